@@ -1,0 +1,43 @@
+# Entry points. `make run` opens the demo, `make test` runs every test; both install the
+# Debian packages they need first.
+JOBS ?= $(shell nproc)
+CTEST_ARGS ?=
+
+.PHONY: all deps build build-asan run test test-default test-asan bench art golden screenshots clean
+
+all: build
+
+deps:
+	@./scripts/install-deps
+
+build: deps
+	@cmake --preset default >/dev/null
+	@cmake --build --preset default -j $(JOBS)
+
+build-asan: deps
+	@cmake --preset asan >/dev/null
+	@cmake --build --preset asan -j $(JOBS)
+
+run: build
+	@if [ ! -x build/host/form1 ]; then \
+	  echo "The demo window is not built yet."; \
+	elif [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
+	  build/host/form1; \
+	else \
+	  build/host/form1 --headless build/form1.png && \
+	  echo "No display: rendered the demo window to build/form1.png"; \
+	fi
+
+test: test-default test-asan
+
+test-default: build
+	@ctest --preset default -j $(JOBS) $(CTEST_ARGS)
+
+test-asan: build-asan
+	@ctest --preset asan -j $(JOBS) $(CTEST_ARGS)
+
+bench: build
+	@build/bench/zel_bench --benchmark_out=build/bench.json --benchmark_out_format=json
+
+clean:
+	rm -rf build build-asan

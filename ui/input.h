@@ -1,0 +1,28 @@
+// Pointer input as the window backends deliver it and the surface dispatches it.
+#pragma once
+
+#include <cstdint>
+
+namespace zel::ui {
+
+enum class MouseButton : uint8_t { kNone = 0, kLeft = 1, kRight = 2, kMiddle = 4 };
+
+enum class InputType : uint8_t { kMove, kDown, kUp, kLeave };
+
+// One queued input event; x and y are pixels relative to the control's top-left corner.
+struct InputEvent {
+  InputType type = InputType::kMove;
+  int x = 0;
+  int y = 0;
+  MouseButton button = MouseButton::kNone;
+};
+
+// What a mouse handler receives besides the element index; x and y in twips.
+struct MouseArgs {
+  MouseButton button = MouseButton::kNone;
+  int shift = 0;
+  float x = 0;
+  float y = 0;
+};
+
+}  // namespace zel::ui
