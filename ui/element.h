@@ -1,6 +1,7 @@
 // The common part of the lightweight elements a control is drawn from.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -9,6 +10,7 @@
 
 namespace zel::ui {
 
+class FamilyBase;
 class Surface;
 
 enum class ElementKind : uint8_t { kImage, kLabel };
@@ -24,6 +26,8 @@ class Element {
   int Index() const { return index_; }
   uint64_t Id() const { return id_; }  // unique within the surface, never reused
   Surface& Owner() const { return *surface_; }
+  // The family that loaded the element (nullptr for a free-standing element).
+  FamilyBase* Family() const { return family_; }
 
   float Left() const { return bounds_.left; }
   float Top() const { return bounds_.top; }
@@ -57,7 +61,12 @@ class Element {
   void SetBounds(const Bounds& b);
 
  private:
+  friend class FamilyBase;
+  friend class Surface;
+
   Surface* surface_;
+  FamilyBase* family_ = nullptr;
+  size_t slot_ = 0;  // position in the surface's element list
   ElementKind kind_;
   std::string name_;
   int index_;

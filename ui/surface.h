@@ -89,6 +89,7 @@ class Surface {
   void Unregister(FamilyBase* family);
   uint64_t NextId() { return ++last_id_; }
   uint64_t NextStamp() { return ++last_stamp_; }
+  uint64_t BackStamp() { return --first_stamp_; }
   void Attach(Element* element);
   void Detach(Element* element);
   void ZChanged() { z_sorted_ = false; }
@@ -115,7 +116,9 @@ class Surface {
   mutable std::vector<Element*> z_cache_;
   mutable bool z_sorted_ = false;
   uint64_t last_id_ = 0;
-  uint64_t last_stamp_ = 0;
+  // Stamps grow upwards for bring-to-front and downwards for send-to-back.
+  uint64_t last_stamp_ = uint64_t{1} << 40;
+  uint64_t first_stamp_ = uint64_t{1} << 40;
   float width_ = 0;
   float height_ = 0;
 
