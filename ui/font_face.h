@@ -22,8 +22,13 @@ struct GlyphBitmap {
 class FontFace {
  public:
   // The face fontconfig picks for the font's family and weight, at the font's size in pixels
-  // at 96 DPI. Cached for the life of the process; thread-safe. Raises kErrFontNotFound.
+  // at 96 DPI. Cached for the life of the process; thread-safe. Raises kErrFontNotFound, or
+  // kErrOverflow for a size that is not a positive number of at most 1024 pixels.
   static FontFace& For(const Font& font);
+
+  // How many glyphs every face together has loaded from FreeType so far. Cached lookups leave
+  // it unchanged, which is how callers can tell that a repeated measurement was free.
+  static uint64_t GlyphLoads();
 
   virtual ~FontFace() = default;
   virtual const std::string& FilePath() const = 0;    // the face file fontconfig chose
