@@ -1,0 +1,20 @@
+#include "ribbon/attempt.h"
+
+#include <cfenv>
+
+#include "ribbon/tables.h"
+#include "ui/error.h"
+#include "ui/error_numbers.h"
+
+namespace zel {
+
+int16_t RoundToInt16(double value) {
+  // nearbyint rounds halves to even in the default rounding mode.
+  const double r = std::nearbyint(value);
+  if (!(r >= std::numeric_limits<int16_t>::min() && r <= std::numeric_limits<int16_t>::max())) {
+    throw Error(ui::kErrOverflow, kRibbonSource, "Overflow");
+  }
+  return static_cast<int16_t>(r);
+}
+
+}  // namespace zel

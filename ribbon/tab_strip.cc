@@ -1,0 +1,132 @@
+// The row of tabs along the top edge, and selecting a tab by clicking it.
+#include "ribbon/attempt.h"
+#include "ribbon/zel_ribbon.h"
+#include "ui/error.h"
+#include "ui/error_numbers.h"
+
+namespace zel {
+namespace {
+
+constexpr float kFirstTabLeft = 90;
+constexpr float kTabTop = 0;
+constexpr float kTabCaptionTop = 60;
+
+// The tab that carries the selected look after a build: the first whose ID is CurrentTab, so
+// that strip and panel agree; tab 0 when none matches.
+int SelectedTabIndex(const RibbonTables& t) {
+  for (int i = 0; i < t.TabCount && i < kMaxTabs; ++i) {
+    if (t.TabID[i] == t.CurrentTab) return i;
+  }
+  return 0;
+}
+
+}  // namespace
+
+void ZelRibbon::BuildTabs() {
+  RibbonElements& e = elements_;
+  const RibbonTables& t = tables_;
+  const int selected = SelectedTabIndex(t);
+
+  // 1. Discard the previous strip; the counts never decrease, so this covers every index an
+  //    earlier build loaded.
+  for (int i = 1; i <= t.TabCount - 1; ++i) {
+    Attempt([&] { e.Tab_caption.Unload(i); });
+    Attempt([&] { e.Tab_left.Unload(i); });
+    Attempt([&] { e.Tab_center.Unload(i); });
+    Attempt([&] { e.Tab_right.Unload(i); });
+    Attempt([&] { e.Tab_left_over.Unload(i); });
+    Attempt([&] { e.Tab_center_over.Unload(i); });
+    Attempt([&] { e.Tab_right_over.Unload(i); });
+    Attempt([&] { e.TabMouse.Unload(i); });
+  }
+
+  // 2. Build, left to right.
+  for (int i = 0; i <= t.TabCount - 1; ++i) {
+    if (i != 0) {
+      Attempt([&] { e.Tab_caption.Load(i); });
+      Attempt([&] { e.Tab_left.Load(i); });
+      Attempt([&] { e.Tab_center.Load(i); });
+      Attempt([&] { e.Tab_right.Load(i); });
+      Attempt([&] { e.Tab_left_over.Load(i); });
+      Attempt([&] { e.Tab_center_over.Load(i); });
+      Attempt([&] { e.Tab_right_over.Load(i); });
+      Attempt([&] { e.TabMouse.Load(i); });
+      Attempt([&] { e.Tab_left(i).SetLeft(e.Tab_right(i - 1).Left() + e.Tab_right(i).Width()); });
+    } else {
+      Attempt([&] { e.Tab_left(0).SetLeft(kFirstTabLeft); });
+    }
+    Attempt([&] { e.TabMouse(i).SetLeft(e.Tab_left(i).Left()); });
+    Attempt([&] { e.Tab_caption(i).SetTop(kTabCaptionTop); });
+    Attempt([&] { e.Tab_center(i).SetTop(kTabTop); });
+    Attempt([&] { e.Tab_left(i).SetTop(kTabTop); });
+    Attempt([&] { e.Tab_right(i).SetTop(kTabTop); });
+    Attempt([&] { e.Tab_center_over(i).SetTop(kTabTop); });
+    Attempt([&] { e.Tab_left_over(i).SetTop(kTabTop); });
+    Attempt([&] { e.Tab_right_over(i).SetTop(kTabTop); });
+    Attempt([&] { e.TabMouse(i).SetTop(kTabTop); });
+    Attempt([&] { e.Tab_caption(i).SetCaption(t.TabCaption.at(i)); });
+    Attempt([&] { e.Tab_center(i).SetWidth(e.Tab_caption(i).Width()); });
+    Attempt([&] { e.Tab_center(i).SetLeft(e.Tab_left(i).Left() + e.Tab_left(i).Width()); });
+    Attempt([&] { e.Tab_caption(i).SetLeft(e.Tab_center(i).Left()); });
+    Attempt([&] { e.Tab_right(i).SetLeft(e.Tab_center(i).Left() + e.Tab_center(i).Width()); });
+    Attempt([&] { e.Tab_center_over(i).SetWidth(e.Tab_center(i).Width()); });
+    Attempt([&] { e.Tab_center_over(i).SetLeft(e.Tab_center(i).Left()); });
+    Attempt([&] { e.Tab_left_over(i).SetLeft(e.Tab_left(i).Left()); });
+    Attempt([&] { e.Tab_right_over(i).SetLeft(e.Tab_right(i).Left()); });
+    Attempt([&] {
+      e.TabMouse(i).SetWidth(e.Tab_left(i).Width() + e.Tab_right(i).Width() +
+                             e.Tab_center(i).Width());
+    });
+    Attempt([&] { e.Tab_caption(i).SetForeColor(TabTextColor_); });
+    Attempt([&] { e.Tab_caption(i).SetVisible(true); });
+    if (i == selected) {
+      Attempt([&] { e.Tab_center(i).SetVisible(true); });
+      Attempt([&] { e.Tab_left(i).SetVisible(true); });
+      Attempt([&] { e.Tab_right(i).SetVisible(true); });
+      Attempt([&] { e.Tab_caption(i).SetForeColor(ActiveTabTextColor_); });
+    } else if (i == 0) {
+      // The templates may still show the selected look from an earlier build.
+      Attempt([&] { e.Tab_center(0).SetVisible(false); });
+      Attempt([&] { e.Tab_left(0).SetVisible(false); });
+      Attempt([&] { e.Tab_right(0).SetVisible(false); });
+    }
+    Attempt([&] { e.TabMouse(i).SetVisible(true); });
+    Attempt([&] { e.Tab_center(i).ZOrder(0); });
+    Attempt([&] { e.Tab_left(i).ZOrder(0); });
+    Attempt([&] { e.Tab_right(i).ZOrder(0); });
+    Attempt([&] { e.Tab_center_over(i).ZOrder(0); });
+    Attempt([&] { e.Tab_left_over(i).ZOrder(0); });
+    Attempt([&] { e.Tab_right_over(i).ZOrder(0); });
+    Attempt([&] { e.Tab_caption(i).ZOrder(0); });
+    Attempt([&] { e.TabMouse(i).ZOrder(0); });
+  }
+}
+
+void ZelRibbon::TabMouse_Click(int Index) {
+  RibbonElements& e = elements_;
+  if (Index < 0 || Index >= kMaxTabs) {
+    throw Error(ui::kErrSubscriptOutOfRange, kRibbonSource,
+                "Subscript out of range: tab " + std::to_string(Index));
+  }
+  HoverTab(-1);
+  auto deselect = [&](int j) {
+    e.Tab_center(j).SetVisible(false);
+    e.Tab_left(j).SetVisible(false);
+    e.Tab_right(j).SetVisible(false);
+    e.Tab_caption(j).SetForeColor(TabTextColor_);
+  };
+  for (int j = 0; j <= Index - 1; ++j) deselect(j);
+  e.Tab_caption(Index).SetForeColor(ActiveTabTextColor_);
+  e.Tab_center(Index).SetVisible(true);
+  e.Tab_left(Index).SetVisible(true);
+  e.Tab_right(Index).SetVisible(true);
+  for (int j = Index + 1; j <= e.TabMouse.UBound(); ++j) deselect(j);
+  tables_.CurrentTab = tables_.TabID[Index];
+  BuildCats();
+  // Read again after the build: a handler run inside it may have added tabs, never moved them.
+  const std::string id = tables_.TabID[Index];
+  const std::string caption = tables_.TabCaption[Index];
+  Raise(TabClick, id, caption);
+}
+
+}  // namespace zel

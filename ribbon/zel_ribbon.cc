@@ -1,0 +1,68 @@
+// Creation of the control and the wiring of its element families' mouse handlers.
+#include "ribbon/zel_ribbon.h"
+
+#include "ribbon/design_data.h"
+
+namespace zel {
+
+ZelRibbon::ZelRibbon() : elements_(GetSurface()) {
+  ApplyRibbonDesign(GetSurface());
+  UserControl_Initialize();
+  ConnectHandlers();
+}
+
+ZelRibbon::~ZelRibbon() = default;
+
+void ZelRibbon::UserControl_Initialize() {
+  RibbonElements& e = elements_;
+  e.Barra2(0).SetTop(-390);
+  e.BarraLeft(0).SetTop(e.Barra2(0).Top());
+  e.BarraRight(0).SetTop(e.Barra2(0).Top());
+  SetBackColor(0x404040);
+  SetForeColor(ui::kSysWindowText);
+  SetHeight(e.Barra2(0).Height());
+  // The body spans 2048 pixels whatever the control's width.
+  e.Barra2(0).SetWidth(30720);
+  tables_.ButCount = 0;
+  tables_.TabCount = 0;
+  tables_.CatCount = 0;
+  tables_.CurrentTab.clear();
+  // Every hit area loaded later copies this.
+  e.TabMouse(0).SetBackStyle(ui::BackStyle::kTransparent);
+  e.CatMouse(0).SetBackStyle(ui::BackStyle::kTransparent);
+  e.ButMouse(0).SetBackStyle(ui::BackStyle::kTransparent);
+}
+
+void ZelRibbon::ConnectHandlers() {
+  RibbonElements& e = elements_;
+  auto move = [](auto fn) { return [fn](int index, const ui::MouseArgs&) { fn(index); }; };
+  auto background = move([this](int) { ClearAllHover(); });
+  e.Barra2.Handlers().mouse_move = background;
+  e.BarraLeft.Handlers().mouse_move = background;
+  e.BarraRight.Handlers().mouse_move = background;
+  e.TabMouse.Handlers().mouse_move = move([this](int i) {
+    HoverTab(i);
+    HoverCat(-1);
+    HoverButton(-1);
+  });
+  auto category = move([this](int i) {
+    HoverTab(-1);
+    HoverCat(i);
+    HoverButton(-1);
+  });
+  e.CatMouse.Handlers().mouse_move = category;
+  e.Cat_Dlg.Handlers().mouse_move = category;
+  e.Cat_Dlg_on.Handlers().mouse_move = move([this](int i) { CatDlgOn_MouseMove(i); });
+  e.ButMouse.Handlers().mouse_move = move([this](int i) { ButMouse_MouseMove(i); });
+  e.ButMouse.Handlers().mouse_down = move([this](int i) { ButMouse_MouseDown(i); });
+  e.ButMouse.Handlers().mouse_up = move([this](int i) { ButMouse_MouseUp(i); });
+  e.ButMouse.Handlers().click = [this](int i) { ButMouse_Click(i); };
+  e.Cat_Dlg_over.Handlers().click = [this](int i) { CatDlgOver_Click(i); };
+  e.TabMouse.Handlers().click = [this](int i) { TabMouse_Click(i); };
+}
+
+void ZelRibbon::Raise(const RibbonEvent& event, const std::string& id, const std::string& caption) {
+  if (event) event(id, caption);
+}
+
+}  // namespace zel

@@ -1,0 +1,124 @@
+// ZelRibbon: a skinnable office-style ribbon toolbar drawn from small image and label
+// elements over a themed background. The host fills three tables (tabs, categories, buttons)
+// and calls Refresh; the control lights what the pointer is over and raises TabClick,
+// CatClick and ButtonClick.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "ribbon/elements.h"
+#include "ribbon/tables.h"
+#include "ui/color.h"
+#include "ui/image_list.h"
+#include "ui/picture.h"
+#include "ui/property_bag.h"
+#include "ui/user_control.h"
+#include "ui/variant.h"
+
+namespace zel {
+
+// The handler of one of the ribbon's events: the element's ID and caption, in that order.
+using RibbonEvent = std::function<void(const std::string& ID, const std::string& Caption)>;
+
+class ZelRibbon : public ui::UserControl {
+ public:
+  // Creates the control (UserControl_Initialize). No theme is applied yet.
+  ZelRibbon();
+  ~ZelRibbon() override;
+
+  // ---- Public interface, in its documented order -------------------------------------
+
+  /// Forces a complete repaint of a object.
+  void Refresh();
+  void AddTab(std::string_view zID, std::string_view zCaption);
+  void AddCat(std::string_view zID, std::string_view zTab, std::string_view zCaption,
+              bool zDlgButton);
+  void AddButton(std::string_view zID, std::string_view zSubCat, std::string_view zCaption,
+                 int16_t zPicture, bool zMore = false, std::string_view zToolTip = "");
+  int16_t Theme() const { return Theme_; }
+  // Clamps to 0..2 (anything else becomes 0), stores, marks "Theme" changed, applies it.
+  void SetTheme(int16_t New_Theme);
+  // A variant holding a Boolean.
+  ui::Variant ButtonCenter() const { return ui::Variant(ButtonCenter_); }
+  // Any value convertible to Boolean (non-zero numbers are true); others raise error 13.
+  void SetButtonCenter(const ui::Variant& New_BC);
+  // The current theme's background picture, freshly loaded at each read.
+  ui::PicturePtr LoadBackground() const;
+  void Resize();
+  // The host's image list; it must outlive the control. Icons are taken at AddButton.
+  void SetImageList(const ui::ImageList* zImageList) { ImageList_ = zImageList; }
+  /// Returns/sets the background color used to display text and graphics in an object.
+  ui::Color BackColor() const { return UserControl::BackColor(); }
+  /// Returns/sets the foreground color used to display text and graphics in an object.
+  ui::Color ForeColor() const { return UserControl::ForeColor(); }
+
+  // ---- Events, in their declaration order; raised synchronously, last ---------------
+
+  RibbonEvent TabClick;
+  RibbonEvent CatClick;
+  RibbonEvent ButtonClick;
+
+  // ---- Lifecycle handlers called by the host's form machinery ------------------------
+
+  void UserControl_InitProperties();
+  // Raises error 13 (or 6 for a "Theme" outside 16 bits) and changes nothing on bad values.
+  void UserControl_ReadProperties(const ui::PropertyBag& saved);
+  void UserControl_WriteProperties(ui::PropertyBag& saved) const;
+  void UserControl_Resize();
+
+  // ---- Read-only access for hosts, tests and dumps -----------------------------------
+
+  const RibbonTables& Tables() const { return tables_; }
+  const RibbonElements& Elements() const { return elements_; }
+  const std::string& CurrentTab() const { return tables_.CurrentTab; }
+  ui::Color TabTextColor() const { return TabTextColor_; }
+  ui::Color ActiveTabTextColor() const { return ActiveTabTextColor_; }
+  // Whether a saved property was marked changed since creation ("Theme", "ButtonCenter").
+  bool IsPropertyChanged(std::string_view key) const { return changed_.count(std::string(key)); }
+
+ protected:
+  void OnResize() override { UserControl_Resize(); }
+
+ private:
+  void UserControl_Initialize();
+  void ConnectHandlers();
+  void PropertyChanged(const char* key) { changed_.insert(key); }
+  void ApplyHeightRule();
+  void ApplyTheme(int16_t theme);
+
+  // Tab strip and selection.
+  void BuildTabs();
+  void TabMouse_Click(int Index);
+  // Category panel and its buttons.
+  void BuildCats();
+  int16_t BuildButtons(const std::string& zCatID, int16_t zLeft, int16_t zCatIndex);
+  // Hover.
+  void HoverTab(int index);
+  void HoverCat(int index);
+  void HoverButton(int index);
+  void ClearAllHover();
+  void ButMouse_MouseMove(int index);
+  void CatDlgOn_MouseMove(int index);
+  // Press and clicks.
+  void ButMouse_MouseDown(int index);
+  void ButMouse_MouseUp(int index);
+  void ButMouse_Click(int index);
+  void CatDlgOver_Click(int index);
+
+  static void Raise(const RibbonEvent& event, const std::string& id, const std::string& caption);
+
+  RibbonElements elements_;
+  RibbonTables tables_;
+  int16_t Theme_ = 0;
+  bool ButtonCenter_ = false;
+  const ui::ImageList* ImageList_ = nullptr;
+  ui::Color TabTextColor_ = 0;
+  ui::Color ActiveTabTextColor_ = 0;
+  std::set<std::string> changed_;
+};
+
+}  // namespace zel
