@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
-#include <bitset>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -157,21 +156,23 @@ class FreeTypeFace final : public FontFace {
  private:
   const GlyphBitmap& Cached(char32_t cp) {
     if (cp < low_.size()) {
-      if (!low_loaded_[cp]) {
-        low_[cp] = Load(cp);
-        low_loaded_[cp] = true;
-      }
-      return low_[cp];
+      if (low_[cp] == nullptr) low_[cp] = &ForIndex(FT_Get_Char_Index(face_, cp));
+      return *low_[cp];
     }
     auto it = high_.find(cp);
-    if (it == high_.end()) it = high_.emplace(cp, Load(cp)).first;
+    if (it == high_.end()) it = high_.emplace(cp, &ForIndex(FT_Get_Char_Index(face_, cp))).first;
+    return *it->second;
+  }
+
+  // Index 0 is the face's .notdef glyph, which every missing codepoint shares.
+  const GlyphBitmap& ForIndex(FT_UInt index) {
+    auto it = by_index_.find(index);
+    if (it == by_index_.end()) it = by_index_.emplace(index, Load(index)).first;
     return it->second;
   }
 
-  GlyphBitmap Load(char32_t cp) {
+  GlyphBitmap Load(FT_UInt index) {
     glyph_loads.fetch_add(1, std::memory_order_relaxed);
-    // Index 0 is the face's .notdef glyph, which is what a missing codepoint should show.
-    FT_UInt index = FT_Get_Char_Index(face_, cp);
     if (!LoadAndRender(index) && (index == 0 || !LoadAndRender(0))) {
       Fail(kErrFontNotFound, "font file " + path_ + " has no usable glyph");
     }
@@ -200,11 +201,12 @@ class FreeTypeFace final : public FontFace {
 
   // FreeType faces are not thread-safe, and the caches below are filled lazily.
   std::mutex mutex_;
-  // Captions are nearly all Latin-1, so those glyphs skip hashing.
-  std::array<GlyphBitmap, 256> low_;
-  std::bitset<256> low_loaded_;
-  // Node-based, so references handed out survive rehashing.
-  std::unordered_map<char32_t, GlyphBitmap> high_;
+  // Captions are nearly all Latin-1, so those codepoints skip hashing.
+  std::array<const GlyphBitmap*, 256> low_{};
+  std::unordered_map<char32_t, const GlyphBitmap*> high_;
+  // Bitmaps are kept per glyph, not per codepoint, so the cache is bounded by the face's glyph
+  // count. Node-based, so references handed out survive rehashing.
+  std::unordered_map<FT_UInt, GlyphBitmap> by_index_;
 };
 
 class FaceCache {
@@ -252,3 +254,11 @@ FontFace& FontFace::For(const Font& font) {
 uint64_t FontFace::GlyphLoads() { return glyph_loads.load(std::memory_order_relaxed); }
 
 }  // namespace zel::ui
+
+#if defined(__SANITIZE_ADDRESS__)
+// fontconfig 2.14 loses a few hundred bytes once while it parses its configuration files;
+// without this every sanitized program that measures text would fail its leak check. The
+// library is built without frame pointers, so the leak's stack shows nothing but the library
+// itself and the excuse cannot be narrower than that.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+#endif

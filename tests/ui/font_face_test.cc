@@ -98,13 +98,15 @@ TEST(GlyphTest, RendersAntialiasedCoverageWithAnAdvance) {
   EXPECT_GT(partial, 0) << "no antialiased edge pixels";
 }
 
-TEST(GlyphTest, UnknownCodepointsShareTheNotdefGlyph) {
+TEST(GlyphTest, UnknownCodepointsShareOneVisibleNotdefGlyph) {
   FontFace& face = FontFace::For(Font{"Verdana", 9.75f, false});
   const GlyphBitmap& one = face.Glyph(0x10FFFD);
-  const GlyphBitmap& other = face.Glyph(0xFFFFF);
+  const uint64_t loads = FontFace::GlyphLoads();
+  EXPECT_EQ(&face.Glyph(0xFFFFF), &one);
+  EXPECT_EQ(&face.Glyph(0x0001), &one);
+  EXPECT_EQ(FontFace::GlyphLoads(), loads);
   EXPECT_GT(one.advance_64, 0);
-  EXPECT_EQ(one.advance_64, other.advance_64);
-  EXPECT_EQ(one.coverage, other.coverage);
+  EXPECT_GT(one.width * one.rows, 0);
 }
 
 TEST(GlyphTest, CachedGlyphsAreNotLoadedAgainAndStayInPlace) {
