@@ -77,13 +77,13 @@ void ZelRibbon::BuildTabs() {
       e.TabMouse(i).SetWidth(e.Tab_left(i).Width() + e.Tab_right(i).Width() +
                              e.Tab_center(i).Width());
     });
-    Attempt([&] { e.Tab_caption(i).SetForeColor(TabTextColor_); });
+    Attempt([&] { e.Tab_caption(i).SetForeColor(tab_colors_.tab_text); });
     Attempt([&] { e.Tab_caption(i).SetVisible(true); });
     if (i == selected) {
       Attempt([&] { e.Tab_center(i).SetVisible(true); });
       Attempt([&] { e.Tab_left(i).SetVisible(true); });
       Attempt([&] { e.Tab_right(i).SetVisible(true); });
-      Attempt([&] { e.Tab_caption(i).SetForeColor(ActiveTabTextColor_); });
+      Attempt([&] { e.Tab_caption(i).SetForeColor(tab_colors_.active_tab_text); });
     } else if (i == 0) {
       // The templates may still show the selected look from an earlier build.
       Attempt([&] { e.Tab_center(0).SetVisible(false); });
@@ -113,10 +113,10 @@ void ZelRibbon::TabMouse_Click(int Index) {
     e.Tab_center(j).SetVisible(false);
     e.Tab_left(j).SetVisible(false);
     e.Tab_right(j).SetVisible(false);
-    e.Tab_caption(j).SetForeColor(TabTextColor_);
+    e.Tab_caption(j).SetForeColor(tab_colors_.tab_text);
   };
   for (int j = 0; j <= Index - 1; ++j) deselect(j);
-  e.Tab_caption(Index).SetForeColor(ActiveTabTextColor_);
+  e.Tab_caption(Index).SetForeColor(tab_colors_.active_tab_text);
   e.Tab_center(Index).SetVisible(true);
   e.Tab_left(Index).SetVisible(true);
   e.Tab_right(Index).SetVisible(true);

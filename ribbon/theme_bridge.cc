@@ -1,14 +1,13 @@
-// The control's side of theming: the skins library loads pictures and colours by the
-// catalogue's target names.
+// The control's side of theming: the skins library dresses the templates by the catalogue's
+// target names and loads pictures through temporary files.
 #include "ribbon/zel_ribbon.h"
 
 namespace zel {
 
 void ZelRibbon::ApplyTheme(int16_t theme) {
-  // Wired to the skins library when it lands.
-  (void)theme;
+  skins::ApplyTheme(*this, tab_colors_, theme, picture_loader_);
 }
 
-ui::PicturePtr ZelRibbon::LoadBackground() const { return nullptr; }
+ui::PicturePtr ZelRibbon::LoadBackground() const { return picture_loader_.LoadBackground(Theme_); }
 
 }  // namespace zel

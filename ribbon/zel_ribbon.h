@@ -12,6 +12,8 @@
 
 #include "ribbon/elements.h"
 #include "ribbon/tables.h"
+#include "skins/resource_picture.h"
+#include "skins/theme.h"
 #include "ui/color.h"
 #include "ui/image_list.h"
 #include "ui/picture.h"
@@ -75,9 +77,14 @@ class ZelRibbon : public ui::UserControl {
   const RibbonTables& Tables() const { return tables_; }
   const RibbonElements& Elements() const { return elements_; }
   const std::string& CurrentTab() const { return tables_.CurrentTab; }
-  ui::Color TabTextColor() const { return TabTextColor_; }
-  ui::Color ActiveTabTextColor() const { return ActiveTabTextColor_; }
+  ui::Color TabTextColor() const { return tab_colors_.tab_text; }
+  ui::Color ActiveTabTextColor() const { return tab_colors_.active_tab_text; }
   // Whether a saved property was marked changed since creation ("Theme", "ButtonCenter").
+  // Where skin pictures come from (tests inject failing system calls or resources).
+  void SetPictureLoader(skins::ResourcePictureLoader loader) {
+    picture_loader_ = std::move(loader);
+  }
+
   bool IsPropertyChanged(std::string_view key) const { return changed_.count(std::string(key)); }
 
  protected:
@@ -116,8 +123,8 @@ class ZelRibbon : public ui::UserControl {
   int16_t Theme_ = 0;
   bool ButtonCenter_ = false;
   const ui::ImageList* ImageList_ = nullptr;
-  ui::Color TabTextColor_ = 0;
-  ui::Color ActiveTabTextColor_ = 0;
+  skins::TabColors tab_colors_;  // unset (0) until a theme is applied
+  skins::ResourcePictureLoader picture_loader_;
   std::set<std::string> changed_;
 };
 

@@ -1,0 +1,43 @@
+#include "host/form1.h"
+
+#include "host/icon_data.h"
+
+namespace zel::host {
+
+void FillDemoImageList(ui::ImageList& list) {
+  for (int item = 1; item <= IconCount(); ++item) list.Add(ui::DecodeGif(IconBytes(item)));
+}
+
+Form1::Form1(const FormDesign& design) {
+  SetCaption(design.caption);
+  SetClientSize(design.client_width, design.client_height);
+  ZelRibbon1.UserControl_ReadProperties(design.ribbon_properties);
+  ZelRibbon1.SetLeft(design.ribbon_left);
+  ZelRibbon1.SetTop(design.ribbon_top);
+  ZelRibbon1.SetSize(design.ribbon_width, design.ribbon_height);
+  AddControl(&ZelRibbon1);
+  FillDemoImageList(ImageList);
+}
+
+void Form1::Form_Load() {
+  ZelRibbon1.SetTheme(0);
+  SetPicture(ZelRibbon1.LoadBackground());
+  SetBackColor(ZelRibbon1.BackColor());
+  ZelRibbon1.SetImageList(&ImageList);
+  ZelRibbon1.SetButtonCenter(false);
+  ZelRibbon1.AddTab("1", "EMPRESA");
+  ZelRibbon1.AddCat("1", "1",
+                    "  Usuario             Contrase\xC3\xB1"
+                    "a    Sucursal ",
+                    false);
+  ZelRibbon1.AddCat("2", "1", "USUARIO", false);
+  ZelRibbon1.AddCat("3", "2",
+                    "Ingrese la Contrase\xC3\xB1"
+                    "a",
+                    false);
+  ZelRibbon1.AddButton("0", "2", "INGRESO", 7);
+  ZelRibbon1.AddButton("1", "2", "SALIDA", 6);
+  ZelRibbon1.Refresh();
+}
+
+}  // namespace zel::host

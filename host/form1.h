@@ -1,0 +1,27 @@
+// The demo window: one ribbon across the top, filled from its load handler.
+#pragma once
+
+#include "host/form_design.h"
+#include "ribbon/zel_ribbon.h"
+#include "ui/image_list.h"
+#include "ui/user_control.h"
+
+namespace zel::host {
+
+// The 11 icons of the demo's image list, items 1 to 11.
+void FillDemoImageList(ui::ImageList& list);
+
+class Form1 : public ui::Form {
+ public:
+  // Creates the window from its design: the ribbon is created and restored from its saved
+  // property set. Form_Load has not run yet.
+  explicit Form1(const FormDesign& design);
+
+  // The window's load handler: themes and fills the ribbon. Errors are not caught.
+  void Form_Load();
+
+  ZelRibbon ZelRibbon1;
+  ui::ImageList ImageList;
+};
+
+}  // namespace zel::host

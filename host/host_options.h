@@ -1,0 +1,31 @@
+// What form1 and ribbon-view share: their flags and how they show a form.
+#pragma once
+
+#include <CLI/CLI.hpp>
+#include <exception>
+#include <string>
+#include <string_view>
+
+#include "ribbon/zel_ribbon.h"
+#include "ui/user_control.h"
+
+namespace zel::host {
+
+struct HostOptions {
+  std::string headless_png;  // render the first frame here, no display
+  std::string script;        // scripted pointer input run after the load
+  std::string dump;          // control state and elements as JSON, after the script
+  bool events = false;       // print every ribbon event on standard output
+  bool exit_after_first_frame = false;
+};
+
+void AddHostOptions(CLI::App& app, HostOptions& options);
+
+// Shows the loaded form headless or in a real window, runs the script, writes the dump.
+// Returns the process exit status.
+int ShowForm(ui::Form& form, const ZelRibbon& ribbon, const HostOptions& options);
+
+// "<program>: error <number> (<source>): <description>" on standard error.
+void PrintError(std::string_view program, const std::exception& error);
+
+}  // namespace zel::host

@@ -1,0 +1,93 @@
+#include "host/ribbon_dump.h"
+
+#include <fstream>
+#include <unordered_map>
+
+#include "ui/element_family.h"
+#include "ui/error.h"
+#include "ui/error_numbers.h"
+#include "ui/image_element.h"
+#include "ui/label_element.h"
+#include "ui/text.h"
+
+namespace zel::host {
+namespace {
+
+using nlohmann::ordered_json;
+
+ordered_json DumpElement(const ui::Element& e, size_t z) {
+  ordered_json j;
+  j["index"] = e.Index();
+  j["kind"] = e.Kind() == ui::ElementKind::kLabel ? "label" : "image";
+  j["Left"] = e.Left();
+  j["Top"] = e.Top();
+  j["Width"] = e.Width();
+  j["Height"] = e.Height();
+  j["Visible"] = e.Visible();
+  j["z"] = z;
+  if (e.Kind() == ui::ElementKind::kLabel) {
+    const auto& l = static_cast<const ui::LabelElement&>(e);
+    j["Caption"] = ui::SanitizeUtf8(l.Caption());
+    j["Tag"] = ui::SanitizeUtf8(l.Tag());
+    j["ToolTipText"] = ui::SanitizeUtf8(l.ToolTipText());
+    j["ForeColor"] = l.ForeColor();
+    j["BackColor"] = l.BackColor();
+    j["BackStyle"] = l.GetBackStyle() == ui::BackStyle::kOpaque ? "opaque" : "transparent";
+  } else {
+    const auto& img = static_cast<const ui::ImageElement&>(e);
+    j["Tag"] = ui::SanitizeUtf8(img.Tag());
+    j["Stretch"] = img.Stretch();
+    if (img.Picture()) {
+      j["Picture"] = {img.Picture()->Width(), img.Picture()->Height()};
+    } else {
+      j["Picture"] = nullptr;
+    }
+  }
+  return j;
+}
+
+}  // namespace
+
+ordered_json DumpRibbon(const ZelRibbon& ribbon) {
+  const RibbonTables& t = ribbon.Tables();
+  ordered_json state;
+  state["TabCount"] = t.TabCount;
+  state["CatCount"] = t.CatCount;
+  state["ButCount"] = t.ButCount;
+  state["CurrentTab"] = ui::SanitizeUtf8(t.CurrentTab);
+  state["Theme"] = ribbon.Theme();
+  state["ButtonCenter"] = ribbon.ButtonCenter().ToBool();
+  state["BackColor"] = ribbon.BackColor();
+  state["ForeColor"] = ribbon.ForeColor();
+  state["Width"] = ribbon.Width();
+  state["Height"] = ribbon.Height();
+
+  // z is the rank among all loaded elements, hidden ones included, 0 at the bottom.
+  const ui::Surface& surface = ribbon.GetSurface();
+  std::unordered_map<const ui::Element*, size_t> rank;
+  const auto& order = surface.ZOrdered();
+  for (size_t i = 0; i < order.size(); ++i) rank[order[i]] = i;
+
+  ordered_json families = ordered_json::object();
+  for (const ui::FamilyBase* f : surface.Families()) {
+    ordered_json members = ordered_json::array();
+    for (int index : f->LoadedIndexes()) {
+      const ui::Element& e = f->At(index);
+      members.push_back(DumpElement(e, rank[&e]));
+    }
+    families[f->Name()] = std::move(members);
+  }
+  ordered_json out;
+  out["state"] = std::move(state);
+  out["families"] = std::move(families);
+  return out;
+}
+
+void WriteRibbonDump(const ZelRibbon& ribbon, const std::string& path) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  if (!out) throw Error(ui::kErrFileIo, "form1", path + ": cannot write the dump");
+  out << DumpRibbon(ribbon).dump(2) << "\n";
+  if (!out) throw Error(ui::kErrFileIo, "form1", path + ": cannot write the dump");
+}
+
+}  // namespace zel::host

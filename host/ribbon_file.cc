@@ -1,0 +1,174 @@
+#include "host/ribbon_file.h"
+
+#include <fstream>
+#include <initializer_list>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "ui/error.h"
+#include "ui/error_numbers.h"
+
+namespace zel::host {
+namespace {
+
+using nlohmann::json;
+
+class Reader {
+ public:
+  explicit Reader(std::string_view file_name) : file_(file_name) {}
+
+  [[noreturn]] void Fail(const std::string& field, const std::string& what) const {
+    throw Error(ui::kErrFileFormat, "ribbon-view",
+                file_ + ": " + (field.empty() ? what : field + ": " + what));
+  }
+
+  void OnlyKeys(const json& object, const std::string& field,
+                std::initializer_list<const char*> keys) const {
+    if (!object.is_object()) Fail(field, "not an object");
+    for (const auto& [key, value] : object.items()) {
+      bool known = false;
+      for (const char* k : keys) known = known || key == k;
+      if (!known) Fail(Join(field, key), "unknown field");
+    }
+  }
+
+  std::string String(const json& object, const std::string& field, const char* key,
+                     std::optional<std::string> fallback = std::nullopt) const {
+    if (!object.contains(key)) {
+      if (fallback) return *fallback;
+      Fail(Join(field, key), "missing");
+    }
+    const json& v = object.at(key);
+    if (!v.is_string()) Fail(Join(field, key), "not a string");
+    return v.get<std::string>();
+  }
+
+  bool Bool(const json& object, const std::string& field, const char* key) const {
+    if (!object.contains(key)) return false;
+    const json& v = object.at(key);
+    if (!v.is_boolean()) Fail(Join(field, key), "not true or false");
+    return v.get<bool>();
+  }
+
+  int16_t Int16(const json& v, const std::string& field) const {
+    if (!v.is_number_integer()) Fail(field, "not an integer");
+    const auto n = v.get<int64_t>();
+    if (n < std::numeric_limits<int16_t>::min() || n > std::numeric_limits<int16_t>::max()) {
+      Fail(field, "outside -32768 to 32767");
+    }
+    return static_cast<int16_t>(n);
+  }
+
+  float Twips(const json& v, const std::string& field) const {
+    if (!v.is_number() || v.get<double>() < 15 || v.get<double>() > 15 * 8192) {
+      Fail(field, "not a size in twips between 15 and 122880");
+    }
+    return v.get<float>();
+  }
+
+  const json& Array(const json& doc, const char* key) const {
+    static const json kEmpty = json::array();
+    if (!doc.contains(key)) return kEmpty;
+    if (!doc.at(key).is_array()) Fail(key, "not an array");
+    return doc.at(key);
+  }
+
+  static std::string Join(const std::string& field, const char* key) {
+    return field.empty() ? key : field + "." + key;
+  }
+  static std::string Item(const char* array, size_t i) {
+    return std::string(array) + "[" + std::to_string(i) + "]";
+  }
+
+ private:
+  std::string file_;
+};
+
+ui::Variant ToVariant(const Reader& r, const json& v) {
+  if (v.is_boolean()) return ui::Variant(v.get<bool>());
+  if (v.is_number_integer()) return ui::Variant(v.get<int64_t>());
+  if (v.is_number()) return ui::Variant(v.get<double>());
+  if (v.is_string()) return ui::Variant(v.get<std::string>());
+  r.Fail("buttonCenter", "not a Boolean, number or string");
+}
+
+}  // namespace
+
+RibbonFile ParseRibbonFile(std::string_view text, std::string_view file_name) {
+  const Reader r(file_name);
+  const json doc = json::parse(text, nullptr, /*allow_exceptions=*/false);
+  if (doc.is_discarded()) r.Fail("", "not valid JSON");
+  r.OnlyKeys(doc, "",
+             {"theme", "buttonCenter", "width", "height", "tabs", "categories", "buttons"});
+  RibbonFile f;
+  if (doc.contains("theme")) f.theme = r.Int16(doc.at("theme"), "theme");
+  if (doc.contains("buttonCenter")) f.button_center = ToVariant(r, doc.at("buttonCenter"));
+  if (doc.contains("width")) f.width = r.Twips(doc.at("width"), "width");
+  if (doc.contains("height")) f.height = r.Twips(doc.at("height"), "height");
+  const json& tabs = r.Array(doc, "tabs");
+  for (size_t i = 0; i < tabs.size(); ++i) {
+    const std::string at = Reader::Item("tabs", i);
+    r.OnlyKeys(tabs[i], at, {"id", "caption"});
+    f.tabs.push_back({r.String(tabs[i], at, "id"), r.String(tabs[i], at, "caption")});
+  }
+  const json& cats = r.Array(doc, "categories");
+  for (size_t i = 0; i < cats.size(); ++i) {
+    const std::string at = Reader::Item("categories", i);
+    r.OnlyKeys(cats[i], at, {"id", "tab", "caption", "dialogLauncher"});
+    f.categories.push_back({r.String(cats[i], at, "id"), r.String(cats[i], at, "tab"),
+                            r.String(cats[i], at, "caption"),
+                            r.Bool(cats[i], at, "dialogLauncher")});
+  }
+  const json& buttons = r.Array(doc, "buttons");
+  for (size_t i = 0; i < buttons.size(); ++i) {
+    const std::string at = Reader::Item("buttons", i);
+    const json& b = buttons[i];
+    r.OnlyKeys(b, at, {"id", "category", "caption", "icon", "more", "tooltip"});
+    if (!b.contains("icon")) r.Fail(at + ".icon", "missing");
+    f.buttons.push_back({r.String(b, at, "id"), r.String(b, at, "category"),
+                         r.String(b, at, "caption"), r.Int16(b.at("icon"), at + ".icon"),
+                         r.Bool(b, at, "more"), r.String(b, at, "tooltip", std::string())});
+  }
+  return f;
+}
+
+RibbonFile LoadRibbonFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw Error(ui::kErrFileIo, "ribbon-view", path + ": cannot open the ribbon file");
+  std::ostringstream text;
+  text << in.rdbuf();
+  return ParseRibbonFile(text.str(), path);
+}
+
+int ApplyRibbonFile(const RibbonFile& f, ZelRibbon& ribbon, std::ostream& errors) {
+  int refused = 0;
+  auto call = [&](const std::string& where, auto&& fn) {
+    try {
+      fn();
+    } catch (const Error& e) {
+      ++refused;
+      errors << "ribbon-view: " << where << ": error " << e.Number() << ": " << e.Description()
+             << std::endl;
+    }
+  };
+  ribbon.SetTheme(f.theme);
+  if (f.button_center) call("buttonCenter", [&] { ribbon.SetButtonCenter(*f.button_center); });
+  for (size_t i = 0; i < f.tabs.size(); ++i) {
+    call("tabs[" + std::to_string(i) + "]",
+         [&] { ribbon.AddTab(f.tabs[i].id, f.tabs[i].caption); });
+  }
+  for (size_t i = 0; i < f.categories.size(); ++i) {
+    const RibbonFileCategory& c = f.categories[i];
+    call("categories[" + std::to_string(i) + "]",
+         [&] { ribbon.AddCat(c.id, c.tab, c.caption, c.dialog_launcher); });
+  }
+  for (size_t i = 0; i < f.buttons.size(); ++i) {
+    const RibbonFileButton& b = f.buttons[i];
+    call("buttons[" + std::to_string(i) + "]",
+         [&] { ribbon.AddButton(b.id, b.category, b.caption, b.icon, b.more, b.tooltip); });
+  }
+  return refused;
+}
+
+}  // namespace zel::host

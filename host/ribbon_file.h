@@ -1,0 +1,54 @@
+// The ribbon-view file: a ribbon described as JSON, in the order of the calls it makes:
+//   {"theme": 1, "buttonCenter": true, "width": 9525, "height": 3030,
+//    "tabs": [{"id": "1", "caption": "Home"}],
+//    "categories": [{"id": "c1", "tab": "1", "caption": "Clipboard", "dialogLauncher": true}],
+//    "buttons": [{"id": "b1", "category": "c1", "caption": "Paste", "icon": 7,
+//                 "more": true, "tooltip": "Paste"}]}
+// Everything but the entries' ids, owners, captions and icons is optional.
+#pragma once
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ribbon/zel_ribbon.h"
+#include "ui/variant.h"
+
+namespace zel::host {
+
+struct RibbonFileTab {
+  std::string id, caption;
+};
+struct RibbonFileCategory {
+  std::string id, tab, caption;
+  bool dialog_launcher = false;
+};
+struct RibbonFileButton {
+  std::string id, category, caption;
+  int16_t icon = 0;
+  bool more = false;
+  std::string tooltip;
+};
+
+struct RibbonFile {
+  int16_t theme = 0;
+  std::optional<ui::Variant> button_center;
+  float width = 9525;  // window client size, twips
+  float height = 3030;
+  std::vector<RibbonFileTab> tabs;
+  std::vector<RibbonFileCategory> categories;
+  std::vector<RibbonFileButton> buttons;
+};
+
+// Raises kErrFileFormat naming the file and the field ("buttons[2].icon: not an integer").
+RibbonFile ParseRibbonFile(std::string_view json, std::string_view file_name);
+RibbonFile LoadRibbonFile(const std::string& path);
+
+// Assigns the theme and ButtonCenter and makes the Add calls. A call the control refuses is
+// reported on `errors` as "ribbon-view: tabs[31]: error 9: <description>" and the rest goes
+// on. Returns the number of refused calls.
+int ApplyRibbonFile(const RibbonFile& file, ZelRibbon& ribbon, std::ostream& errors);
+
+}  // namespace zel::host

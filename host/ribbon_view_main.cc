@@ -1,0 +1,47 @@
+// ribbon-view: shows the ribbon a JSON file describes, for anyone designing a ribbon.
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "host/event_log.h"
+#include "host/form1.h"
+#include "host/host_options.h"
+#include "host/ribbon_file.h"
+
+namespace {
+
+// A window holding one new ribbon across its top, with the demo's icons.
+struct ViewForm : zel::ui::Form {
+  zel::ZelRibbon ribbon;
+  zel::ui::ImageList icons;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App app("Shows the ribbon described in a JSON file");
+  zel::host::HostOptions options;
+  std::string file;
+  app.add_option("FILE", file, "The ribbon file (JSON)")->required();
+  zel::host::AddHostOptions(app, options);
+  CLI11_PARSE(app, argc, argv);
+  try {
+    const zel::host::RibbonFile spec = zel::host::LoadRibbonFile(file);
+    ViewForm form;
+    form.SetCaption("ribbon-view - " + file);
+    form.SetClientSize(spec.width, spec.height);
+    form.ribbon.UserControl_InitProperties();
+    form.ribbon.SetSize(spec.width, form.ribbon.Height());
+    form.AddControl(&form.ribbon);
+    zel::host::FillDemoImageList(form.icons);
+    if (options.events) zel::host::LogEvents(form.ribbon, std::cout);
+    form.ribbon.SetImageList(&form.icons);
+    zel::host::ApplyRibbonFile(spec, form.ribbon, std::cerr);
+    form.SetPicture(form.ribbon.LoadBackground());
+    form.SetBackColor(form.ribbon.BackColor());
+    form.ribbon.Refresh();
+    return zel::host::ShowForm(form, form.ribbon, options);
+  } catch (const std::exception& e) {
+    zel::host::PrintError("ribbon-view", e);
+    return 1;
+  }
+}
