@@ -1,0 +1,88 @@
+// Composites a form and its controls into a framebuffer, repainting only what changed.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "ui/font.h"
+#include "ui/framebuffer.h"
+#include "ui/geometry.h"
+
+namespace zel::ui {
+
+class Form;
+class FontFace;
+class ImageElement;
+class LabelElement;
+class UserControl;
+
+// The one conversion from twips to pixels: an edge at t twips lies at pixel floor(t/15 + 0.5).
+int TwipsToPixel(float twips);
+// The pixels a rectangle covers: from its left edge's pixel to its right edge's, exclusive.
+PixelRect ToPixelRect(const Bounds& bounds);
+
+class Renderer {
+ public:
+  explicit Renderer(const Form& form);
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+  ~Renderer();
+
+  // Brings the frame up to date: the whole frame the first time and whenever the form or a
+  // control's placement or colours change, otherwise only the dirty areas the controls'
+  // surfaces recorded. Returns the repainted rectangles (disjoint; empty when nothing changed)
+  // so that a window can present just those. Clears the surfaces' dirty areas.
+  const std::vector<PixelRect>& Render();
+  // Asks for a repaint of a client rectangle at the next Render(), for a window that drew
+  // something of its own over the frame and has taken it away.
+  void Invalidate(const PixelRect& rect);
+  void InvalidateAll() { full_ = true; }
+
+  const Framebuffer& Frame() const { return frame_; }
+  // For window overlays (tooltips) drawn over the composited frame.
+  Framebuffer& MutableFrame() { return frame_; }
+
+ private:
+  struct ControlState {
+    const UserControl* control;
+    float left, top, width, height;
+    uint32_t back_color;
+    bool operator==(const ControlState&) const = default;
+  };
+  struct TextLayout {
+    uint64_t id = 0;  // the element's id: a freed element's address may come back
+    std::string caption;
+    Font font;
+    FontFace* face = nullptr;  // null when no face could be found for the font
+    std::vector<std::u32string> lines;
+    std::vector<int> widths;
+    uint64_t used = 0;
+  };
+
+  bool LayoutChanged();
+  void CollectDirty();
+  void AddDirty(const PixelRect& rect);
+  void Paint(const PixelRect& clip);
+  void PaintControl(const UserControl& control, const PixelRect& clip);
+  void PaintImage(const ImageElement& image, int ox, int oy, const PixelRect& clip);
+  void PaintLabel(const LabelElement& label, int ox, int oy, const PixelRect& clip);
+  const TextLayout& LayoutFor(const LabelElement& label);
+  // Drops the layouts of labels that no longer exist.
+  void PruneLayouts();
+
+  const Form& form_;
+  Framebuffer frame_;
+  bool full_ = true;
+  uint64_t form_revision_ = 0;
+  std::vector<ControlState> controls_;
+  std::vector<PixelRect> pending_;  // from Invalidate(), client pixels
+  std::vector<PixelRect> dirty_;    // what this Render() repaints
+  std::vector<int> columns_;        // scratch for scaled pictures
+  std::unordered_map<const LabelElement*, TextLayout> layouts_;
+  uint64_t stamp_ = 0;
+  size_t prune_limit_ = 256;  // layouts kept before a partial frame prunes too
+};
+
+}  // namespace zel::ui
