@@ -57,7 +57,7 @@ void ExpectArgs(const std::vector<std::string_view>& words, size_t min, size_t m
     const std::string want =
         min == max ? std::to_string(min) : std::to_string(min) + " to " + std::to_string(max);
     Fail(line, "'" + std::string(words[0]) + "' takes " + want + " argument" +
-                   (max == 1 ? "" : "s") + ", got " + std::to_string(args));
+                   (min == 1 && max == 1 ? "" : "s") + ", got " + std::to_string(args));
   }
 }
 

@@ -1,0 +1,101 @@
+#include "ui/script.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ui/error.h"
+#include "ui/error_numbers.h"
+
+namespace zel::ui {
+namespace {
+
+ScriptCommand Cmd(ScriptOp op, int line) {
+  ScriptCommand c;
+  c.op = op;
+  c.line = line;
+  return c;
+}
+
+TEST(ParseScriptTest, ReadsEveryCommandSkippingCommentsAndBlankLines) {
+  const std::vector<ScriptCommand> got = ParseScript(
+      "# hover, then press\n"
+      "\n"
+      "move 10 -20   # trailing comment\r\n"
+      "down\n"
+      "  up right\n"
+      "down middle\n"
+      "click 3 4\n"
+      "wait 500\n"
+      "shot out dir/frame 1.png\n");
+  std::vector<ScriptCommand> want;
+  want.push_back(Cmd(ScriptOp::kMove, 3));
+  want.back().x = 10;
+  want.back().y = -20;
+  want.push_back(Cmd(ScriptOp::kDown, 4));
+  want.push_back(Cmd(ScriptOp::kUp, 5));
+  want.back().button = MouseButton::kRight;
+  want.push_back(Cmd(ScriptOp::kDown, 6));
+  want.back().button = MouseButton::kMiddle;
+  want.push_back(Cmd(ScriptOp::kClick, 7));
+  want.back().x = 3;
+  want.back().y = 4;
+  want.push_back(Cmd(ScriptOp::kWait, 8));
+  want.back().ms = 500;
+  want.push_back(Cmd(ScriptOp::kShot, 9));
+  want.back().path = "out dir/frame 1.png";
+  EXPECT_EQ(got, want);
+}
+
+TEST(ParseScriptTest, EmptyScriptHasNoCommands) {
+  EXPECT_TRUE(ParseScript("").empty());
+  EXPECT_TRUE(ParseScript("\n\n# nothing\n   \n").empty());
+}
+
+struct BadCase {
+  const char* name;
+  const char* script;
+  const char* message;
+};
+
+class MalformedScriptTest : public ::testing::TestWithParam<BadCase> {};
+
+TEST_P(MalformedScriptTest, NamesTheLine) {
+  try {
+    ParseScript(GetParam().script);
+    FAIL() << "parsed";
+  } catch (const Error& e) {
+    EXPECT_EQ(e.Number(), kErrFileFormat);
+    EXPECT_EQ(e.Description(), GetParam().message);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    All, MalformedScriptTest,
+    ::testing::Values(
+        BadCase{"Unknown", "move 1 1\nwait 5\njump 3\n", "script line 3: unknown command 'jump'"},
+        BadCase{"MissingY", "move 10", "script line 1: 'move' takes 2 arguments, got 1"},
+        BadCase{"ExtraWord", "click 1 2 3", "script line 1: 'click' takes 2 arguments, got 3"},
+        BadCase{"NotANumber", "\nmove 1 two", "script line 2: y 'two' is not a whole number"},
+        BadCase{"Fraction", "wait 1.5", "script line 1: wait '1.5' is not a whole number"},
+        BadCase{"NegativeWait", "wait -1", "script line 1: wait -1 is out of range"},
+        BadCase{"HugeCoordinate", "move 99999999999 0",
+                "script line 1: x 99999999999 is out of range"},
+        BadCase{"BadButton", "down both", "script line 1: unknown button 'both'"},
+        BadCase{"TwoButtons", "up left right", "script line 1: 'up' takes 0 to 1 arguments, got 2"},
+        BadCase{"ShotWithoutFile", "shot   # none", "script line 1: 'shot' needs a file name"},
+        BadCase{"CaseMatters", "MOVE 1 1", "script line 1: unknown command 'MOVE'"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LoadScriptTest, MissingFileIsAnIoError) {
+  try {
+    LoadScript("no/such/dir/script.txt");
+    FAIL() << "loaded";
+  } catch (const Error& e) {
+    EXPECT_EQ(e.Number(), kErrFileIo);
+  }
+}
+
+}  // namespace
+}  // namespace zel::ui

@@ -1,0 +1,158 @@
+#include "ui/tooltip.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "ui/element_family.h"
+#include "ui/headless_window.h"
+#include "ui/label_element.h"
+#include "ui/system_colors.h"
+#include "ui/user_control.h"
+
+namespace zel::ui {
+namespace {
+
+float Tw(int pixels) { return static_cast<float>(pixels) * kTwipsPerPixel; }
+
+// A 200 x 100 px form; one control over all of it with two labels side by side, the first
+// with a tooltip text.
+class TooltipTest : public ::testing::Test {
+ public:
+  TooltipTest() {
+    form_.SetClientSize(Tw(200), Tw(100));
+    control_.SetSize(Tw(200), Tw(100));
+    control_.SetBackColor(Rgb(40, 40, 40));
+    form_.AddControl(&control_);
+    Place(tips_(0), 10, "Ingreso");
+    Place(plain_(0), 60, "");
+  }
+
+  static void Place(LabelElement& l, int x, std::string tip) {
+    l.SetBackStyle(BackStyle::kTransparent);
+    l.SetLeft(Tw(x));
+    l.SetTop(Tw(10));
+    l.SetWidth(Tw(40));
+    l.SetHeight(Tw(40));
+    l.SetToolTipText(std::move(tip));
+  }
+
+  const Tooltip& Tip() { return window_.GetTooltip(); }
+
+  Form form_;
+  UserControl control_;
+  LabelFamily tips_{control_.GetSurface(), "Tips"};
+  LabelFamily plain_{control_.GetSurface(), "Plain"};
+  HeadlessWindow window_{form_};
+};
+
+TEST_F(TooltipTest, ShowsAfterTheDelayBelowRightOfThePointer) {
+  window_.MoveTo(20, 20);
+  window_.Wait(Tooltip::kDelayMs - 1);
+  EXPECT_FALSE(Tip().Visible());
+  window_.Wait(1);
+  ASSERT_TRUE(Tip().Visible());
+  EXPECT_EQ(Tip().Text(), "Ingreso");
+  const PixelRect r = Tip().Rect();
+  EXPECT_GE(r.x0, 20);
+  EXPECT_EQ(r.y0, 20 + Tooltip::kOffsetY);
+  // Drawn into the frame: a 1 px border in the info text colour around the info background.
+  const Framebuffer& f = window_.Frame();
+  EXPECT_EQ(f.At(r.x0, r.y0), ResolveColor(0x80000017u));
+  EXPECT_EQ(f.At(r.x1 - 1, r.y1 - 1), ResolveColor(0x80000017u));
+  EXPECT_EQ(f.At(r.x0 + 1, r.y0 + 1), ResolveColor(0x80000018u));
+}
+
+TEST_F(TooltipTest, RestingStartsAgainWhenThePointerMovesBeforeItShows) {
+  window_.MoveTo(20, 20);
+  window_.Wait(400);
+  window_.MoveTo(22, 21);  // same element, but it did not rest
+  window_.Wait(400);
+  EXPECT_FALSE(Tip().Visible());
+  window_.Wait(100);
+  EXPECT_TRUE(Tip().Visible());
+}
+
+TEST_F(TooltipTest, NeverForAnElementWithoutTooltipText) {
+  window_.MoveTo(70, 20);
+  window_.Wait(5000);
+  EXPECT_FALSE(Tip().Visible());
+  EXPECT_FALSE(Tip().DueAt().has_value());
+}
+
+// Everything that takes a shown tooltip away, and the frame it leaves behind.
+struct DismissCase {
+  const char* name;
+  std::function<void(TooltipTest&)> act;
+  bool stays_away = true;  // until the pointer reaches another element
+};
+
+class TooltipDismissTest : public TooltipTest, public ::testing::WithParamInterface<DismissCase> {};
+
+TEST_P(TooltipDismissTest, RemovesItAndRestoresThePixels) {
+  window_.MoveTo(20, 20);
+  const Framebuffer clean = window_.Frame();
+  window_.Wait(Tooltip::kDelayMs);
+  ASSERT_TRUE(Tip().Visible());
+  GetParam().act(*this);
+  EXPECT_FALSE(Tip().Visible());
+  EXPECT_EQ(window_.Frame().Pixels(), clean.Pixels());
+  if (!GetParam().stays_away) return;
+  window_.Wait(10 * Tooltip::kDelayMs);
+  EXPECT_FALSE(Tip().Visible()) << "came back without the pointer reaching a new element";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    All, TooltipDismissTest,
+    ::testing::Values(
+        DismissCase{"MoveToAnotherElement", [](auto& t) { t.window_.MoveTo(70, 20); }},
+        DismissCase{"MoveOffEveryElement", [](auto& t) { t.window_.MoveTo(150, 80); }},
+        DismissCase{"LeaveTheWindow", [](auto& t) { t.window_.Leave(); }},
+        DismissCase{"PressAButton", [](auto& t) { t.window_.Press(MouseButton::kLeft); }},
+        DismissCase{"PressRight", [](auto& t) { t.window_.Press(MouseButton::kRight); }},
+        DismissCase{"HideTheElement",
+                    [](auto& t) {
+                      t.tips_(0).SetVisible(false);
+                      t.window_.Wait(0);
+                    }},
+        DismissCase{"ReplaceTheElement",
+                    [](auto& t) {
+                      // Reloaded at the same name and index: another element, another rest.
+                      t.tips_.Load(1);
+                      t.tips_(1).SetVisible(true);
+                      t.tips_(0).SetVisible(false);
+                      t.window_.Wait(0);
+                    },
+                    false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TooltipTest, ShowsAgainAfterAPressOnceThePointerReachesAnotherElement) {
+  window_.MoveTo(20, 20);
+  window_.Wait(Tooltip::kDelayMs);
+  window_.Click(20, 20);
+  window_.Wait(Tooltip::kDelayMs);
+  EXPECT_FALSE(Tip().Visible());
+  window_.MoveTo(70, 20);
+  window_.MoveTo(20, 20);
+  window_.Wait(Tooltip::kDelayMs);
+  EXPECT_TRUE(Tip().Visible());
+}
+
+TEST_F(TooltipTest, StaysInsideTheWindowNearItsEdges) {
+  Place(tips_(0), 150, "A rather long tooltip text");
+  tips_(0).SetWidth(Tw(50));
+  tips_(0).SetTop(Tw(55));
+  tips_(0).SetHeight(Tw(45));
+  window_.MoveTo(198, 98);
+  window_.Wait(Tooltip::kDelayMs);
+  ASSERT_TRUE(Tip().Visible());
+  const PixelRect r = Tip().Rect();
+  EXPECT_LE(r.x1, 200);
+  EXPECT_LE(r.y1, 100);
+  EXPECT_GE(r.x0, 0);
+  EXPECT_LE(r.y1, 98) << "flipped above the pointer rather than under it";
+}
+
+}  // namespace
+}  // namespace zel::ui
