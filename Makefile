@@ -39,5 +39,11 @@ test-asan: build-asan
 bench: build
 	@build/bench/zel_bench --benchmark_out=build/bench.json --benchmark_out_format=json
 
+# Redraws the skin sets and the demo icons; the results are committed, the build never runs it.
+art: deps
+	@cmake --preset default >/dev/null
+	@cmake --build --preset default --target zel_skin_art_gen
+	@build/skins/zel_skin_art_gen --skins skins/art --icons host/icons
+
 clean:
 	rm -rf build build-asan

@@ -1,0 +1,18 @@
+# The demo's image-list icons, compiled into the program (no files are read beside it).
+include(${PROJECT_SOURCE_DIR}/cmake/embed_files.cmake)
+
+set(ZEL_HOST_ICON_FILES "")
+foreach(item RANGE 1 11)
+  list(APPEND ZEL_HOST_ICON_FILES ${CMAKE_CURRENT_LIST_DIR}/icons/${item}.gif)
+endforeach()
+
+add_library(zel_host_icons STATIC ${CMAKE_CURRENT_LIST_DIR}/icon_data.cc)
+add_library(zel::host_icons ALIAS zel_host_icons)
+zel_target_defaults(zel_host_icons)
+target_link_libraries(zel_host_icons PUBLIC zel::ui)
+zel_embed_files(zel_host_icons
+  NAME host_icon_table
+  NAMESPACE zel::host::icons
+  FUNCTION EmbeddedIconFiles
+  BASE_DIR ${CMAKE_CURRENT_LIST_DIR}/icons
+  FILES ${ZEL_HOST_ICON_FILES})

@@ -1,0 +1,73 @@
+// Draws the skin sets and the demo icons and writes them as GIF files:
+//   zel_skin_art_gen --skins DIR --icons DIR [--preview FILE.png]
+// The output depends on nothing but this program, so the committed files can be checked
+// against a fresh run.
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "skins/tools/gif_writer.h"
+#include "skins/tools/icon_art.h"
+#include "skins/tools/preview.h"
+#include "skins/tools/skin_art.h"
+#include "skins/tools/theme.h"
+
+namespace {
+
+namespace art = zel::art;
+namespace fs = std::filesystem;
+
+void WriteSkins(const fs::path& dir) {
+  for (const art::Theme& theme : art::Themes()) {
+    for (int id = art::kFirstSkinId; id <= art::kLastSkinId; ++id) {
+      art::GifOptions options;
+      options.transparent = art::HasTransparency(id);
+      art::WriteFile(dir / theme.name / (std::to_string(id) + ".gif"),
+                     art::EncodeGif(art::DrawSkinPicture(theme, id), options));
+    }
+  }
+}
+
+void WriteIcons(const fs::path& dir) {
+  for (int item = 1; item <= art::kIconCount; ++item) {
+    art::Icon icon = art::DrawIcon(item);
+    art::GifOptions options;
+    options.transparent = true;
+    options.palette = icon.palette;
+    options.palette_size = art::kIconColors;
+    art::WriteFile(dir / (std::to_string(item) + ".gif"), art::EncodeGif(icon.canvas, options));
+  }
+}
+
+std::map<std::string, std::string> ParseArgs(int argc, char** argv) {
+  std::map<std::string, std::string> args;
+  for (int i = 1; i + 1 < argc; i += 2) args[argv[i]] = argv[i + 1];
+  if (argc % 2 == 0) throw std::invalid_argument(std::string("no value for ") + argv[argc - 1]);
+  for (const auto& [key, value] : args) {
+    if (key != "--skins" && key != "--icons" && key != "--preview") {
+      throw std::invalid_argument("unknown option " + key);
+    }
+  }
+  return args;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    auto args = ParseArgs(argc, argv);
+    if (args.empty()) {
+      std::fprintf(stderr, "usage: %s --skins DIR --icons DIR [--preview FILE.png]\n", argv[0]);
+      return 2;
+    }
+    if (args.count("--skins")) WriteSkins(args["--skins"]);
+    if (args.count("--icons")) WriteIcons(args["--icons"]);
+    if (args.count("--preview")) art::WritePreview(args["--preview"]);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "%s: %s\n", argv[0], e.what());
+    return 1;
+  }
+  return 0;
+}
