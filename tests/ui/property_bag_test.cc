@@ -1,0 +1,270 @@
+#include "ui/property_bag.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ui/error.h"
+#include "ui/error_numbers.h"
+
+namespace zel::ui {
+namespace {
+
+namespace fs = std::filesystem;
+
+// ---- Write against a default ------------------------------------------------------------
+
+struct DefaultCase {
+  std::string name;
+  Variant value;
+  Variant default_value;
+  bool stored;
+};
+
+void PrintTo(const DefaultCase& c, std::ostream* os) { *os << c.name; }
+
+class PropertyDefaultTest : public testing::TestWithParam<DefaultCase> {};
+
+TEST_P(PropertyDefaultTest, StoresOnlyWhatDiffersFromTheDefault) {
+  const DefaultCase& c = GetParam();
+  PropertyBag bag;
+  bag.Write("Key", c.value, c.default_value);
+  EXPECT_EQ(bag.Contains("Key"), c.stored);
+  EXPECT_EQ(bag.Read("Key", c.default_value), c.stored ? c.value : c.default_value);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bag, PropertyDefaultTest,
+                         testing::ValuesIn(std::vector<DefaultCase>{
+                             {"SameInteger", 0, 0, false},
+                             {"IntegerEqualsWholeDouble", 1, 1.0, false},
+                             {"WholeDoubleEqualsInteger", 1.0, 1, false},
+                             {"ColourEqualsInteger", uint32_t{0x464646}, 4605510, false},
+                             {"SameString", "x", "x", false},
+                             {"SameBool", false, false, false},
+                             {"DifferentInteger", 1, 0, true},
+                             {"FractionDiffersFromInteger", 1.5, 1, true},
+                             {"BoolIsNotInteger", true, -1, true},
+                             {"FalseIsNotZero", false, 0, true},
+                             {"StringIsNotNumber", "1", 1, true},
+                             {"LargeIntegersCompareExactly", int64_t{9007199254740993},
+                              9007199254740992.0, true},
+                         }),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(PropertyBagTest, WritingTheDefaultRemovesAStoredKey) {
+  PropertyBag bag;
+  bag.Write("Theme", 1, 0);
+  bag.Write("Theme", 0, 0);
+  EXPECT_FALSE(bag.Contains("Theme"));
+  EXPECT_EQ(bag.Read("Theme", 7), Variant(7));
+}
+
+TEST(PropertyBagTest, KeysKeepTheirFirstWrittenOrder) {
+  PropertyBag bag;
+  bag.Write("b", 1, 0);
+  bag.Write("a", 2, 0);
+  bag.Write("c", 3, 0);
+  bag.Write("b", 4, 0);
+  EXPECT_EQ(bag.Keys(), (std::vector<std::string>{"b", "a", "c"}));
+  EXPECT_EQ(bag.Read("b", 0), Variant(4));
+}
+
+// JSON has no way to carry these back, so the bag refuses them instead of losing them.
+TEST(PropertyBagTest, RefusesValuesJsonCannotHold) {
+  PropertyBag bag;
+  for (const Variant& value : {Variant(), Variant(std::numeric_limits<double>::quiet_NaN()),
+                               Variant(std::numeric_limits<double>::infinity())}) {
+    try {
+      bag.Write("Key", value, 0);
+      ADD_FAILURE() << "stored " << value.ToString();
+    } catch (const Error& e) {
+      EXPECT_EQ(e.Number(), kErrTypeMismatch);
+    }
+  }
+  EXPECT_FALSE(bag.Contains("Key"));
+}
+
+// ---- JSON -----------------------------------------------------------------------------------
+
+PropertyBag SavedControl() {
+  PropertyBag bag;
+  bag.Write("Theme", 1, 0);
+  bag.Write("ButtonCenter", false, false);
+  bag.Write("BackColor", uint32_t{0x464646}, uint32_t{0x464646});
+  bag.Write("ForeColor", uint32_t{0xE0E0E0}, uint32_t{0xFFFFFF});
+  bag.Write("Name", "Ribbon \"1\"", "");
+  bag.Write("Ratio", 2.0, 0);
+  bag.Write("Shown", true, false);
+  return bag;
+}
+
+TEST(PropertyBagJsonTest, WritesAnObjectInKeyOrderWithoutDefaults) {
+  EXPECT_EQ(SavedControl().ToJson(),
+            "{\n"
+            "  \"Theme\": 1,\n"
+            "  \"ForeColor\": 14737632,\n"
+            "  \"Name\": \"Ribbon \\\"1\\\"\",\n"
+            "  \"Ratio\": 2.0,\n"
+            "  \"Shown\": true\n"
+            "}");
+}
+
+TEST(PropertyBagJsonTest, RoundTripKeepsKeysValuesAndTypes) {
+  PropertyBag saved = SavedControl();
+  PropertyBag restored = PropertyBag::FromJson(saved.ToJson());
+  ASSERT_EQ(restored.Keys(), saved.Keys());
+  for (const std::string& key : saved.Keys()) {
+    EXPECT_EQ(restored.Read(key, {}).Raw(), saved.Read(key, {}).Raw()) << key;
+  }
+  EXPECT_EQ(restored.Read("ButtonCenter", false), Variant(false));
+}
+
+TEST(PropertyBagJsonTest, TextThatIsNotUtf8CannotBeWritten) {
+  PropertyBag bag;
+  bag.Write("Name", std::string("\xFF\xFE"), "");
+  try {
+    bag.ToJson();
+    ADD_FAILURE() << "wrote invalid text";
+  } catch (const Error& e) {
+    EXPECT_EQ(e.Number(), kErrFileFormat);
+  }
+}
+
+struct MalformedCase {
+  std::string name;
+  std::string json;
+  std::string problem;  // part of the description
+};
+
+void PrintTo(const MalformedCase& c, std::ostream* os) { *os << c.name; }
+
+class PropertyBagMalformedTest : public testing::TestWithParam<MalformedCase> {};
+
+TEST_P(PropertyBagMalformedTest, RaisesFileFormat) {
+  try {
+    PropertyBag::FromJson(GetParam().json);
+    ADD_FAILURE() << "parsed";
+  } catch (const Error& e) {
+    EXPECT_EQ(e.Number(), kErrFileFormat);
+    EXPECT_EQ(e.Source(), "zel.ui");
+    EXPECT_NE(e.Description().find(GetParam().problem), std::string::npos) << e.Description();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Bag, PropertyBagMalformedTest,
+                         testing::ValuesIn(std::vector<MalformedCase>{
+                             {"Empty", "", "malformed JSON"},
+                             {"NotJson", "Theme = 1", "malformed JSON"},
+                             {"Unclosed", "{\"Theme\": 1", "malformed JSON"},
+                             {"Array", "[1, 2]", "found array"},
+                             {"Number", "3", "found number"},
+                             {"ArrayValue", "{\"Theme\": [1]}", "\"Theme\" holds array"},
+                             {"ObjectValue", "{\"Theme\": {}}", "\"Theme\" holds object"},
+                             {"NullValue", "{\"Theme\": null}", "\"Theme\" holds null"},
+                             {"IntegerBeyondInt64", "{\"Theme\": 18446744073709551615}",
+                              "out of range"},
+                         }),
+                         [](const auto& info) { return info.param.name; });
+
+// ---- Files ----------------------------------------------------------------------------------
+
+class PropertyBagFileTest : public testing::Test {
+ protected:
+  PropertyBagFileTest() {
+    std::string pattern = (fs::temp_directory_path() / "zel_bag_XXXXXX").string();
+    dir_ = mkdtemp(pattern.data());
+    path_ = (dir_ / "form1.json").string();
+  }
+  ~PropertyBagFileTest() override { fs::remove_all(dir_); }
+
+  static std::string Contents(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+  std::vector<std::string> DirectoryEntries() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir_)) {
+      names.push_back(entry.path().filename().string());
+    }
+    return names;
+  }
+  static void ExpectError(const std::function<void()>& call, int32_t number,
+                          const std::string& path) {
+    try {
+      call();
+      ADD_FAILURE() << "no error";
+    } catch (const Error& e) {
+      EXPECT_EQ(e.Number(), number);
+      EXPECT_NE(e.Description().find(path), std::string::npos) << e.Description();
+    }
+  }
+
+  fs::path dir_;
+  std::string path_;
+};
+
+TEST_F(PropertyBagFileTest, SaveThenLoad) {
+  SavedControl().SaveFile(path_);
+  PropertyBag restored = PropertyBag::LoadFile(path_);
+  EXPECT_EQ(restored.Keys(), SavedControl().Keys());
+  EXPECT_EQ(restored.Read("ForeColor", 0).ToColor(), 0xE0E0E0u);
+  EXPECT_EQ(DirectoryEntries(), std::vector<std::string>{"form1.json"});
+}
+
+TEST_F(PropertyBagFileTest, MissingFileIsFileIo) {
+  ExpectError([&] { PropertyBag::LoadFile(path_); }, kErrFileIo, path_);
+}
+
+TEST_F(PropertyBagFileTest, MalformedFileIsFileFormatNamingTheFile) {
+  std::ofstream(path_) << "{oops";
+  ExpectError([&] { PropertyBag::LoadFile(path_); }, kErrFileFormat, path_);
+}
+
+TEST_F(PropertyBagFileTest, SaveIntoMissingFolderIsFileIo) {
+  std::string path = (dir_ / "absent" / "form1.json").string();
+  ExpectError([&] { SavedControl().SaveFile(path); }, kErrFileIo, path);
+}
+
+TEST_F(PropertyBagFileTest, UnwritableTextLeavesTheOldFile) {
+  SavedControl().SaveFile(path_);
+  std::string before = Contents(path_);
+  PropertyBag bad;
+  bad.Write("Name", std::string("\xC3"), "");
+  ExpectError([&] { bad.SaveFile(path_); }, kErrFileFormat, path_);
+  EXPECT_EQ(Contents(path_), before);
+  EXPECT_EQ(DirectoryEntries(), std::vector<std::string>{"form1.json"});
+}
+
+// A file size limit makes the write itself fail half way, as a full disk would.
+TEST_F(PropertyBagFileTest, FailedWriteLeavesTheOldFileAndNoTemporary) {
+  SavedControl().SaveFile(path_);
+  std::string before = Contents(path_);
+  PropertyBag big;
+  big.Write("Text", std::string(100000, 'x'), "");
+
+  rlimit old_limit{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old_limit), 0);
+  auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = old_limit;
+  small.rlim_cur = 4096;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  ExpectError([&] { big.SaveFile(path_); }, kErrFileIo, path_);
+  setrlimit(RLIMIT_FSIZE, &old_limit);
+  std::signal(SIGXFSZ, old_handler);
+
+  EXPECT_EQ(Contents(path_), before);
+  EXPECT_EQ(DirectoryEntries(), std::vector<std::string>{"form1.json"});
+}
+
+}  // namespace
+}  // namespace zel::ui
