@@ -19,6 +19,7 @@ inline constexpr int32_t kErrNotAPool = 30006;           // Load/Unload on a sin
 inline constexpr int32_t kErrFontNotFound = 30007;       // no installed face for a font
 inline constexpr int32_t kErrFileFormat = 30008;         // a saved or design file is malformed
 inline constexpr int32_t kErrFileIo = 30009;             // a file could not be read or written
+inline constexpr int32_t kErrWindowSystem = 30010;       // no display, or it refused a window
 
 // Source string of errors raised by the toolkit itself.
 inline constexpr const char* kToolkitSource = "zel.ui";

@@ -64,6 +64,8 @@ class Window {
   void Refresh();
   void SetNow(int64_t ms) { now_ms_ = ms; }
   bool PointerInside() const { return inside_; }
+  int PointerX() const { return pointer_x_; }
+  int PointerY() const { return pointer_y_; }
   Renderer& GetRenderer() { return renderer_; }
 
   // Backend hooks: run by every DoEvents before the queued input is dispatched, and for each
