@@ -1,0 +1,46 @@
+// Turns an embedded skin resource into a picture by way of a temporary file, since the
+// picture loader builds pictures from file paths.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string_view>
+
+#include "skins/system_calls.h"
+#include "skins/temp_files.h"
+#include "ui/picture.h"
+
+namespace zel::skins {
+
+// Raw bytes of a resource by type name and numeric ID; raises ui::kErrResourceNotFound.
+using ResourceSource = std::function<std::span<const uint8_t>(std::string_view type, int id)>;
+
+class ResourcePictureLoader {
+ public:
+  // The real system calls and the embedded skin resources.
+  ResourcePictureLoader();
+  // Empty arguments stand for the real ones.
+  ResourcePictureLoader(std::shared_ptr<SystemCalls> calls, ResourceSource source);
+
+  // Every failure leaves no temporary file behind and is raised with the caught error's
+  // number and description and the source "<executable>.cLoadResPicture".
+  ui::PicturePtr LoadSkinPicture(int16_t id, std::string_view type_name) const;
+  // Resource 141 of theme 0, 1 or 2. Any other theme reads nothing, so the empty temporary
+  // file fails to decode (ui::kErrInvalidPicture) through the same failure path.
+  ui::PicturePtr LoadBackground(int16_t theme) const;
+
+  const TempFiles& Temp() const { return temp_files_; }
+
+ private:
+  // `bytes` is called once the load has begun; a null function writes nothing.
+  ui::PicturePtr LoadThroughTempFile(const std::function<std::span<const uint8_t>()>& bytes) const;
+  void WriteAll(int fd, std::span<const uint8_t> bytes) const;
+  [[noreturn]] void RaiseLastError() const;
+
+  TempFiles temp_files_;
+  ResourceSource source_;
+};
+
+}  // namespace zel::skins

@@ -1,0 +1,52 @@
+#include "skins/temp_files.h"
+
+#include <utility>
+
+#include "ui/error.h"
+
+namespace zel::skins {
+
+namespace {
+
+// The platform keeps no more of a temporary-file prefix than this.
+constexpr size_t kPrefixKept = 3;
+constexpr std::string_view kUniqueSuffix = "XXXXXX";
+
+}  // namespace
+
+TempFiles::TempFiles(std::shared_ptr<SystemCalls> calls) : calls_(std::move(calls)) {}
+
+void TempFiles::RaiseLastError() const {
+  int32_t code = calls_->LastError();
+  throw ui::Error(SystemErrorNumber(code), ExecutableName() + ".cAniCursor", ApiErrorText(code));
+}
+
+std::string TempFiles::GetTempDir() const {
+  std::optional<std::string> dir = calls_->TempDir();
+  if (!dir) RaiseLastError();
+  return *std::move(dir);
+}
+
+TempFile TempFiles::CreateTempFile(std::string_view prefix, std::string_view dir) const {
+  std::string path = dir.empty() ? GetTempDir() : std::string(dir);
+  if (path.empty() || path.back() != '/') path += '/';
+  path += prefix.substr(0, kPrefixKept);
+  path += kUniqueSuffix;
+  // Judged by the call's own result: errno is only meaningful once the call has failed, and
+  // a stale code left by an earlier call must not turn a created file into an error.
+  int fd = calls_->MakeTemp(path);
+  if (fd < 0) RaiseLastError();
+  return TempFile{std::move(path), fd};
+}
+
+std::string TempFiles::GetTempFile(std::string_view prefix, std::string_view dir) const {
+  TempFile file = CreateTempFile(prefix, dir);
+  calls_->Close(file.fd);
+  return std::move(file.path);
+}
+
+void TempFiles::DeleteTempFile(const std::string& path) const noexcept {
+  if (!path.empty()) calls_->Unlink(path);
+}
+
+}  // namespace zel::skins

@@ -1,0 +1,60 @@
+#include "skins/theme.h"
+
+#include <string>
+#include <string_view>
+
+#include "skins/catalogue.h"
+#include "ui/element_family.h"
+#include "ui/error.h"
+#include "ui/error_numbers.h"
+#include "ui/image_element.h"
+#include "ui/label_element.h"
+
+namespace zel::skins {
+
+namespace {
+
+template <class T>
+T& TemplateOf(const ui::Surface& surface, std::string_view family_name, ui::ElementKind kind) {
+  ui::FamilyBase* family = surface.Family(family_name);
+  if (family == nullptr) {
+    throw ui::Error(ui::kErrObjectNotSet, kSkinsSource,
+                    "No element family \"" + std::string(family_name) + "\" to dress");
+  }
+  if (family->Kind() != kind) {
+    throw ui::Error(ui::kErrTypeMismatch, kSkinsSource,
+                    "Element family \"" + std::string(family_name) + "\" is of the wrong kind");
+  }
+  return static_cast<T&>(family->At(0));
+}
+
+ui::LabelElement& LabelTemplate(const ui::Surface& surface, std::string_view family_name) {
+  return TemplateOf<ui::LabelElement>(surface, family_name, ui::ElementKind::kLabel);
+}
+
+ui::ImageElement& ImageTemplate(const ui::Surface& surface, std::string_view family_name) {
+  return TemplateOf<ui::ImageElement>(surface, family_name, ui::ElementKind::kImage);
+}
+
+}  // namespace
+
+void ApplyTheme(ui::UserControl& control, TabColors& tab_colors, int16_t theme,
+                const ResourcePictureLoader& loader) {
+  const ThemeColors& colors = ColorsOf(theme);
+  std::string_view type_name = ThemeTypeName(theme);
+  const ui::Surface& surface = control.GetSurface();
+
+  LabelTemplate(surface, "Cat_Caption").SetForeColor(colors.cat_caption);
+  tab_colors.tab_text = colors.tab_text;
+  tab_colors.active_tab_text = colors.active_tab_text;
+  LabelTemplate(surface, "Button_Caption").SetForeColor(colors.button_caption);
+  control.SetBackColor(colors.back_color);
+  control.SetForeColor(colors.fore_color);
+
+  for (const SkinTarget& target : kSkinTargets) {
+    ui::ImageElement& image = ImageTemplate(surface, target.family);
+    image.SetPicture(loader.LoadSkinPicture(target.id, type_name));
+  }
+}
+
+}  // namespace zel::skins

@@ -1,0 +1,27 @@
+// Dresses a control's element templates in one of the three themes.
+#pragma once
+
+#include <cstdint>
+
+#include "skins/resource_picture.h"
+#include "ui/color.h"
+#include "ui/user_control.h"
+
+namespace zel::skins {
+
+// The caption colours the tab code applies to its tabs; 0 until a theme is applied.
+struct TabColors {
+  ui::Color tab_text = 0;
+  ui::Color active_tab_text = 0;
+};
+
+// Sets the theme's six colours (the Cat_Caption and Button_Caption templates, `tab_colors`,
+// the control's BackColor and ForeColor), then loads the 26 catalogue pictures in order onto
+// index 0 of their image families on the control's surface. A failed picture load leaves at
+// once: the pictures before it stay, the rest keep their previous ones. A theme outside 0-2
+// raises ui::kErrSubscriptOutOfRange before anything changes; a missing family raises
+// ui::kErrObjectNotSet and one of the wrong kind ui::kErrTypeMismatch.
+void ApplyTheme(ui::UserControl& control, TabColors& tab_colors, int16_t theme,
+                const ResourcePictureLoader& loader);
+
+}  // namespace zel::skins

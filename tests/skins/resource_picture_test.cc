@@ -1,0 +1,309 @@
+#include "skins/resource_picture.h"
+
+#include <errno.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <latch>
+#include <memory>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "skins/catalogue.h"
+#include "skins/system_calls.h"
+#include "skins/temp_files.h"
+#include "tests/skins/support/scoped_tmpdir.h"
+#include "tests/skins/support/scripted_system_calls.h"
+#include "tests/skins/support/test_resources.h"
+#include "ui/error.h"
+#include "ui/error_numbers.h"
+
+namespace zel::skins {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::kCorruptGifId;
+using testing::kTestType;
+using testing::kTinyGifId;
+using testing::ScopedTmpDir;
+using testing::ScriptedSystemCalls;
+using testing::Step;
+using testing::TestResources;
+
+// The test binary's own name stands first in every source.
+constexpr std::string_view kTempSource = "zel_skins_tests.cAniCursor";
+constexpr std::string_view kLoadSource = "zel_skins_tests.cLoadResPicture";
+
+// --- ApiErrorText
+
+struct ErrorTextCase {
+  int32_t code;
+  std::string text;
+};
+
+class ApiErrorTextTest : public ::testing::TestWithParam<ErrorTextCase> {};
+
+TEST_P(ApiErrorTextTest, GivesTheLibraryTextOrNothing) {
+  EXPECT_EQ(ApiErrorText(GetParam().code), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, ApiErrorTextTest,
+                         ::testing::Values(ErrorTextCase{EACCES, "Permission denied"},
+                                           ErrorTextCase{ENOSPC, "No space left on device"},
+                                           ErrorTextCase{123456, ""}, ErrorTextCase{-1, ""}));
+
+// --- GetTempDir and GetTempFile
+
+class TempFilesTest : public ::testing::Test {
+ protected:
+  ScopedTmpDir tmp_;
+  TempFiles files_{std::make_shared<SystemCalls>()};
+};
+
+TEST_F(TempFilesTest, TempDirIsTmpdirOrTmp) {
+  EXPECT_EQ(files_.GetTempDir(), tmp_.Path());
+  ScopedTmpDir::SetTmpDir("");
+  EXPECT_EQ(files_.GetTempDir(), "/tmp");
+  unsetenv("TMPDIR");
+  EXPECT_EQ(files_.GetTempDir(), "/tmp");
+}
+
+TEST_F(TempFilesTest, EmptyDirMeansTmpdirAndPrefixKeepsThreeCharacters) {
+  fs::path path = files_.GetTempFile("ABCDEF", "");
+  EXPECT_EQ(path.parent_path(), fs::path(tmp_.Path()));
+  std::string name = path.filename().string();
+  EXPECT_EQ(name.size(), 9u) << name;
+  EXPECT_TRUE(name.starts_with("ABC")) << name;
+  ASSERT_TRUE(fs::is_regular_file(path));
+  EXPECT_EQ(fs::file_size(path), 0u);
+  EXPECT_EQ(fs::status(path).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST_F(TempFilesTest, NamesAreFreshEachTimeAndDirectoryLengthIsUnlimited) {
+  // Longer than any fixed 260-character path buffer.
+  fs::path deep =
+      fs::path(tmp_.Path()) / std::string(120, 'd') / std::string(120, 'e') / std::string(120, 'f');
+  fs::create_directories(deep);
+  std::string first = files_.GetTempFile("LRP", deep.string());
+  std::string second = files_.GetTempFile("LRP", deep.string());
+  EXPECT_NE(first, second);
+  EXPECT_EQ(fs::path(first).parent_path(), deep);
+  EXPECT_TRUE(fs::exists(first));
+  EXPECT_TRUE(fs::exists(second));
+}
+
+TEST_F(TempFilesTest, StaleErrnoAfterASuccessfulCreateIsNoFailure) {
+  auto calls = std::make_shared<ScriptedSystemCalls>();
+  calls->LeaveStaleErrno(EEXIST);
+  std::string path = TempFiles(calls).GetTempFile("LRP", "");
+  EXPECT_TRUE(fs::exists(path));
+}
+
+TEST_F(TempFilesTest, DeleteNeverFails) {
+  std::string path = files_.GetTempFile("LRP", "");
+  files_.DeleteTempFile(path);
+  EXPECT_FALSE(fs::exists(path));
+  EXPECT_NO_THROW(files_.DeleteTempFile(path));
+  EXPECT_NO_THROW(files_.DeleteTempFile(""));
+  EXPECT_NO_THROW(files_.DeleteTempFile(tmp_.Path()));  // a directory is not unlinked
+  EXPECT_TRUE(fs::exists(tmp_.Path()));
+}
+
+struct SystemErrorCase {
+  Step step;
+  int code;
+  int32_t number;
+};
+
+class TempFileErrorTest : public ::testing::TestWithParam<SystemErrorCase> {
+ protected:
+  ScopedTmpDir tmp_;
+};
+
+// The number is the code with 10000 OR-ed in, not added.
+TEST_P(TempFileErrorTest, RaisesCodeOrTenThousand) {
+  const SystemErrorCase& c = GetParam();
+  TempFiles files(std::make_shared<ScriptedSystemCalls>(c.step, c.code));
+  try {
+    files.GetTempFile("LRP", "");
+    FAIL() << "no error";
+  } catch (const Error& error) {
+    EXPECT_EQ(error.Number(), c.number);
+    EXPECT_EQ(error.Source(), kTempSource);
+    EXPECT_EQ(error.Description(), ApiErrorText(c.code));
+  }
+  EXPECT_TRUE(tmp_.LrpFiles().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, TempFileErrorTest,
+                         ::testing::Values(SystemErrorCase{Step::kMakeTemp, 5, 10005},
+                                           SystemErrorCase{Step::kMakeTemp, 16, 10000},
+                                           SystemErrorCase{Step::kMakeTemp, 80, 10064},
+                                           SystemErrorCase{Step::kMakeTemp, 123, 10107},
+                                           SystemErrorCase{Step::kTempDir, 5, 10005},
+                                           SystemErrorCase{Step::kTempDir, 16, 10000}));
+
+// --- LoadSkinPicture and LoadBackground
+
+class LoaderTest : public ::testing::Test {
+ protected:
+  ScopedTmpDir tmp_;
+  std::shared_ptr<ScriptedSystemCalls> calls_ = std::make_shared<ScriptedSystemCalls>();
+};
+
+TEST_F(LoaderTest, LoadsThroughOneTempFileAndRemovesIt) {
+  ResourcePictureLoader loader(calls_, TestResources());
+  ui::PicturePtr picture = loader.LoadSkinPicture(kTinyGifId, kTestType);
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(picture->Width(), 1);
+  EXPECT_EQ(picture->Height(), 1);
+  ASSERT_EQ(calls_->Created().size(), 1u);
+  EXPECT_TRUE(calls_->Created()[0].starts_with(tmp_.Path() + "/LRP"));
+  EXPECT_EQ(calls_->Unlinked(), calls_->Created());
+  EXPECT_EQ(calls_->Locks(), 1);
+  EXPECT_EQ(calls_->BytesWritten(), 35u);
+  EXPECT_TRUE(tmp_.LrpFiles().empty());
+}
+
+TEST_F(LoaderTest, ShortWritesStillWriteEveryByte) {
+  calls_->LimitWrites(4);
+  ResourcePictureLoader loader(calls_, nullptr);
+  ui::PicturePtr picture = loader.LoadSkinPicture(139, "SILVER");
+  EXPECT_EQ(picture->Width(), 49);
+  EXPECT_EQ(picture->Height(), 66);
+  EXPECT_TRUE(tmp_.LrpFiles().empty());
+}
+
+struct LoadFailureCase {
+  std::string name;
+  int id = kTinyGifId;
+  Step step = Step::kNone;
+  int code = 0;
+  std::string tmpdir_below = "";  // a $TMPDIR under the test's directory, or an absolute one
+  int32_t number = 0;
+};
+
+class LoadFailureTest : public ::testing::TestWithParam<LoadFailureCase> {
+ protected:
+  ScopedTmpDir tmp_;
+};
+
+TEST_P(LoadFailureTest, RaisesWithLoadSourceAndLeavesNoFile) {
+  const LoadFailureCase& c = GetParam();
+  if (!c.tmpdir_below.empty()) {
+    ScopedTmpDir::SetTmpDir(c.tmpdir_below.starts_with('/') ? c.tmpdir_below
+                                                            : tmp_.Path() + "/" + c.tmpdir_below);
+  }
+  auto calls = std::make_shared<ScriptedSystemCalls>(c.step, c.code);
+  ResourcePictureLoader loader(calls, TestResources());
+  try {
+    loader.LoadSkinPicture(static_cast<int16_t>(c.id), kTestType);
+    FAIL() << "no error";
+  } catch (const Error& error) {
+    EXPECT_EQ(error.Number(), c.number);
+    EXPECT_EQ(error.Source(), kLoadSource);
+    if (c.code != 0) {
+      EXPECT_EQ(error.Description(), ApiErrorText(c.code));
+    }
+    EXPECT_FALSE(error.Description().empty());
+  }
+  EXPECT_TRUE(tmp_.LrpFiles().empty());
+  for (const std::string& path : calls->Created()) EXPECT_FALSE(fs::exists(path)) << path;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, LoadFailureTest,
+    ::testing::Values(
+        LoadFailureCase{.name = "MissingResource", .id = 99, .number = ui::kErrResourceNotFound},
+        LoadFailureCase{
+            .name = "CorruptResource", .id = kCorruptGifId, .number = ui::kErrInvalidPicture},
+        LoadFailureCase{
+            .name = "TempDirFails", .step = Step::kTempDir, .code = EIO, .number = 10005},
+        LoadFailureCase{
+            .name = "CreateFails", .step = Step::kMakeTemp, .code = EACCES, .number = 10013},
+        LoadFailureCase{.name = "LockFails", .step = Step::kLock, .code = ENOLCK, .number = 10037},
+        LoadFailureCase{
+            .name = "WriteNoSpace", .step = Step::kWrite, .code = ENOSPC, .number = 10012},
+        LoadFailureCase{.name = "CloseFails", .step = Step::kClose, .code = EIO, .number = 10005},
+        LoadFailureCase{
+            .name = "TmpdirMissing", .code = ENOENT, .tmpdir_below = "missing", .number = 10002},
+        LoadFailureCase{.name = "TmpdirUnderAFile",
+                        .code = ENOTDIR,
+                        .tmpdir_below = "/dev/null/x",
+                        .number = 10004}),
+    [](const auto& info) { return info.param.name; });
+
+struct BackgroundCase {
+  int16_t theme;
+  int width;
+  int height;
+};
+
+class BackgroundTest : public ::testing::TestWithParam<BackgroundCase> {
+ protected:
+  ScopedTmpDir tmp_;
+};
+
+TEST_P(BackgroundTest, IsPicture141OfTheTheme) {
+  ui::PicturePtr picture = ResourcePictureLoader().LoadBackground(GetParam().theme);
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(picture->Width(), GetParam().width);
+  EXPECT_EQ(picture->Height(), GetParam().height);
+  EXPECT_TRUE(tmp_.LrpFiles().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, BackgroundTest,
+                         ::testing::Values(BackgroundCase{kThemeBlack, 499, 157},
+                                           BackgroundCase{kThemeBlue, 499, 157},
+                                           BackgroundCase{kThemeSilver, 1, 1}));
+
+TEST_F(LoaderTest, BackgroundOfNoThemeFailsOnTheEmptyFile) {
+  for (int16_t theme : {int16_t{3}, int16_t{-1}}) {
+    SCOPED_TRACE(theme);
+    auto calls = std::make_shared<ScriptedSystemCalls>();
+    // No resource may be read for a value that is no theme.
+    ResourcePictureLoader loader(calls, [](std::string_view, int) -> std::span<const uint8_t> {
+      ADD_FAILURE() << "resource read";
+      return {};
+    });
+    try {
+      loader.LoadBackground(theme);
+      FAIL() << "no error";
+    } catch (const Error& error) {
+      EXPECT_EQ(error.Number(), ui::kErrInvalidPicture);
+      EXPECT_EQ(error.Source(), kLoadSource);
+    }
+    ASSERT_EQ(calls->Created().size(), 1u);
+    EXPECT_EQ(calls->Unlinked(), calls->Created());
+    EXPECT_EQ(calls->BytesWritten(), 0u);
+    EXPECT_TRUE(tmp_.LrpFiles().empty());
+  }
+}
+
+TEST_F(LoaderTest, TwoThreadsNeverShareAFile) {
+  constexpr int kLoadsEach = 40;
+  ResourcePictureLoader loader(calls_, nullptr);
+  std::latch start(2);
+  auto load_all = [&](std::string_view type) {
+    start.arrive_and_wait();
+    for (int i = 0; i < kLoadsEach; ++i) {
+      const SkinTarget& target = kSkinTargets[i % kSkinTargets.size()];
+      ui::PicturePtr picture = loader.LoadSkinPicture(target.id, type);
+      EXPECT_NE(picture, nullptr);
+    }
+  };
+  std::thread blue(load_all, "BLUE");
+  std::thread black(load_all, "BLACK");
+  blue.join();
+  black.join();
+  std::vector<std::string> created = calls_->Created();
+  EXPECT_EQ(created.size(), 2u * kLoadsEach);
+  EXPECT_EQ(std::set<std::string>(created.begin(), created.end()).size(), created.size());
+  EXPECT_TRUE(tmp_.LrpFiles().empty());
+}
+
+}  // namespace
+}  // namespace zel::skins

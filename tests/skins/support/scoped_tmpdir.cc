@@ -1,0 +1,44 @@
+#include "tests/skins/support/scoped_tmpdir.h"
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <stdexcept>
+
+namespace zel::skins::testing {
+
+namespace fs = std::filesystem;
+
+ScopedTmpDir::ScopedTmpDir() {
+  if (const char* old = getenv("TMPDIR")) {
+    had_old_ = true;
+    old_ = old;
+  }
+  std::string pattern = (fs::temp_directory_path() / "zel_skins_XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+  path_ = pattern;
+  SetTmpDir(path_);
+}
+
+ScopedTmpDir::~ScopedTmpDir() {
+  if (had_old_) {
+    setenv("TMPDIR", old_.c_str(), 1);
+  } else {
+    unsetenv("TMPDIR");
+  }
+  std::error_code ignored;
+  fs::remove_all(path_, ignored);
+}
+
+std::vector<std::string> ScopedTmpDir::LrpFiles() const {
+  std::vector<std::string> names;
+  for (const fs::directory_entry& entry : fs::directory_iterator(path_)) {
+    std::string name = entry.path().filename().string();
+    if (name.starts_with("LRP")) names.push_back(name);
+  }
+  return names;
+}
+
+void ScopedTmpDir::SetTmpDir(const std::string& value) { setenv("TMPDIR", value.c_str(), 1); }
+
+}  // namespace zel::skins::testing

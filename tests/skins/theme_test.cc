@@ -1,0 +1,220 @@
+#include "skins/theme.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "skins/catalogue.h"
+#include "skins/resources.h"
+#include "tests/skins/support/scoped_tmpdir.h"
+#include "tests/skins/support/skin_control.h"
+#include "tests/skins/support/test_resources.h"
+#include "ui/error.h"
+#include "ui/error_numbers.h"
+
+namespace zel::skins {
+namespace {
+
+using testing::ScopedTmpDir;
+using testing::SkinControl;
+
+// Which picture dresses which family, and the size in twips a non-stretched template takes.
+struct Dressing {
+  std::string_view family;
+  int16_t id;
+  bool stretched;
+  float width = 0;
+  float height = 0;
+};
+
+const std::vector<Dressing> kDressings = {
+    {"Barra2", 101, true},
+    {"BarraLeft", 102, false, 105, 2130},
+    {"BarraRight", 103, false, 105, 2130},
+    {"Cat_Dlg", 118, false, 225, 210},
+    {"Cat_Dlg_on", 119, false, 225, 210},
+    {"Cat_Dlg_over", 120, false, 225, 210},
+    {"Cat_Left_off", 121, false, 60, 1335},
+    {"Cat_Center_off", 122, true},
+    {"Cat_Right_off", 123, false, 75, 1335},
+    {"Cat_Left_on", 124, false, 60, 1335},
+    {"Cat_Center_on", 125, true},
+    {"Cat_Right_on", 126, false, 75, 1335},
+    {"Tab_left", 127, false, 150, 360},
+    {"Tab_center", 128, true},
+    {"Tab_right", 129, false, 150, 360},
+    {"Tab_left_over", 130, false, 150, 360},
+    {"Tab_center_over", 131, true},
+    {"Tab_right_over", 132, false, 150, 360},
+    {"Glip_off", 133, false, 75, 60},
+    {"Glip_on", 134, false, 75, 60},
+    {"Button_left_over", 135, false, 45, 990},
+    {"Button_center_over", 136, true},
+    {"Button_right_over", 137, false, 45, 990},
+    {"Button_left", 138, false, 45, 990},
+    {"Button_center", 139, true},
+    {"Button_right", 140, false, 45, 990},
+};
+
+constexpr float kEarlierSize = 999;
+
+class ThemeTest : public ::testing::Test {
+ protected:
+  ThemeTest() {
+    for (const Dressing& d : kDressings) {
+      control_.Image(d.family).SetWidth(kEarlierSize);
+      control_.Image(d.family).SetHeight(kEarlierSize);
+    }
+  }
+
+  ScopedTmpDir tmp_;
+  SkinControl control_;
+  TabColors tab_colors_;
+  ResourcePictureLoader loader_;
+};
+
+struct ThemeCase {
+  int16_t theme;
+  std::string_view type;
+  ThemeColors colors;
+};
+
+class ThemeByThemeTest : public ThemeTest, public ::testing::WithParamInterface<ThemeCase> {};
+
+TEST_P(ThemeByThemeTest, SetsTheSixColours) {
+  const ThemeColors& want = GetParam().colors;
+  ApplyTheme(control_, tab_colors_, GetParam().theme, loader_);
+  EXPECT_EQ(control_.Label("Cat_Caption").ForeColor(), want.cat_caption);
+  EXPECT_EQ(tab_colors_.tab_text, want.tab_text);
+  EXPECT_EQ(tab_colors_.active_tab_text, want.active_tab_text);
+  EXPECT_EQ(control_.Label("Button_Caption").ForeColor(), want.button_caption);
+  EXPECT_EQ(control_.BackColor(), want.back_color);
+  EXPECT_EQ(control_.ForeColor(), want.fore_color);
+}
+
+TEST_P(ThemeByThemeTest, DressesEachTemplateWithItsPicture) {
+  ApplyTheme(control_, tab_colors_, GetParam().theme, loader_);
+  for (const Dressing& d : kDressings) {
+    SCOPED_TRACE(std::string(d.family));
+    const ui::ImageElement& image = control_.Image(d.family);
+    ASSERT_NE(image.Picture(), nullptr);
+    ui::PicturePtr expected = ui::DecodeGif(FindSkinResource(GetParam().type, d.id));
+    EXPECT_EQ(image.Picture()->Width(), expected->Width());
+    EXPECT_EQ(image.Picture()->Pixels(), expected->Pixels());
+    EXPECT_EQ(image.Width(), d.stretched ? kEarlierSize : d.width);
+    EXPECT_EQ(image.Height(), d.stretched ? kEarlierSize : d.height);
+  }
+  EXPECT_TRUE(tmp_.LrpFiles().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Themes, ThemeByThemeTest,
+    ::testing::Values(
+        ThemeCase{kThemeBlack, "BLACK", {16777215, 16777215, 0, 0x80000008u, 4605510, 16777215}},
+        ThemeCase{kThemeBlue, "BLUE", {12085822, 9126421, 9126421, 9126421, 14332046, 9126421}},
+        ThemeCase{kThemeSilver, "SILVER", {6971996, 6971996, 6971996, 6971996, 14537936, 6971996}}),
+    [](const auto& info) { return std::string(info.param.type); });
+
+TEST_F(ThemeTest, LoadsTheTargetsOnceEachInCatalogueOrder) {
+  std::vector<std::pair<std::string, int>> loads;
+  ResourcePictureLoader recording(nullptr, [&](std::string_view type, int id) {
+    loads.emplace_back(type, id);
+    return FindSkinResource(type, id);
+  });
+  ApplyTheme(control_, tab_colors_, kThemeSilver, recording);
+  std::vector<std::pair<std::string, int>> expected;
+  for (const Dressing& d : kDressings) expected.emplace_back("SILVER", d.id);
+  EXPECT_EQ(loads, expected);
+}
+
+TEST_F(ThemeTest, SameThemeTwiceReloadsAndEndsTheSame) {
+  ApplyTheme(control_, tab_colors_, kThemeBlue, loader_);
+  std::vector<ui::PicturePtr> first;
+  for (const Dressing& d : kDressings) first.push_back(control_.Image(d.family).Picture());
+  TabColors first_tabs = tab_colors_;
+
+  ApplyTheme(control_, tab_colors_, kThemeBlue, loader_);
+  for (size_t i = 0; i < kDressings.size(); ++i) {
+    const ui::ImageElement& image = control_.Image(kDressings[i].family);
+    EXPECT_NE(image.Picture(), first[i]) << kDressings[i].family << " not reloaded";
+    EXPECT_EQ(image.Picture()->Pixels(), first[i]->Pixels());
+    EXPECT_EQ(image.Width(), kDressings[i].stretched ? kEarlierSize : kDressings[i].width);
+  }
+  EXPECT_EQ(tab_colors_.tab_text, first_tabs.tab_text);
+  EXPECT_EQ(tab_colors_.active_tab_text, first_tabs.active_tab_text);
+  EXPECT_EQ(control_.BackColor(), 14332046u);
+}
+
+class FailingPictureTest : public ThemeTest, public ::testing::WithParamInterface<size_t> {};
+
+// A failed load leaves at once: earlier templates have the new theme, later ones their old
+// pictures, and the colours are already set.
+TEST_P(FailingPictureTest, StopsAtTheFailingPicture) {
+  const size_t failing = GetParam();
+  ApplyTheme(control_, tab_colors_, kThemeSilver, loader_);
+  std::vector<ui::PicturePtr> old;
+  for (const Dressing& d : kDressings) old.push_back(control_.Image(d.family).Picture());
+
+  size_t loads = 0;
+  ResourcePictureLoader breaking(nullptr, [&](std::string_view type, int id) {
+    if (loads++ == failing) testing::TestResources()(type, -1);  // raises "not found"
+    return FindSkinResource(type, id);
+  });
+  try {
+    ApplyTheme(control_, tab_colors_, kThemeBlue, breaking);
+    FAIL() << "no error";
+  } catch (const Error& error) {
+    EXPECT_EQ(error.Number(), ui::kErrResourceNotFound);
+    EXPECT_EQ(error.Source(), "zel_skins_tests.cLoadResPicture");
+  }
+  EXPECT_EQ(loads, failing + 1);
+  for (size_t i = 0; i < kDressings.size(); ++i) {
+    SCOPED_TRACE(std::string(kDressings[i].family));
+    const ui::PicturePtr& now = control_.Image(kDressings[i].family).Picture();
+    if (i < failing) {
+      EXPECT_EQ(now->Pixels(), ui::DecodeGif(FindSkinResource("BLUE", kDressings[i].id))->Pixels());
+    } else {
+      EXPECT_EQ(now, old[i]);
+    }
+  }
+  EXPECT_EQ(tab_colors_.tab_text, 9126421u);
+  EXPECT_EQ(control_.BackColor(), 14332046u);
+  EXPECT_TRUE(tmp_.LrpFiles().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(AtPicture, FailingPictureTest, ::testing::Values(0, 12, 25));
+
+TEST_F(ThemeTest, NoThemeChangesNothing) {
+  ui::Color back = control_.BackColor();
+  for (int16_t theme : {int16_t{3}, int16_t{-1}}) {
+    try {
+      ApplyTheme(control_, tab_colors_, theme, loader_);
+      FAIL() << "no error for " << theme;
+    } catch (const Error& error) {
+      EXPECT_EQ(error.Number(), ui::kErrSubscriptOutOfRange);
+    }
+  }
+  EXPECT_EQ(control_.BackColor(), back);
+  EXPECT_EQ(tab_colors_.tab_text, 0u);
+  EXPECT_EQ(control_.Image("Tab_left").Picture(), nullptr);
+}
+
+TEST_F(ThemeTest, MissingFamilyIsAnErrorNotACrash) {
+  ui::UserControl bare;
+  EXPECT_THROW(
+      {
+        try {
+          ApplyTheme(bare, tab_colors_, kThemeBlack, loader_);
+        } catch (const Error& error) {
+          EXPECT_EQ(error.Number(), ui::kErrObjectNotSet);
+          throw;
+        }
+      },
+      Error);
+}
+
+}  // namespace
+}  // namespace zel::skins
