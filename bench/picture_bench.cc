@@ -20,7 +20,7 @@ int Append(GifFileType* gif, const GifByteType* data, int length) {
   return length;
 }
 
-// A 32 x 32 picture in 16 colours with a transparent corner: about 600 bytes, like an icon.
+// A 32 x 32 picture in 16 colours with a transparent corner: about 550 bytes, like an icon.
 std::vector<uint8_t> IconGif() {
   constexpr int kSide = 32;
   std::vector<uint8_t> bytes;
@@ -40,7 +40,7 @@ std::vector<uint8_t> IconGif() {
   ok = ok && EGifPutImageDesc(gif, 0, 0, kSide, kSide, false, nullptr) != GIF_ERROR;
   std::vector<GifPixelType> line(kSide);
   for (int y = 0; y < kSide && ok; ++y) {
-    for (int x = 0; x < kSide; ++x) line[x] = x + y < 6 ? 0 : ((x * 3 + y * 5) / 7) % 16;
+    for (int x = 0; x < kSide; ++x) line[x] = x + y < 6 ? 0 : (x * 7 + y * 13 + x * y / 3) / 2 % 16;
     ok = EGifPutLine(gif, line.data(), kSide) != GIF_ERROR;
   }
   EGifCloseFile(gif, &error);

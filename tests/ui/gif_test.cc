@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -127,6 +129,8 @@ std::vector<DecodeCase> DecodeCases() {
   };
 }
 
+void PrintTo(const DecodeCase& c, std::ostream* os) { *os << c.name; }
+
 class GifDecodeTest : public testing::TestWithParam<DecodeCase> {};
 
 TEST_P(GifDecodeTest, DecodesFirstImageOntoScreen) {
@@ -233,6 +237,8 @@ std::vector<BrokenCase> BrokenCases() {
   };
 }
 
+void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.name; }
+
 class GifBrokenTest : public testing::TestWithParam<BrokenCase> {};
 
 void ExpectInvalid(const std::function<void()>& call, const std::string& prefix,
@@ -263,10 +269,14 @@ TEST_P(GifBrokenTest, FromFile) {
 INSTANTIATE_TEST_SUITE_P(Gif, GifBrokenTest, testing::ValuesIn(BrokenCases()),
                          [](const auto& info) { return info.param.name; });
 
-TEST(GifFileTest, MissingFileIsInvalidPicture) {
+// Files that cannot be read at all fail the same way, with the system's reason.
+TEST(GifFileTest, UnreadablePathIsInvalidPicture) {
   TempDir dir;
-  std::string path = dir.File("absent.gif");
-  ExpectInvalid([&] { LoadPicture(path); }, path, "No such file or directory");
+  std::string missing = dir.File("absent.gif");
+  std::string directory = dir.File("folder.gif");
+  std::filesystem::create_directory(directory);
+  ExpectInvalid([&] { LoadPicture(missing); }, missing, "No such file or directory");
+  ExpectInvalid([&] { LoadPicture(directory); }, directory, "Is a directory");
 }
 
 size_t OpenDescriptors() {
