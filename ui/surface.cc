@@ -163,7 +163,25 @@ Element* Surface::Resolve(const ElementRef& ref) const {
   return e && e->Id() == ref.id ? e : nullptr;
 }
 
-Element* Surface::Captured() const { return buttons_held_ ? Resolve(capture_) : nullptr; }
+int Surface::SlotOf(MouseButton button) {
+  switch (button) {
+    case MouseButton::kLeft:
+      return 0;
+    case MouseButton::kRight:
+      return 1;
+    case MouseButton::kMiddle:
+      return 2;
+    default:
+      return -1;
+  }
+}
+
+Element* Surface::Captured() const {
+  for (const ElementRef& ref : pressed_) {
+    if (Element* e = Resolve(ref)) return e;
+  }
+  return nullptr;
+}
 
 void Surface::DispatchMove(const InputEvent& ev) {
   pointer_x_ = ev.x;
@@ -175,41 +193,41 @@ void Surface::DispatchMove(const InputEvent& ev) {
 void Surface::DispatchDown(const InputEvent& ev) {
   pointer_x_ = ev.x;
   pointer_y_ = ev.y;
-  const auto bit = static_cast<uint8_t>(ev.button);
   Element* target = HitTestPixel(ev.x, ev.y);
-  if (buttons_held_ == 0) capture_ = RefOf(target);
-  buttons_held_ |= bit;
-  if (ev.button == MouseButton::kLeft) left_press_ = RefOf(target);
+  if (const int slot = SlotOf(ev.button); slot >= 0) {
+    pressed_[slot] = RefOf(target);
+    buttons_held_ |= static_cast<uint8_t>(ev.button);
+  }
   Call(target, InputType::kDown, ev);
 }
 
 void Surface::DispatchUp(const InputEvent& ev) {
   pointer_x_ = ev.x;
   pointer_y_ = ev.y;
+  const int slot = SlotOf(ev.button);
   const auto bit = static_cast<uint8_t>(ev.button);
-  if ((buttons_held_ & bit) == 0) return;  // a release without its press
+  if (slot < 0 || (buttons_held_ & bit) == 0) return;  // a release without its press
   const ElementRef under = RefOf(HitTestPixel(ev.x, ev.y));
-  // The release goes to the element that took the press, wherever the pointer is now, so a
-  // pressed look shown on the press is always taken back.
-  Element* receiver = Resolve(capture_);
+  // Each release goes to the element that took its own press, wherever the pointer is now, so
+  // a pressed look shown on the press is always taken back, also when the presses of several
+  // buttons overlap. Taken out before the handler runs, which may press again in a nested
+  // DoEvents.
+  const ElementRef pressed = std::move(pressed_[slot]);
+  pressed_[slot] = {};
   buttons_held_ &= static_cast<uint8_t>(~bit);
-  if (buttons_held_ == 0) capture_ = {};
-  Call(receiver, InputType::kUp, ev);
-  if (ev.button != MouseButton::kLeft) return;
-  const ElementRef pressed = left_press_;
-  left_press_ = {};
-  if (pressed.id != 0 && pressed.id == under.id) {
-    Element* clicked = Resolve(pressed);
-    if (clicked && clicked->Family() && clicked->Family()->Handlers().click) {
-      const int index = clicked->Index();
-      ClickHandler& handler = clicked->Family()->Handlers().click;
-      try {
-        handler(index);
-      } catch (const std::exception& e) {
-        ReportError(e);
-      } catch (...) {
-        ReportError(std::runtime_error("unknown exception in a click handler"));
-      }
+  Call(Resolve(pressed), InputType::kUp, ev);
+  if (ev.button != MouseButton::kLeft || pressed.id == 0 || pressed.id != under.id) return;
+  // Resolved again: the up handler may have unloaded the element.
+  Element* clicked = Resolve(pressed);
+  if (clicked && clicked->Family() && clicked->Family()->Handlers().click) {
+    const int index = clicked->Index();
+    ClickHandler& handler = clicked->Family()->Handlers().click;
+    try {
+      handler(index);
+    } catch (const std::exception& e) {
+      ReportError(e);
+    } catch (...) {
+      ReportError(std::runtime_error("unknown exception in a click handler"));
     }
   }
 }

@@ -65,7 +65,8 @@ class Surface {
   // Window backends: called by DoEvents before and after the queued events are dispatched.
   void SetPumpHooks(std::function<void()> before, std::function<void()> after);
 
-  // The element that took the press being held, or nullptr.
+  // The element that took the press of a held button (left first, then right, middle), or
+  // nullptr.
   Element* Captured() const;
   // Last pointer position in control pixels, and whether the pointer is inside.
   int PointerX() const { return pointer_x_; }
@@ -106,6 +107,7 @@ class Surface {
   };
   Element* Resolve(const ElementRef& ref) const;
   static ElementRef RefOf(const Element* e);
+  static int SlotOf(MouseButton button);
   void DispatchMove(const InputEvent& ev);
   void DispatchDown(const InputEvent& ev);
   void DispatchUp(const InputEvent& ev);
@@ -131,8 +133,9 @@ class Surface {
   std::function<void()> pump_before_;
   std::function<void()> pump_after_;
 
-  ElementRef capture_;      // receives every release while any button is held
-  ElementRef left_press_;   // took the left press; a left release over it is a click
+  // Per button (left, right, middle): the element that took the press being held. Its release
+  // goes back there; a left release over it is a click.
+  ElementRef pressed_[3];
   uint8_t buttons_held_ = 0;
   int pointer_x_ = -1;
   int pointer_y_ = -1;
