@@ -74,7 +74,7 @@ class Reader {
     return doc.at(key);
   }
 
-  static std::string Join(const std::string& field, const char* key) {
+  static std::string Join(const std::string& field, const std::string& key) {
     return field.empty() ? key : field + "." + key;
   }
   static std::string Item(const char* array, size_t i) {
