@@ -45,5 +45,8 @@ art: deps
 	@cmake --build --preset default --target zel_skin_art_gen
 	@build/skins/zel_skin_art_gen --skins skins/art --icons host/icons
 
+golden: deps
+	@./scripts/update-goldens
+
 clean:
 	rm -rf build build-asan
