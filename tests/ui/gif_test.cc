@@ -17,8 +17,8 @@
 namespace zel::ui {
 namespace {
 
+using test_support::GifContent;
 using test_support::GifImage;
-using test_support::GifSpec;
 using test_support::Rgb;
 
 constexpr Rgb kRed{255, 0, 0};
@@ -46,14 +46,14 @@ class TempDir {
 
 struct DecodeCase {
   std::string name;
-  GifSpec spec;
+  GifContent content;
   int width;
   int height;
   std::vector<uint32_t> pixels;
 };
 
 // Eleven rows reach every pass of the interlace scheme, including a short last group.
-GifSpec ElevenRowsInterlaced() {
+GifContent ElevenRowsInterlaced() {
   std::vector<uint8_t> indexes;
   std::vector<Rgb> palette;
   for (uint8_t y = 0; y < 11; ++y) {
@@ -62,7 +62,7 @@ GifSpec ElevenRowsInterlaced() {
   }
   GifImage image = test_support::MakeImage(1, 11, indexes);
   image.interlaced = true;
-  return test_support::MakeSpec(1, 11, palette, {image});
+  return test_support::MakeContent(1, 11, palette, {image});
 }
 
 std::vector<uint32_t> ElevenRowColours() {
@@ -83,21 +83,21 @@ std::vector<DecodeCase> DecodeCases() {
   const std::vector<Rgb> rgbw{kRed, kGreen, kBlue, kWhite};
   const std::vector<uint32_t> rgbw_pixels{Opaque(kRed), Opaque(kGreen), Opaque(kBlue),
                                           Opaque(kWhite)};
-  auto single = [&](GifImage image) { return test_support::MakeSpec(2, 2, rgbw, {image}); };
+  auto single = [&](GifImage image) { return test_support::MakeContent(2, 2, rgbw, {image}); };
   const GifImage square = test_support::MakeImage(2, 2, {0, 1, 2, 3});
 
-  GifSpec gif87 = single(square);
+  GifContent gif87 = single(square);
   gif87.gif89 = false;
   GifImage transparent = square;
   transparent.transparent_index = 2;
   GifImage local = square;
   local.local_palette = {kWhite, kBlue, kGreen, kRed};
-  GifSpec local_only = single(square);
+  GifContent local_only = single(square);
   local_only.images[0].local_palette = rgbw;
   local_only.global_palette.clear();
   GifImage second = test_support::MakeImage(2, 2, {3, 3, 3, 3});
   second.transparent_index = 3;
-  GifSpec two_images = single(square);
+  GifContent two_images = single(square);
   two_images.images.push_back(second);
 
   return {
@@ -135,7 +135,7 @@ class GifDecodeTest : public testing::TestWithParam<DecodeCase> {};
 
 TEST_P(GifDecodeTest, DecodesFirstImageOntoScreen) {
   const DecodeCase& c = GetParam();
-  PicturePtr picture = DecodeGif(test_support::WriteGif(c.spec));
+  PicturePtr picture = DecodeGif(test_support::WriteGif(c.content));
   ASSERT_EQ(picture->Width(), c.width);
   ASSERT_EQ(picture->Height(), c.height);
   EXPECT_EQ(picture->Pixels(), c.pixels);

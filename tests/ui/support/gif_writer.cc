@@ -81,19 +81,19 @@ void PutImage(GifFileType* gif, const GifImage& image) {
 
 }  // namespace
 
-std::vector<uint8_t> WriteGif(const GifSpec& spec) {
+std::vector<uint8_t> WriteGif(const GifContent& content) {
   std::vector<uint8_t> bytes;
   int error = 0;
   GifFileType* gif = EGifOpen(&bytes, AppendToVector, &error);
   if (gif == nullptr) Fail("open", error);
   try {
-    EGifSetGifVersion(gif, spec.gif89);
-    MapPtr global = MakeMap(spec.global_palette);
-    if (EGifPutScreenDesc(gif, spec.screen_width, spec.screen_height, 8, 0, global.get()) ==
+    EGifSetGifVersion(gif, content.gif89);
+    MapPtr global = MakeMap(content.global_palette);
+    if (EGifPutScreenDesc(gif, content.screen_width, content.screen_height, 8, 0, global.get()) ==
         GIF_ERROR) {
       Fail("screen descriptor", gif->Error);
     }
-    for (const GifImage& image : spec.images) PutImage(gif, image);
+    for (const GifImage& image : content.images) PutImage(gif, image);
   } catch (...) {
     EGifCloseFile(gif, &error);
     throw;
@@ -110,14 +110,14 @@ GifImage MakeImage(int width, int height, std::vector<uint8_t> indexes) {
   return image;
 }
 
-GifSpec MakeSpec(int screen_width, int screen_height, std::vector<Rgb> global_palette,
-                 std::vector<GifImage> images) {
-  GifSpec spec;
-  spec.screen_width = screen_width;
-  spec.screen_height = screen_height;
-  spec.global_palette = std::move(global_palette);
-  spec.images = std::move(images);
-  return spec;
+GifContent MakeContent(int screen_width, int screen_height, std::vector<Rgb> global_palette,
+                       std::vector<GifImage> images) {
+  GifContent content;
+  content.screen_width = screen_width;
+  content.screen_height = screen_height;
+  content.global_palette = std::move(global_palette);
+  content.images = std::move(images);
+  return content;
 }
 
 std::vector<uint8_t> MakeGif(int w, int h, std::vector<Rgb> palette, std::vector<uint8_t> indexes,
@@ -125,9 +125,9 @@ std::vector<uint8_t> MakeGif(int w, int h, std::vector<Rgb> palette, std::vector
   GifImage image = MakeImage(w, h, std::move(indexes));
   image.transparent_index = transparent_index;
   image.interlaced = interlaced;
-  GifSpec spec = MakeSpec(w, h, std::move(palette), {std::move(image)});
-  spec.gif89 = gif89;
-  return WriteGif(spec);
+  GifContent content = MakeContent(w, h, std::move(palette), {std::move(image)});
+  content.gif89 = gif89;
+  return WriteGif(content);
 }
 
 void WriteFile(const std::string& path, std::span<const uint8_t> bytes) {

@@ -28,7 +28,7 @@ struct GifImage {
   bool interlaced = false;
 };
 
-struct GifSpec {
+struct GifContent {
   int screen_width = 0;
   int screen_height = 0;
   std::vector<Rgb> global_palette;  // empty: the file has no global colour map
@@ -39,12 +39,12 @@ struct GifSpec {
 // An image at the screen's top-left corner, and a screen holding images: fill in the rest
 // field by field.
 GifImage MakeImage(int width, int height, std::vector<uint8_t> indexes);
-GifSpec MakeSpec(int screen_width, int screen_height, std::vector<Rgb> global_palette,
-                 std::vector<GifImage> images);
+GifContent MakeContent(int screen_width, int screen_height, std::vector<Rgb> global_palette,
+                       std::vector<GifImage> images);
 
 // Palettes are padded with black to the next power of two (at least 2), as GIF requires.
-// Throws std::runtime_error when giflib refuses the spec.
-std::vector<uint8_t> WriteGif(const GifSpec& spec);
+// Throws std::runtime_error when giflib refuses the content.
+std::vector<uint8_t> WriteGif(const GifContent& content);
 
 // A single w x h image covering its screen, with a global palette.
 std::vector<uint8_t> MakeGif(int w, int h, std::vector<Rgb> palette, std::vector<uint8_t> indexes,
