@@ -132,7 +132,7 @@ Icon Group(int size) {
   IconPainter p(size);
   Rgba green = Hex(0x3BA34A), green_dark = Hex(0x1F6B2A);
   Person(p, 7.5, 0, 0.72, green, green_dark);
-  Person(p, 0, 5, 0.8, kBlue, kBlueDark);
+  Person(p, 0, 3.5, 0.8, kBlue, kBlueDark);
   return {p.canvas(), {kBlueDark, kBlue, green, green_dark, kSkin, kSkinDark}};
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "skins/tools/drawing.h"
 #include "skins/tools/icon_art.h"
 #include "skins/tools/preview_text.h"
 #include "skins/tools/skin_art.h"
@@ -152,6 +153,33 @@ void SavePng(const std::filesystem::path& file, const Canvas& c, int scale) {
   }
 }
 
+// Every picture of every set side by side on a checkerboard, so transparency shows.
+Canvas PieceSheet() {
+  constexpr int kRowHeight = 170;
+  const auto& themes = Themes();
+  Canvas sheet(1400, static_cast<int>(themes.size()) * kRowHeight + 52, Hex(0xFFFFFF));
+  for (int y = 0; y < sheet.Height(); ++y) {
+    for (int x = 0; x < sheet.Width(); ++x) {
+      if (((x / 4) + (y / 4)) % 2) sheet.At(x, y) = Hex(0xE0E0E0);
+    }
+  }
+  for (size_t i = 0; i < themes.size(); ++i) {
+    int x = 2, y = static_cast<int>(i) * kRowHeight + 2;
+    for (int id = kFirstSkinId; id <= kLastSkinId; ++id) {
+      Canvas piece = DrawSkinPicture(themes[i], id);
+      if (id == 141) piece = Crop(piece, 0, 0, std::min(piece.Width(), 300), piece.Height());
+      Put(sheet, piece, x, y);
+      x += piece.Width() + 4;
+    }
+  }
+  for (int item = 1, x = 2; item <= kIconCount; ++item) {
+    Canvas icon = DrawIcon(item).canvas;
+    Put(sheet, icon, x, static_cast<int>(themes.size()) * kRowHeight + 2);
+    x += icon.Width() + 4;
+  }
+  return sheet;
+}
+
 }  // namespace
 
 void WritePreview(const std::filesystem::path& file) {
@@ -169,6 +197,9 @@ void WritePreview(const std::filesystem::path& file) {
   std::filesystem::path zoomed = file;
   zoomed.replace_extension(".2x.png");
   SavePng(zoomed, sheet, 2);
+  std::filesystem::path pieces = file;
+  pieces.replace_extension(".pieces.png");
+  SavePng(pieces, PieceSheet(), 1);
 }
 
 }  // namespace zel::art

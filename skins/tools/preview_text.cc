@@ -37,6 +37,7 @@ std::string MatchFile(const char* family) {
     path = reinterpret_cast<const char*>(file);
   }
   if (match) FcPatternDestroy(match);
+  FcFini();  // a one-shot tool: give fontconfig's cache back rather than leave it to the exit
   if (path.empty()) throw std::runtime_error(std::string("no font for ") + family);
   return path;
 }
