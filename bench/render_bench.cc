@@ -1,0 +1,154 @@
+// The software renderer at the size of the demo window (635 x 202 px), and presenting it
+// through SDL's window surface when a display is available.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include "ui/element_family.h"
+#include "ui/image_element.h"
+#include "ui/label_element.h"
+#include "ui/renderer.h"
+#include "ui/sdl_window.h"
+#include "ui/user_control.h"
+
+namespace zel::ui {
+namespace {
+
+float Tw(int pixels) { return static_cast<float>(pixels) * kTwipsPerPixel; }
+
+PicturePtr Picture(int w, int h, bool keyed) {
+  std::vector<uint32_t> px(static_cast<size_t>(w) * h);
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      const bool hole = keyed && (x + y) % 5 == 0;
+      px[static_cast<size_t>(y) * w + x] =
+          hole ? 0u : 0xFF000000u | Rgb(x * 7 % 256, y * 5 % 256, (x ^ y) % 256);
+    }
+  }
+  return std::make_shared<const class Picture>(w, h, std::move(px));
+}
+
+// A ribbon-like window: a stretched body, 30 three-piece frames, 30 icons with captions and
+// a few bigger labels, about 100 visible elements in all.
+struct RibbonLike {
+  Form form;
+  UserControl control;
+  ImageFamily body{control.GetSurface(), "Body", FamilyShape::kSingle};
+  ImageFamily pieces{control.GetSurface(), "Piece"};
+  ImageFamily icons{control.GetSurface(), "Icon"};
+  LabelFamily captions{control.GetSurface(), "Caption"};
+  ImageFamily toggled{control.GetSurface(), "Toggled", FamilyShape::kSingle};
+
+  RibbonLike() {
+    form.SetClientSize(Tw(635), Tw(202));
+    form.SetBackColor(Rgb(70, 70, 70));
+    form.SetPicture(Picture(635, 202, false));
+    control.SetSize(Tw(635), Tw(116));
+    form.AddControl(&control);
+    body(0).SetStretch(true);
+    body(0).SetPicture(Picture(27, 142, false));
+    body(0).SetTop(-Tw(26));
+    body(0).SetWidth(Tw(2048));
+    body(0).SetHeight(Tw(142));
+    const PicturePtr cap = Picture(3, 66, true);
+    const PicturePtr mid = Picture(49, 66, false);
+    const PicturePtr icon = Picture(32, 32, true);
+    int n = 0;
+    for (int i = 0; i < 10; ++i) {
+      const int x = 4 + i * 62;
+      for (int part = 0; part < 3; ++part, ++n) {
+        if (n > 0) pieces.Load(n);
+        ImageElement& e = pieces(n);
+        e.SetStretch(part == 1);
+        e.SetPicture(part == 1 ? mid : cap);
+        e.SetLeft(Tw(x + (part == 0 ? 0 : part == 1 ? 3 : 52)));
+        e.SetTop(Tw(30));
+        e.SetWidth(Tw(part == 1 ? 49 : 3));
+        e.SetVisible(true);
+      }
+    }
+    for (int i = 0; i < 30; ++i) {
+      if (i > 0) icons.Load(i);
+      icons(i).SetPicture(icon);
+      icons(i).SetLeft(Tw(8 + i * 21));
+      icons(i).SetTop(Tw(36 + (i % 2) * 4));
+      icons(i).SetVisible(true);
+    }
+    captions(0).SetBackStyle(BackStyle::kTransparent);
+    captions(0).SetAutoSize(true);
+    captions(0).SetFont({"Verdana", 6.75f, false});
+    for (int i = 0; i < 36; ++i) {
+      if (i > 0) captions.Load(i);
+      LabelElement& l = captions(i);
+      l.SetAlignment(Alignment::kCenter);
+      l.SetCaption(i % 3 ? "INGRESO" : "SALIDA\r\nDOS");
+      l.SetLeft(Tw(6 + (i % 30) * 21));
+      l.SetTop(Tw(i < 30 ? 72 : 8));
+      l.SetForeColor(Rgb(255, 255, 255));
+      l.SetVisible(true);
+    }
+    toggled(0).SetStretch(true);
+    toggled(0).SetPicture(mid);
+    toggled(0).SetLeft(Tw(300));
+    toggled(0).SetTop(Tw(30));
+    toggled(0).SetWidth(Tw(49));
+    toggled(0).SetHeight(Tw(66));
+  }
+};
+
+void BM_FrameFull635x202(benchmark::State& state) {
+  RibbonLike scene;
+  Renderer renderer(scene.form);
+  renderer.Render();
+  for (auto _ : state) {
+    renderer.InvalidateAll();
+    benchmark::DoNotOptimize(renderer.Render().data());
+  }
+  state.counters["elements"] = static_cast<double>(scene.control.GetSurface().ZOrdered().size());
+}
+BENCHMARK(BM_FrameFull635x202)->Unit(benchmark::kMicrosecond);
+
+void BM_PartialRepaint49x66(benchmark::State& state) {
+  RibbonLike scene;
+  Renderer renderer(scene.form);
+  renderer.Render();
+  bool shown = false;
+  for (auto _ : state) {
+    shown = !shown;
+    scene.toggled(0).SetVisible(shown);
+    benchmark::DoNotOptimize(renderer.Render().data());
+  }
+}
+BENCHMARK(BM_PartialRepaint49x66)->Unit(benchmark::kMicrosecond);
+
+// Exposes the window's present so that it can be timed alone.
+class PresentingWindow : public SdlWindow {
+ public:
+  using SdlWindow::SdlWindow;
+  void PresentWholeFrame() {
+    Refresh();
+    Present({GetRenderer().Frame().Bounds()});
+  }
+};
+
+void BM_SdlPresent635x202(benchmark::State& state) {
+  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+    state.SkipWithError("no display (run under xvfb-run to measure the present)");
+    return;
+  }
+  RibbonLike scene;
+  std::unique_ptr<PresentingWindow> window;
+  try {
+    window = std::make_unique<PresentingWindow>(scene.form);
+  } catch (const std::exception& e) {
+    state.SkipWithError(e.what());
+    return;
+  }
+  for (auto _ : state) window->PresentWholeFrame();
+}
+BENCHMARK(BM_SdlPresent635x202)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace zel::ui
