@@ -94,7 +94,7 @@ const FrameColors& ButtonHoverColors() {
 
 const FrameColors& ButtonPressedColors() {
   static const FrameColors colors{
-      {{0, Hex(0xF3BE6A)}, {0.38, Hex(0xF7C978)}, {0.42, Hex(0xF3A93F)}, {1, Hex(0xFCD98A)}},
+      {{0, Hex(0xF4C57A)}, {0.38, Hex(0xF8D08A)}, {0.42, Hex(0xF6B552)}, {1, Hex(0xFCDC92)}},
       {},
       Hex(0x9C7E4A),
       Hex(0xE3A652)};
