@@ -111,15 +111,19 @@ void SdlWindow::Translate(const SDL_Event& event) {
     case SDL_WINDOWEVENT:
       if (event.window.windowID != window_id_) break;
       if (event.window.event == SDL_WINDOWEVENT_CLOSE) closed_ = true;
-      if (event.window.event == SDL_WINDOWEVENT_LEAVE) QueueLeave();
+      if (event.window.event == SDL_WINDOWEVENT_LEAVE && !Scripting()) QueueLeave();
       if (event.window.event == SDL_WINDOWEVENT_EXPOSED) PresentAll();
       break;
     case SDL_MOUSEMOTION:
-      if (event.motion.windowID == window_id_) QueueMove(event.motion.x, event.motion.y);
+      if (event.motion.windowID == window_id_ && !Scripting()) {
+        QueueMove(event.motion.x, event.motion.y);
+      }
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
-      if (event.button.windowID == window_id_) Button(event, event.type == SDL_MOUSEBUTTONDOWN);
+      if (event.button.windowID == window_id_ && !Scripting()) {
+        Button(event, event.type == SDL_MOUSEBUTTONDOWN);
+      }
       break;
     default:
       break;

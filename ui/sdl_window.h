@@ -35,7 +35,8 @@ class SdlWindow : public Window {
   // Ends Run() at its next turn; callable from a handler.
   void Close() { closed_ = true; }
   bool Closed() const { return closed_; }
-  // Lets real time pass, handling events meanwhile.
+  // Lets real time pass, handling events meanwhile. While a script runs (RunScript) the real
+  // pointer is left out, so the script's input alone drives the window.
   void Wait(int64_t ms) override;
   uint32_t WindowId() const { return window_id_; }
 

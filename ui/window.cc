@@ -63,6 +63,11 @@ void Window::RunScript(const std::string& path) { Run(LoadScript(path)); }
 void Window::RunScriptText(std::string_view text) { Run(ParseScript(text)); }
 
 void Window::Run(const std::vector<ScriptCommand>& commands) {
+  ++scripting_;
+  struct Done {
+    int& depth;
+    ~Done() { --depth; }
+  } done{scripting_};
   for (const ScriptCommand& c : commands) {
     switch (c.op) {
       case ScriptOp::kMove:

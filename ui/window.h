@@ -64,6 +64,8 @@ class Window {
   void Refresh();
   void SetNow(int64_t ms) { now_ms_ = ms; }
   bool PointerInside() const { return inside_; }
+  // A script is running: a backend leaves the real pointer out so the script alone drives.
+  bool Scripting() const { return scripting_ > 0; }
   int PointerX() const { return pointer_x_; }
   int PointerY() const { return pointer_y_; }
   Renderer& GetRenderer() { return renderer_; }
@@ -96,6 +98,7 @@ class Window {
   PixelRect tip_drawn_;  // where the tooltip was drawn over the frame
   std::string tip_drawn_text_;
   int refresh_depth_ = 0;
+  int scripting_ = 0;
 };
 
 }  // namespace zel::ui

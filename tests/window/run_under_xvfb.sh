@@ -1,6 +1,7 @@
 #!/bin/sh
 # Starts a private X server, opens the probe window on it and drives it with a real pointer
-# through xdotool: a move over the label, then a click, which must close the window.
+# through xdotool: a move over the label, then a click, which must close the window. Then
+# runs a script in the real window, which the real pointer must not disturb.
 set -u
 probe=$1
 
@@ -61,4 +62,26 @@ probe_pid=""
 grep -q '^click$' "$dir/out" || fail "the click did not reach the label"
 grep -q '^closed$' "$dir/out" || fail "Run() did not return after Close()"
 cat "$dir/out"
-echo "1 passed, 0 failed"
+
+# A scripted run must see only its own input: the real pointer moves over the label while
+# the script waits.
+printf 'move 25 25\nwait 1500\nshot %s\nclick 26 26\n' "$dir/shot.png" >"$dir/script"
+timeout 30 "$probe" "$dir/script" >"$dir/out" 2>&1 &
+probe_pid=$!
+i=0
+until grep -q '^presented$' "$dir/out"; do
+  i=$((i + 1)); [ $i -gt 100 ] && fail "the scripted run presented no frame"
+  sleep 0.1
+done
+wid=$(timeout 10 xdotool search --sync --name '^ZelWindowProbe$' | head -n1)
+xdotool mousemove --window "$wid" 70 45 mousemove --window "$wid" 60 40 || fail "xdotool"
+wait "$probe_pid"
+status=$?
+probe_pid=""
+[ $status -eq 0 ] || fail "the scripted run exited with $status"
+grep -q '^move 25 25$' "$dir/out" || fail "the scripted move did not arrive"
+grep -q '^click$' "$dir/out" || fail "the scripted click did not arrive"
+grep -Eq '^move (70 45|60 40)$' "$dir/out" && fail "the real pointer leaked into the scripted run"
+[ -s "$dir/shot.png" ] || fail "the scripted shot was not written"
+cat "$dir/out"
+echo "2 passed, 0 failed"

@@ -2,6 +2,7 @@
 // after the first frame, "move X Y" (control pixels) for each pointer move over the label,
 // "click" when it is clicked (which closes the window) and "closed" when Run() returns.
 #include <cstdio>
+#include <string>
 
 #include "ui/element_family.h"
 #include "ui/error.h"
@@ -20,7 +21,7 @@ void Say(const char* line) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
   using namespace zel::ui;
   Form form;
   form.SetCaption("ZelWindowProbe");
@@ -55,6 +56,11 @@ int main() {
       Say("click");
       window.Close();
     };
+    if (argc > 1) {
+      window.RunScript(argv[1]);
+      Say("script done");
+      return 0;
+    }
     window.Run();
     Say("closed");
   } catch (const zel::Error& e) {
