@@ -1,5 +1,6 @@
 #include "ui/renderer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "ui/element.h"
@@ -40,7 +41,13 @@ int AlignOffset(Alignment alignment, int box_width, int line_width) {
 }  // namespace
 
 int TwipsToPixel(float twips) {
-  return static_cast<int>(std::floor(static_cast<double>(twips) / kTwipsPerPixel + 0.5));
+  // Geometry is the host's to choose and may be huge or not a number; converting such a value
+  // to int would be undefined. Far outside any frame, so clamping changes no visible pixel,
+  // and the bound leaves room for offsets and widths without overflow.
+  constexpr double kLimit = 1 << 28;
+  const double px = std::floor(static_cast<double>(twips) / kTwipsPerPixel + 0.5);
+  if (std::isnan(px)) return 0;
+  return static_cast<int>(std::clamp(px, -kLimit, kLimit));
 }
 
 PixelRect ToPixelRect(const Bounds& b) {

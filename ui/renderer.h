@@ -19,10 +19,12 @@ class LabelElement;
 class UserControl;
 
 // The one conversion from twips to pixels: an edge at t twips lies at pixel floor(t/15 + 0.5).
+// Values beyond +-2^28 pixels are clamped there, and NaN maps to 0.
 int TwipsToPixel(float twips);
 // The pixels a rectangle covers: from its left edge's pixel to its right edge's, exclusive.
 PixelRect ToPixelRect(const Bounds& bounds);
 
+// One renderer per form: it consumes (clears) the dirty areas of the form's controls.
 class Renderer {
  public:
   explicit Renderer(const Form& form);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -42,12 +43,13 @@ TEST_P(TwipsToPixelTest, RoundsHalfUp) {
   EXPECT_EQ(TwipsToPixel(GetParam().twips), GetParam().pixel) << GetParam().twips;
 }
 
-INSTANTIATE_TEST_SUITE_P(Edges, TwipsToPixelTest,
-                         ::testing::Values(MappingCase{0, 0}, MappingCase{7.4f, 0},
-                                           MappingCase{7.5f, 1}, MappingCase{15, 1},
-                                           MappingCase{22.4f, 1}, MappingCase{22.5f, 2},
-                                           MappingCase{-7.5f, 0}, MappingCase{-7.6f, -1},
-                                           MappingCase{-390, -26}, MappingCase{30720, 2048}));
+INSTANTIATE_TEST_SUITE_P(
+    Edges, TwipsToPixelTest,
+    ::testing::Values(MappingCase{0, 0}, MappingCase{7.4f, 0}, MappingCase{7.5f, 1},
+                      MappingCase{15, 1}, MappingCase{22.4f, 1}, MappingCase{22.5f, 2},
+                      MappingCase{-7.5f, 0}, MappingCase{-7.6f, -1}, MappingCase{-390, -26},
+                      MappingCase{30720, 2048}, MappingCase{1e30f, 1 << 28},
+                      MappingCase{-1e30f, -(1 << 28)}, MappingCase{std::nanf(""), 0}));
 
 TEST(ToPixelRectTest, SpansLeftEdgePixelToRightEdgePixelExclusive) {
   // 7.5 .. 37.5 twips: edges at pixels 1 and 3, so two pixels wide.
@@ -176,6 +178,17 @@ TEST_F(RenderTest, ImagesThatDrawNothing) {
   images_(2).SetStretch(true);
   images_(2).SetHeight(-Tw(3));
   images_(2).SetVisible(true);
+  images_.Load(3);  // absurd geometry: far away, and spanning everything but not a number
+  images_(3).SetPicture(Solid(2, 2, Px(1, 1, 1)));
+  images_(3).SetStretch(true);
+  images_(3).SetLeft(3e38f);
+  images_(3).SetWidth(3e38f);
+  images_(3).SetVisible(true);
+  images_.Load(4);
+  images_(4).SetPicture(Solid(2, 2, Px(1, 1, 1)));
+  images_(4).SetStretch(true);
+  images_(4).SetTop(std::nanf(""));
+  images_(4).SetVisible(true);
   renderer_.Render();
   for (int y = 2; y < 8; ++y) {
     for (int x = 2; x < 18; ++x) ASSERT_EQ(At(x, y), Px(50, 50, 50)) << x << "," << y;
