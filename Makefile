@@ -48,5 +48,11 @@ art: deps
 golden: deps
 	@./scripts/update-goldens
 
+# The README's pictures: the demo window and a richer ribbon, drawn headless.
+screenshots: build
+	@mkdir -p docs
+	@build/host/form1 --headless docs/form1.png
+	@build/host/ribbon-view tests/golden/fixtures/rich_blue.json --headless docs/ribbon-rich.png
+
 clean:
 	rm -rf build build-asan

@@ -1,0 +1,62 @@
+// The demo window and richer ribbons in every theme, drawn as their programs draw them and
+// compared with committed PNGs. Regenerate with scripts/update-goldens after a deliberate
+// change, and look at every picture before committing it.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "host/form1.h"
+#include "host/form_design.h"
+#include "host/ribbon_file.h"
+#include "tests/support/golden.h"
+#include "ui/headless_window.h"
+
+namespace zel {
+namespace {
+
+// Antialiased text may round differently between FreeType builds; shapes may not move.
+constexpr int kTolerance = 6;
+
+// The window ribbon-view opens for a file: one new ribbon across the top, the demo's icons.
+struct ViewForm : ui::Form {
+  explicit ViewForm(const host::RibbonFile& spec) {
+    SetClientSize(spec.width, spec.height);
+    ribbon.UserControl_InitProperties();
+    ribbon.SetSize(spec.width, ribbon.Height());
+    AddControl(&ribbon);
+    host::FillDemoImageList(icons);
+    ribbon.SetImageList(&icons);
+    std::ostringstream refused;
+    EXPECT_EQ(host::ApplyRibbonFile(spec, ribbon, refused), 0) << refused.str();
+    SetPicture(ribbon.LoadBackground());
+    SetBackColor(ribbon.BackColor());
+    ribbon.Refresh();
+  }
+  ZelRibbon ribbon;
+  ui::ImageList icons;
+};
+
+TEST(RibbonGolden, DemoWindowInBlack) {
+  host::Form1 form(host::BuiltInFormDesign());
+  form.Form_Load();
+  ui::HeadlessWindow window(form);
+  EXPECT_TRUE(test_support::GoldenComparator(kTolerance).Matches(window.Frame(), "form1_black"));
+}
+
+class RibbonFixtureGolden : public testing::TestWithParam<std::string> {};
+
+TEST_P(RibbonFixtureGolden, MatchesTheCommittedImage) {
+  const std::string name = "rich_" + GetParam();
+  const host::RibbonFile spec = host::LoadRibbonFile(std::string(ZEL_SOURCE_DIR) +
+                                                     "/tests/golden/fixtures/" + name + ".json");
+  auto form = std::make_unique<ViewForm>(spec);
+  ui::HeadlessWindow window(*form);
+  EXPECT_TRUE(test_support::GoldenComparator(kTolerance).Matches(window.Frame(), "ribbon_" + name));
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, RibbonFixtureGolden, testing::Values("black", "blue", "silver"));
+
+}  // namespace
+}  // namespace zel
