@@ -1,6 +1,7 @@
 #include "host/form1.h"
 
 #include "host/icon_data.h"
+#include "ui/error.h"
 
 namespace zel::host {
 
@@ -11,7 +12,12 @@ void FillDemoImageList(ui::ImageList& list) {
 Form1::Form1(const FormDesign& design) {
   SetCaption(design.caption);
   SetClientSize(design.client_width, design.client_height);
-  ZelRibbon1.UserControl_ReadProperties(design.ribbon_properties);
+  try {
+    ZelRibbon1.UserControl_ReadProperties(design.ribbon_properties);
+  } catch (const Error& e) {
+    const std::string file = design.file_name.empty() ? "" : design.file_name + ": ";
+    throw Error(e.Number(), e.Source(), file + "Form1.ZelRibbon1.Properties: " + e.Description());
+  }
   ZelRibbon1.SetLeft(design.ribbon_left);
   ZelRibbon1.SetTop(design.ribbon_top);
   ZelRibbon1.SetSize(design.ribbon_width, design.ribbon_height);

@@ -1,8 +1,10 @@
 #include "host/form_design.h"
 
-#include <fstream>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "host/form1_design_data.h"
 #include "ui/error.h"
@@ -39,6 +41,7 @@ FormDesign ParseFormDesign(std::string_view text, std::string_view file_name) {
   if (doc.is_discarded()) Fail(file_name, "not valid JSON");
   const json& form = Member(doc, "Form1", file_name, "");
   FormDesign d;
+  d.file_name = file_name;
   const json& caption = Member(form, "Caption", file_name, "Form1.");
   if (!caption.is_string()) Fail(file_name, "field Form1.Caption is not a string");
   d.caption = caption.get<std::string>();
@@ -59,12 +62,24 @@ FormDesign ParseFormDesign(std::string_view text, std::string_view file_name) {
   return d;
 }
 
+// A stream would read a directory, or a file that fails half-way, as an empty or short
+// design; stdio reports the read error itself.
 FormDesign LoadFormDesign(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw Error(ui::kErrFileIo, "form1", path + ": cannot open the form design file");
-  std::ostringstream text;
-  text << in.rdbuf();
-  return ParseFormDesign(text.str(), path);
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
+                                                       &std::fclose);
+  if (!file) {
+    throw Error(ui::kErrFileIo, "form1",
+                path + ": cannot open the form design file: " + std::strerror(errno));
+  }
+  std::string text;
+  char chunk[16 * 1024];
+  size_t count;
+  while ((count = std::fread(chunk, 1, sizeof chunk, file.get())) > 0) text.append(chunk, count);
+  if (std::ferror(file.get())) {
+    throw Error(ui::kErrFileIo, "form1",
+                path + ": cannot read the form design file: " + std::strerror(errno));
+  }
+  return ParseFormDesign(text, path);
 }
 
 FormDesign BuiltInFormDesign() { return ParseFormDesign(kForm1DesignJson, "form1.design.json"); }

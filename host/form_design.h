@@ -18,6 +18,8 @@ struct FormDesign {
   float ribbon_width = 0;
   float ribbon_height = 0;
   ui::PropertyBag ribbon_properties;
+  // Where the design came from, so that a saved property the ribbon refuses names the file.
+  std::string file_name;
 };
 
 // Raises kErrFileFormat naming `file_name` and the offending field.

@@ -1,0 +1,145 @@
+// The --dump JSON: stable key names, every loaded element, and numbers in twips exactly as the
+// elements hold them (no rounding to pixels).
+#include "host/ribbon_dump.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "host/form1.h"
+#include "tests/host/support/temp_dir.h"
+#include "ui/element_family.h"
+#include "ui/error.h"
+#include "ui/error_numbers.h"
+#include "ui/image_element.h"
+#include "ui/label_element.h"
+
+namespace zel::host {
+namespace {
+
+using nlohmann::ordered_json;
+using ::testing::ElementsAre;
+
+std::vector<std::string> KeysOf(const ordered_json& object) {
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : object.items()) keys.push_back(key);
+  return keys;
+}
+
+class RibbonDumpTest : public ::testing::Test {
+ protected:
+  void SetUp() override { form_.Form_Load(); }
+  const ordered_json Dump() const { return DumpRibbon(form_.ZelRibbon1); }
+  Form1 form_{BuiltInFormDesign()};
+};
+
+TEST_F(RibbonDumpTest, KeyNames) {
+  const ordered_json d = Dump();
+  EXPECT_THAT(KeysOf(d), ElementsAre("state", "families"));
+  EXPECT_THAT(KeysOf(d["state"]),
+              ElementsAre("TabCount", "CatCount", "ButCount", "CurrentTab", "Theme", "ButtonCenter",
+                          "BackColor", "ForeColor", "Width", "Height"));
+  EXPECT_THAT(KeysOf(d["families"]["Barra2"][0]),
+              ElementsAre("index", "kind", "Left", "Top", "Width", "Height", "Visible", "z", "Tag",
+                          "Stretch", "Picture"));
+  EXPECT_THAT(KeysOf(d["families"]["Tab_caption"][0]),
+              ElementsAre("index", "kind", "Left", "Top", "Width", "Height", "Visible", "z",
+                          "Caption", "Tag", "ToolTipText", "ForeColor", "BackColor", "BackStyle"));
+}
+
+TEST_F(RibbonDumpTest, StateOfTheLoadedDemo) {
+  const ordered_json s = Dump()["state"];
+  EXPECT_EQ(s["TabCount"], 1);
+  EXPECT_EQ(s["CatCount"], 3);
+  EXPECT_EQ(s["ButCount"], 2);
+  EXPECT_EQ(s["CurrentTab"], "1");
+  EXPECT_EQ(s["Theme"], 0);
+  EXPECT_EQ(s["ButtonCenter"], false);
+  EXPECT_EQ(s["BackColor"], 0x464646);
+  EXPECT_EQ(s["ForeColor"], 0xFFFFFF);
+  EXPECT_EQ(s["Width"], 9525);
+  EXPECT_EQ(s["Height"], 1740);
+}
+
+// Every family in creation order, every loaded member, each value as the element holds it.
+TEST_F(RibbonDumpTest, ListsEveryLoadedElementWithItsOwnValues) {
+  const ZelRibbon& r = form_.ZelRibbon1;
+  // Halves and negatives occur in the layout; a dump in pixels would lose them.
+  r.GetSurface().Find("Tab_caption", 0)->SetLeft(-12.5f);
+  const ordered_json families = Dump()["families"];
+
+  std::vector<std::string> names;
+  for (const ui::FamilyBase* f : r.GetSurface().Families()) names.push_back(f->Name());
+  EXPECT_EQ(KeysOf(families), names);
+  ASSERT_EQ(names.size(), 33u);
+
+  size_t elements = 0;
+  for (const ui::FamilyBase* f : r.GetSurface().Families()) {
+    const ordered_json& members = families[f->Name()];
+    ASSERT_EQ(members.size(), f->LoadedIndexes().size()) << f->Name();
+    for (const ordered_json& m : members) {
+      SCOPED_TRACE(f->Name() + "(" + m["index"].dump() + ")");
+      const ui::Element& e = f->At(m["index"].get<int>());
+      EXPECT_EQ(m["Left"].get<float>(), e.Left());
+      EXPECT_EQ(m["Top"].get<float>(), e.Top());
+      EXPECT_EQ(m["Width"].get<float>(), e.Width());
+      EXPECT_EQ(m["Height"].get<float>(), e.Height());
+      EXPECT_EQ(m["Visible"].get<bool>(), e.Visible());
+      EXPECT_EQ(m["kind"], e.Kind() == ui::ElementKind::kLabel ? "label" : "image");
+      ++elements;
+    }
+  }
+  EXPECT_EQ(elements, r.GetSurface().ZOrdered().size());
+
+  EXPECT_EQ(families["Tab_caption"][0]["Left"], -12.5);
+  EXPECT_EQ(families["Barra2"][0]["Top"], -390);
+  EXPECT_EQ(families["Barra2"][0]["Width"], 30720);
+  EXPECT_EQ(families["Barra2"][0]["Picture"], ordered_json::array({11, 142}));
+  EXPECT_EQ(families["ButMouse"][1]["ToolTipText"], "INGRESO");
+  EXPECT_EQ(families["ButMouse"][1]["BackStyle"], "transparent");
+}
+
+TEST_F(RibbonDumpTest, ZIsTheRankAmongAllLoadedElements) {
+  const ordered_json families = Dump()["families"];
+  const auto& order = form_.ZelRibbon1.GetSurface().ZOrdered();
+  for (size_t rank = 0; rank < order.size(); ++rank) {
+    const ui::Element& e = *order[rank];
+    for (const ordered_json& m : families[e.Name()]) {
+      if (m["index"] == e.Index()) EXPECT_EQ(m["z"], rank) << e.Name() << "(" << e.Index() << ")";
+    }
+  }
+}
+
+// A caption that is not UTF-8 must not make the dump itself fail.
+TEST(RibbonDumpTextTest, InvalidUtf8IsReplacedNotFatal) {
+  Form1 form{BuiltInFormDesign()};
+  form.Form_Load();
+  form.ZelRibbon1.AddTab("\xFF", "Bad \xC3 caption");
+  form.ZelRibbon1.Refresh();
+  std::string text;
+  ASSERT_NO_THROW(text = DumpRibbon(form.ZelRibbon1).dump());
+  const ordered_json back = ordered_json::parse(text);
+  EXPECT_EQ(back["families"]["Tab_caption"][1]["Caption"], "Bad \xEF\xBF\xBD caption");
+}
+
+TEST(RibbonDumpFileTest, WritesTheDumpAndNamesAPathItCannotWrite) {
+  test_support::TempDir dir;
+  ZelRibbon ribbon;
+  const std::string path = dir.Path() + "/dump.json";
+  WriteRibbonDump(ribbon, path);
+  EXPECT_EQ(ordered_json::parse(test_support::ReadBytes(path))["state"]["TabCount"], 0);
+
+  const std::string bad = dir.Path() + "/no-such-dir/dump.json";
+  try {
+    WriteRibbonDump(ribbon, bad);
+    ADD_FAILURE() << "no error for " << bad;
+  } catch (const Error& e) {
+    EXPECT_EQ(e.Number(), ui::kErrFileIo);
+    EXPECT_THAT(e.Description(), ::testing::StartsWith(bad + ": "));
+  }
+}
+
+}  // namespace
+}  // namespace zel::host
