@@ -87,6 +87,16 @@ TEST_F(Form1Test, ShownButtonsCarryTheirCaptionsAsTooltips) {
   EXPECT_EQ(tips, (std::vector<std::string>{"INGRESO", "SALIDA"}));
 }
 
+// Each Refresh rebuilds from the tables, so nothing of the first build may linger.
+TEST_F(Form1Test, SecondRefreshDrawsTheSamePicture) {
+  form_.Form_Load();
+  ui::HeadlessWindow window(form_);
+  const std::vector<uint32_t> once = window.Frame().Pixels();
+  form_.ZelRibbon1.Refresh();
+  EXPECT_TRUE(window.Frame().Pixels() == once);
+  EXPECT_EQ(form_.ZelRibbon1.GetSurface().Family("ButMouse")->UBound(), 2);
+}
+
 // The window handles no event: clicking its tab raises TabClick and rebuilds the same panel.
 TEST_F(Form1Test, ClickOnTheTabRaisesTabClickAndLeavesThePanelAsItWas) {
   form_.Form_Load();

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "skins/resource_picture.h"
 #include "tests/ribbon/support/ribbon_fixture.h"
 #include "ui/element_family.h"
 #include "ui/error.h"
@@ -148,6 +149,20 @@ TEST(ThemeReassignmentTest, OutOfRangeValueReplacesAnEarlierTheme) {
   form.ribbon.SetTheme(3);
   EXPECT_EQ(form.ribbon.Theme(), 0);
   EXPECT_EQ(form.ribbon.BackColor(), 0x464646u);
+}
+
+// A skin picture that cannot be loaded ends the assignment, but only after the value was
+// stored and marked.
+TEST(ThemeLoadFailureTest, ValueIsStoredAndMarkedBeforeThePictureFails) {
+  RibbonForm form;
+  ZelRibbon& r = form.ribbon;
+  r.SetPictureLoader(
+      skins::ResourcePictureLoader(nullptr, [](std::string_view, int) -> std::span<const uint8_t> {
+        throw Error(ui::kErrResourceNotFound, "test", "no skins here");
+      }));
+  EXPECT_THAT([&] { r.SetTheme(1); }, RaisesNumber(ui::kErrResourceNotFound));
+  EXPECT_EQ(r.Theme(), 1);
+  EXPECT_TRUE(r.IsPropertyChanged("Theme"));
 }
 
 // ---- Writing the saved property set ---------------------------------------------------
