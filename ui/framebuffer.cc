@@ -25,6 +25,19 @@ uint32_t Blend(uint32_t dst, uint32_t src, uint32_t a) {
   return kOpaque | r | (g << 8) | (b << 16);
 }
 
+// The loop a compiler leaves scalar at -O2 writes one pixel a cycle; the C library's copy
+// moves a cache line or more, so a row is filled by doubling what is already written.
+void FillPixels(uint32_t* dst, int count, uint32_t pixel) {
+  constexpr int kSeed = 16;
+  const int seed = std::min(count, kSeed);
+  for (int i = 0; i < seed; ++i) dst[i] = pixel;
+  for (int done = seed; done < count;) {
+    const int chunk = std::min(done, count - done);
+    std::memcpy(dst + done, dst, static_cast<size_t>(chunk) * sizeof(uint32_t));
+    done += chunk;
+  }
+}
+
 }  // namespace
 
 void Framebuffer::Resize(int width, int height) {
@@ -36,7 +49,9 @@ void Framebuffer::Resize(int width, int height) {
 void Framebuffer::Fill(const PixelRect& rect, uint32_t pixel) {
   const PixelRect r = rect.Intersect(Bounds());
   if (r.Empty()) return;
-  for (int y = r.y0; y < r.y1; ++y) std::fill(Row(y) + r.x0, Row(y) + r.x1, pixel);
+  const size_t bytes = static_cast<size_t>(r.Width()) * sizeof(uint32_t);
+  FillPixels(Row(r.y0) + r.x0, r.Width(), pixel);
+  for (int y = r.y0 + 1; y < r.y1; ++y) std::memcpy(Row(y) + r.x0, Row(r.y0) + r.x0, bytes);
 }
 
 void Framebuffer::DrawPicture(const Picture& picture, int x, int y, const PixelRect& clip) {
@@ -68,11 +83,22 @@ void Framebuffer::DrawPictureScaled(const Picture& picture, const PixelRect& des
     columns[i] = SourceIndex(r.x0 + i - dest.x0, dest.Width(), picture.Width());
   }
   const bool keyed = picture.HasTransparency();
+  int previous = -1;
   for (int row = r.y0; row < r.y1; ++row) {
-    const uint32_t* src = picture.Row(SourceIndex(row - dest.y0, dest.Height(), picture.Height()));
+    const int source_row = SourceIndex(row - dest.y0, dest.Height(), picture.Height());
+    const uint32_t* src = picture.Row(source_row);
     uint32_t* dst = Row(row) + r.x0;
     if (!keyed) {
-      for (int i = 0; i < n; ++i) dst[i] = src[columns[i]] | kOpaque;
+      // An opaque row is the same wherever it lands: a repeated source row is the row above
+      // again, and a row of one colour (the usual stretched skin piece) is a fill.
+      if (source_row == previous) {
+        std::memcpy(dst, dst - width_, static_cast<size_t>(n) * sizeof(uint32_t));
+      } else if (picture.RowIsUniform(source_row)) {
+        FillPixels(dst, n, src[0] | kOpaque);
+      } else {
+        for (int i = 0; i < n; ++i) dst[i] = src[columns[i]] | kOpaque;
+      }
+      previous = source_row;
       continue;
     }
     for (int i = 0; i < n; ++i) {

@@ -21,6 +21,17 @@ std::vector<uint32_t> CheckedPixels(int width, int height, std::vector<uint32_t>
   return rgba;
 }
 
+std::vector<uint8_t> UniformRows(int width, int height, const std::vector<uint32_t>& rgba) {
+  std::vector<uint8_t> uniform(static_cast<size_t>(height));
+  if (width <= 0) return uniform;
+  for (int y = 0; y < height; ++y) {
+    const auto row = rgba.begin() + static_cast<std::ptrdiff_t>(y) * width;
+    uniform[static_cast<size_t>(y)] =
+        std::all_of(row, row + width, [first = *row](uint32_t pixel) { return pixel == first; });
+  }
+  return uniform;
+}
+
 }  // namespace
 
 Picture::Picture(int width, int height, std::vector<uint32_t> rgba)
@@ -28,6 +39,7 @@ Picture::Picture(int width, int height, std::vector<uint32_t> rgba)
       height_(height),
       rgba_(CheckedPixels(width, height, std::move(rgba))),
       has_transparency_(std::any_of(rgba_.begin(), rgba_.end(),
-                                    [](uint32_t pixel) { return (pixel >> 24) == 0; })) {}
+                                    [](uint32_t pixel) { return (pixel >> 24) == 0; })),
+      uniform_rows_(UniformRows(width_, height_, rgba_)) {}
 
 }  // namespace zel::ui

@@ -22,12 +22,16 @@ class Picture {
   uint32_t At(int x, int y) const { return Row(y)[x]; }
   bool IsTransparent(int x, int y) const { return (At(x, y) >> 24) == 0; }
   bool HasTransparency() const { return has_transparency_; }
+  // Whether every pixel of row `y` is the same, as in the stretched pieces of a skin: the
+  // renderer fills such a row instead of scaling it pixel by pixel.
+  bool RowIsUniform(int y) const { return uniform_rows_[static_cast<size_t>(y)] != 0; }
 
  private:
   int width_;
   int height_;
   std::vector<uint32_t> rgba_;
   bool has_transparency_;
+  std::vector<uint8_t> uniform_rows_;
 };
 
 using PicturePtr = std::shared_ptr<const Picture>;

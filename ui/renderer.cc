@@ -38,16 +38,49 @@ int AlignOffset(Alignment alignment, int box_width, int line_width) {
   return 0;
 }
 
+// Whether `inner` lies wholly inside `outer`.
+bool Holds(const PixelRect& outer, const PixelRect& inner) {
+  return inner.x0 >= outer.x0 && inner.x1 <= outer.x1 && inner.y0 >= outer.y0 &&
+         inner.y1 <= outer.y1;
+}
+
+// A clip rectangle of a control, in the control's twips, for skipping the elements that
+// cannot touch it before their edges are converted one by one. An edge at t twips lands on
+// pixel floor(t / 15 + 0.5), so a right edge left of (x0 + 0.5) * 15 or a left edge right of
+// (x1 - 0.5) * 15 covers no pixel of the clip; the extra twip keeps float rounding from ever
+// dropping an element the exact test would keep.
+class TwipsReach {
+ public:
+  explicit TwipsReach(const PixelRect& clip)
+      : left_((static_cast<float>(clip.x0) + 0.5f) * kTwipsPerPixel - 1),
+        top_((static_cast<float>(clip.y0) + 0.5f) * kTwipsPerPixel - 1),
+        right_((static_cast<float>(clip.x1) - 0.5f) * kTwipsPerPixel + 1),
+        bottom_((static_cast<float>(clip.y1) - 0.5f) * kTwipsPerPixel + 1) {}
+
+  // NaN edges compare false and go on to the exact test.
+  bool Misses(const Bounds& b) const {
+    return b.Right() < left_ || b.left > right_ || b.Bottom() < top_ || b.top > bottom_;
+  }
+
+ private:
+  float left_, top_, right_, bottom_;
+};
+
 }  // namespace
 
 int TwipsToPixel(float twips) {
   // Geometry is the host's to choose and may be huge or not a number; converting such a value
   // to int would be undefined. Far outside any frame, so clamping changes no visible pixel,
   // and the bound leaves room for offsets and widths without overflow.
-  constexpr double kLimit = 1 << 28;
-  const double px = std::floor(static_cast<double>(twips) / kTwipsPerPixel + 0.5);
-  if (std::isnan(px)) return 0;
-  return static_cast<int>(std::clamp(px, -kLimit, kLimit));
+  constexpr int kLimit = 1 << 28;
+  const double v = static_cast<double>(twips) / kTwipsPerPixel + 0.5;
+  if (std::isnan(v)) return 0;
+  if (v <= -kLimit) return -kLimit;
+  if (v >= kLimit) return kLimit;
+  // floor() by truncation: the renderer converts every element edge of every dirty area, and
+  // without SSE4.1 std::floor is a library call that dominated a partial repaint.
+  const int truncated = static_cast<int>(v);
+  return truncated - (truncated > v ? 1 : 0);
 }
 
 PixelRect ToPixelRect(const Bounds& b) {
@@ -147,26 +180,80 @@ void Renderer::AddDirty(const PixelRect& rect) {
   }
 }
 
+// Whatever lies under an opaque picture that fills the whole clip is never seen, so painting
+// starts at the topmost such picture: the form's background, lower controls and the body
+// under the hover pieces cost nothing.
 void Renderer::Paint(const PixelRect& clip) {
   const PixelRect c = clip.Intersect(frame_.Bounds());
   if (c.Empty()) return;
-  frame_.Fill(c, ResolveColor(form_.BackColor()));
-  if (form_.Picture()) frame_.DrawPicture(*form_.Picture(), 0, 0, c);
-  for (const UserControl* control : form_.Controls()) PaintControl(*control, c);
+  const std::vector<UserControl*>& controls = form_.Controls();
+  if (layers_.size() < controls.size()) layers_.resize(controls.size());
+  size_t first = 0;
+  bool form_hidden = false;
+  for (size_t i = controls.size(); i-- > 0;) {
+    Layer& layer = layers_[i];
+    layer.elements.clear();
+    layer.covered = false;
+    if (form_hidden) continue;
+    const UserControl& control = *controls[i];
+    layer.box = ToPixelRect({control.Left(), control.Top(), control.Width(), control.Height()});
+    layer.clip = layer.box.Intersect(c);
+    if (layer.clip.Empty()) continue;
+    CollectLayer(control, layer);
+    if (layer.covered && layer.clip == c) {
+      first = i;
+      form_hidden = true;
+    }
+  }
+  if (!form_hidden) {
+    frame_.Fill(c, ResolveColor(form_.BackColor()));
+    if (form_.Picture()) frame_.DrawPicture(*form_.Picture(), 0, 0, c);
+  }
+  for (size_t i = first; i < controls.size(); ++i) PaintLayer(*controls[i], layers_[i]);
 }
 
-void Renderer::PaintControl(const UserControl& control, const PixelRect& clip) {
-  const PixelRect box =
-      ToPixelRect({control.Left(), control.Top(), control.Width(), control.Height()});
-  const PixelRect c = box.Intersect(clip);
-  if (c.Empty()) return;
-  frame_.Fill(c, ResolveColor(control.BackColor()));
-  for (const Element* e : control.GetSurface().ZOrdered()) {
-    if (!e->Visible()) continue;
+// One pass from the top down: each visible element that may touch the clip is kept, until
+// an opaque picture covers all of it.
+void Renderer::CollectLayer(const UserControl& control, Layer& layer) {
+  const TwipsReach reach(Offset(layer.clip, -layer.box.x0, -layer.box.y0));
+  const std::vector<Element*>& order = control.GetSurface().ZOrdered();
+  for (size_t i = order.size(); i-- > 0;) {
+    const Element& e = *order[i];
+    if (!e.Visible() || reach.Misses(e.GetBounds())) continue;
+    layer.elements.push_back(&e);
+    if (Covers(e, layer.box, layer.clip)) {
+      layer.covered = true;
+      return;
+    }
+  }
+}
+
+bool Renderer::Covers(const Element& e, const PixelRect& box, const PixelRect& clip) {
+  if (e.Kind() != ElementKind::kImage) return false;
+  const ImageElement& image = static_cast<const ImageElement&>(e);
+  const class Picture* picture = image.Picture().get();
+  if (!picture || picture->HasTransparency() || picture->Width() <= 0 || picture->Height() <= 0) {
+    return false;
+  }
+  PixelRect drawn = Offset(ToPixelRect(image.GetBounds()), box.x0, box.y0);
+  if (!image.Stretch()) {
+    drawn = drawn.Intersect(
+        {drawn.x0, drawn.y0, drawn.x0 + picture->Width(), drawn.y0 + picture->Height()});
+  }
+  return Holds(drawn, clip);
+}
+
+void Renderer::PaintLayer(const UserControl& control, const Layer& layer) {
+  if (layer.clip.Empty()) return;
+  if (!layer.covered) frame_.Fill(layer.clip, ResolveColor(control.BackColor()));
+  const int ox = layer.box.x0;
+  const int oy = layer.box.y0;
+  for (auto it = layer.elements.rbegin(); it != layer.elements.rend(); ++it) {
+    const Element* e = *it;
     if (e->Kind() == ElementKind::kImage) {
-      PaintImage(static_cast<const ImageElement&>(*e), box.x0, box.y0, c);
+      PaintImage(static_cast<const ImageElement&>(*e), ox, oy, layer.clip);
     } else {
-      PaintLabel(static_cast<const LabelElement&>(*e), box.x0, box.y0, c);
+      PaintLabel(static_cast<const LabelElement&>(*e), ox, oy, layer.clip);
     }
   }
 }

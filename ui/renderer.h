@@ -12,6 +12,7 @@
 
 namespace zel::ui {
 
+class Element;
 class Form;
 class FontFace;
 class ImageElement;
@@ -66,8 +67,20 @@ class Renderer {
   bool LayoutChanged();
   void CollectDirty();
   void AddDirty(const PixelRect& rect);
+  // What one control paints in the clip being painted: its rectangle, the part of the clip
+  // inside it, and its elements that may touch that part, top first, down to the topmost
+  // opaque picture that covers all of it (when `covered`).
+  struct Layer {
+    PixelRect box;
+    PixelRect clip;
+    std::vector<const Element*> elements;
+    bool covered = false;
+  };
+
   void Paint(const PixelRect& clip);
-  void PaintControl(const UserControl& control, const PixelRect& clip);
+  void CollectLayer(const UserControl& control, Layer& layer);
+  static bool Covers(const Element& e, const PixelRect& box, const PixelRect& clip);
+  void PaintLayer(const UserControl& control, const Layer& layer);
   void PaintImage(const ImageElement& image, int ox, int oy, const PixelRect& clip);
   void PaintLabel(const LabelElement& label, int ox, int oy, const PixelRect& clip);
   const TextLayout& LayoutFor(const LabelElement& label);
@@ -82,6 +95,7 @@ class Renderer {
   std::vector<PixelRect> pending_;  // from Invalidate(), client pixels
   std::vector<PixelRect> dirty_;    // what this Render() repaints
   std::vector<int> columns_;        // scratch for scaled pictures
+  std::vector<Layer> layers_;       // scratch, one per control, kept to spare allocations
   std::unordered_map<const LabelElement*, TextLayout> layouts_;
   uint64_t stamp_ = 0;
   size_t prune_limit_ = 256;  // layouts kept before a partial frame prunes too
