@@ -1,0 +1,177 @@
+#!/bin/bash
+# Drives the demo window as a user would: a click on the tab EMPRESA, the pointer resting on the
+# button INGRESO (its hover frame must show), a click on INGRESO, then one on SALIDA. Checks
+# that form1 --events prints exactly the three events, in order.
+#
+#   form1_interaction.sh headless FORM1 LOCATE FRAMES [GRAB]
+#       the scenario as a --script of a headless run
+#   form1_interaction.sh xvfb FORM1 LOCATE FRAMES GRAB
+#       a real window on a private Xvfb, the real pointer moved by xdotool; GRAB (or "-" when
+#       it could not be built) reads the window's pixels
+#
+# Positions come from a first headless run's dump, so nothing here knows the layout. Every
+# step is bounded in time; exit 77 means the tools for a real display are missing.
+set -u
+mode=$1
+form1=$2
+locate=$3
+frames=$4
+grab=${5:--}
+
+dir=$(mktemp -d)
+pids=()
+cleanup() {
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
+  wait 2>/dev/null
+  rm -rf "$dir"
+}
+trap cleanup EXIT
+fail() {
+  echo "FAIL: $1"
+  for f in events err xvfb.log; do
+    if [ -s "$dir/$f" ]; then
+      echo "--- $f"
+      cat "$dir/$f"
+    fi
+  done
+  exit 1
+}
+
+expected=$'TabClick\t1\tEMPRESA\nButtonClick\t0\tINGRESO\nButtonClick\t1\tSALIDA'
+hover_wait_ms=1000  # past the tooltip delay, so both runs show the tooltip too
+
+# --- where the targets are: "X Y X0 Y0 X1 Y1" in client pixels
+timeout 20 "$form1" --headless "$dir/rest.png" --dump "$dir/dump.json" 2>"$dir/err" ||
+  fail "form1 --headless --dump"
+tab=($("$locate" "$dir/dump.json" tab EMPRESA)) || fail "no tab EMPRESA in the dump"
+ingreso=($("$locate" "$dir/dump.json" button INGRESO)) || fail "no button INGRESO in the dump"
+salida=($("$locate" "$dir/dump.json" button SALIDA)) || fail "no button SALIDA in the dump"
+
+# The hover frame shows on INGRESO: the part of its hit area above the pointer (clear of the
+# tooltip, which opens below it) differs from the resting frame.
+check_hover_frame() {
+  "$frames" differ "$1" "$dir/rest.png" "${ingreso[2]}" "${ingreso[3]}" "${ingreso[4]}" \
+    "${ingreso[1]}" || fail "no hover frame on INGRESO in $(basename "$1")"
+}
+
+check_events() {
+  [ "$(cat "$dir/events")" = "$expected" ] || fail "the events differ from the expected three"
+  if grep -q 'error in an event handler' "$dir/err"; then fail "a handler failed"; fi
+}
+
+# The hovered frame as the headless window draws it after the same pointer path.
+render_hover() {
+  printf 'click %d %d\nmove %d %d\nwait %d\n' "${tab[0]}" "${tab[1]}" "${ingreso[0]}" \
+    "${ingreso[1]}" "$hover_wait_ms" >"$dir/hover.script"
+  timeout 20 "$form1" --headless "$dir/hover.png" --script "$dir/hover.script" \
+    >/dev/null 2>>"$dir/err" || fail "form1 --headless --script (hover frame)"
+}
+
+run_headless() {
+  cat >"$dir/scenario.script" <<EOF
+click ${tab[0]} ${tab[1]}
+move ${ingreso[0]} ${ingreso[1]}
+shot $dir/hover.png
+click ${ingreso[0]} ${ingreso[1]}
+click ${salida[0]} ${salida[1]}
+EOF
+  timeout 20 "$form1" --headless "$dir/end.png" --script "$dir/scenario.script" --events \
+    >"$dir/events" 2>>"$dir/err" || fail "form1 --headless --script --events"
+  check_events
+  check_hover_frame "$dir/hover.png"
+}
+
+# --- the real window
+
+start_xvfb() {
+  # -displayfd picks a free display and reports it once the server accepts connections.
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$dir/display" 2>"$dir/xvfb.log" &
+  pids+=($!)
+  local i=0
+  while [ ! -s "$dir/display" ]; do
+    i=$((i + 1))
+    [ $i -gt 100 ] && fail "Xvfb did not start"
+    sleep 0.1
+  done
+  export DISPLAY=":$(head -n1 "$dir/display")"
+}
+
+# Waits until form1 has printed line $1 of the expected events.
+wait_for_event() {
+  local want i=0
+  want=$(sed -n "$1p" <<<"$expected")
+  until [ "$(sed -n "$1p" "$dir/events")" = "$want" ]; do
+    i=$((i + 1))
+    [ $i -gt 100 ] && fail "no line '$want' from form1"
+    kill -0 "$form1_pid" 2>/dev/null || fail "form1 exited early"
+    sleep 0.1
+  done
+}
+
+pointer_to() {
+  timeout 5 xdotool mousemove $((win_x + $1)) $((win_y + $2)) || fail "xdotool mousemove"
+}
+
+click() {
+  timeout 5 xdotool click 1 || fail "xdotool click"
+}
+
+run_xvfb() {
+  if ! command -v Xvfb >/dev/null 2>&1 || ! command -v xdotool >/dev/null 2>&1; then
+    echo "Xvfb or xdotool is not installed"
+    exit 77
+  fi
+  render_hover
+  start_xvfb
+  timeout 50 "$form1" --events >"$dir/events" 2>>"$dir/err" &
+  form1_pid=$!
+  pids+=($form1_pid)
+
+  local wid
+  wid=$(timeout 10 xdotool search --sync --onlyvisible --name '^Form1$' | head -n1)
+  [ -n "$wid" ] || fail "the window Form1 did not appear"
+  local geometry
+  geometry=$(timeout 5 xdotool getwindowgeometry --shell "$wid") || fail "window geometry"
+  win_x=$(sed -n 's/^X=//p' <<<"$geometry")
+  win_y=$(sed -n 's/^Y=//p' <<<"$geometry")
+
+  pointer_to "${tab[0]}" "${tab[1]}"
+  click
+  wait_for_event 1
+
+  pointer_to "${ingreso[0]}" "${ingreso[1]}"
+  sleep $((hover_wait_ms / 1000)).5
+  if [ "$grab" = "-" ]; then
+    echo "no window grabber was built: the hover frame is not checked on the real window"
+  else
+    timeout 10 "$grab" "$wid" "$dir/shot.png" || fail "reading the window's pixels"
+    "$frames" same "$dir/shot.png" "$dir/hover.png" 8 ||
+      fail "the real window differs from the headless frame of the same hover"
+    check_hover_frame "$dir/shot.png"
+  fi
+  click
+  wait_for_event 2
+
+  pointer_to "${salida[0]}" "${salida[1]}"
+  click
+  wait_for_event 3
+
+  # SDL turns SIGTERM into a quit request: the window closes and form1 ends normally.
+  kill -TERM "$form1_pid"
+  local i=0
+  while kill -0 "$form1_pid" 2>/dev/null; do
+    i=$((i + 1))
+    [ $i -gt 100 ] && fail "form1 did not close"
+    sleep 0.1
+  done
+  wait "$form1_pid" || fail "form1 exited with status $?"
+  check_events
+}
+
+case "$mode" in
+  headless) run_headless ;;
+  xvfb) run_xvfb ;;
+  *) fail "unknown mode '$mode'" ;;
+esac
+echo "form1 raised, in order:"
+cat "$dir/events"
