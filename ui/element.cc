@@ -62,8 +62,13 @@ void Element::SetVisible(bool v) {
 }
 
 void Element::ZOrder(int position) {
-  z_stamp_ = position == 0 ? surface_->NextStamp() : surface_->BackStamp();
-  surface_->ZChanged();
+  if (position == 0) {
+    z_stamp_ = surface_->NextStamp();
+    surface_->Fronted(this);
+  } else {
+    z_stamp_ = surface_->BackStamp();
+    surface_->Backed();
+  }
   Invalidate();
 }
 

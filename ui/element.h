@@ -66,7 +66,8 @@ class Element {
 
   Surface* surface_;
   FamilyBase* family_ = nullptr;
-  size_t slot_ = 0;  // position in the surface's element list
+  size_t slot_ = 0;    // position in the surface's element list
+  size_t z_slot_ = 0;  // position in the surface's z-order list, while that is kept
   ElementKind kind_;
   std::string name_;
   int index_;

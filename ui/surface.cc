@@ -54,7 +54,10 @@ void Surface::SetSize(float width, float height) {
 void Surface::Attach(Element* element) {
   element->slot_ = elements_.size();
   elements_.push_back(element);
-  ZChanged();
+  if (z_sorted_) {
+    element->z_slot_ = z_cache_.size();
+    z_cache_.push_back(element);
+  }
 }
 
 void Surface::Detach(Element* element) {
@@ -63,7 +66,20 @@ void Surface::Detach(Element* element) {
   elements_[slot] = last;
   last->slot_ = slot;
   elements_.pop_back();
-  ZChanged();
+  if (z_sorted_) {
+    z_cache_[element->z_slot_] = nullptr;
+    ++z_holes_;
+  }
+}
+
+void Surface::Fronted(Element* element) {
+  if (!z_sorted_) return;
+  const size_t slot = element->z_slot_;
+  if (slot + 1 == z_cache_.size()) return;  // already on top
+  z_cache_[slot] = nullptr;
+  ++z_holes_;
+  element->z_slot_ = z_cache_.size();
+  z_cache_.push_back(element);
 }
 
 const std::vector<Element*>& Surface::ZOrdered() const {
@@ -71,8 +87,15 @@ const std::vector<Element*>& Surface::ZOrdered() const {
     z_cache_ = elements_;
     std::sort(z_cache_.begin(), z_cache_.end(),
               [](const Element* a, const Element* b) { return a->ZStamp() < b->ZStamp(); });
+    z_holes_ = 0;
     z_sorted_ = true;
+  } else if (z_holes_ > 0) {
+    std::erase(z_cache_, nullptr);
+    z_holes_ = 0;
+  } else {
+    return z_cache_;
   }
+  for (size_t i = 0; i < z_cache_.size(); ++i) z_cache_[i]->z_slot_ = i;
   return z_cache_;
 }
 

@@ -93,7 +93,10 @@ class Surface {
   uint64_t BackStamp() { return --first_stamp_; }
   void Attach(Element* element);
   void Detach(Element* element);
-  void ZChanged() { z_sorted_ = false; }
+  // The element has just taken the highest stamp (bring to front) or the lowest (send to
+  // back).
+  void Fronted(Element* element);
+  void Backed() { z_sorted_ = false; }
   void Touch() { ++revision_; }
 
   struct Queued {
@@ -115,7 +118,13 @@ class Surface {
 
   std::vector<FamilyBase*> families_;
   std::vector<Element*> elements_;  // attached elements, unordered
+  // Bottom first. While z_sorted_, its non-null entries are in stamp order: a new or fronted
+  // element has the highest stamp and is appended, its old entry (and a detached element's)
+  // becomes a hole, and ZOrdered() closes the holes in one pass. A bring-to-front then costs
+  // nothing like a sort, which a panel build would otherwise pay hundreds of times over.
+  // Only a send-to-back sorts again.
   mutable std::vector<Element*> z_cache_;
+  mutable size_t z_holes_ = 0;
   mutable bool z_sorted_ = false;
   uint64_t last_id_ = 0;
   // Stamps grow upwards for bring-to-front and downwards for send-to-back.
