@@ -3,7 +3,7 @@
 JOBS ?= $(shell nproc)
 CTEST_ARGS ?=
 
-.PHONY: all deps build build-asan run test test-default test-asan bench art golden screenshots clean
+.PHONY: all deps build build-asan run test test-default test-asan bench art golden screenshots clean fuzz
 
 all: build
 
@@ -53,6 +53,12 @@ screenshots: build
 	@mkdir -p docs
 	@build/host/form1 --headless docs/form1.png
 	@build/host/ribbon-view tests/golden/fixtures/rich_blue.json --headless docs/ribbon-rich.png
+
+# Each fuzz target for FUZZ_SECONDS (60 by default); clang with libFuzzer and the sanitizers.
+fuzz: deps
+	@cmake --preset fuzz >/dev/null
+	@cmake --build --preset fuzz -j $(JOBS)
+	@fuzz/run.sh
 
 clean:
 	rm -rf build build-asan

@@ -255,7 +255,16 @@ uint64_t FontFace::GlyphLoads() { return glyph_loads.load(std::memory_order_rela
 
 }  // namespace zel::ui
 
+// g++ announces AddressSanitizer with a macro, clang only through __has_feature.
 #if defined(__SANITIZE_ADDRESS__)
+#define ZEL_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ZEL_ADDRESS_SANITIZER 1
+#endif
+#endif
+
+#if defined(ZEL_ADDRESS_SANITIZER)
 // fontconfig 2.14 loses a few hundred bytes once while it parses its configuration files;
 // without this every sanitized program that measures text would fail its leak check. The
 // library is built without frame pointers, so the leak's stack shows nothing but the library

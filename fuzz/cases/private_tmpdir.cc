@@ -1,0 +1,45 @@
+#include "fuzz/cases/private_tmpdir.h"
+
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <stdexcept>
+
+#include "fuzz/cases/ribbon_watch.h"
+
+namespace zel::fuzz {
+
+const std::string& UsePrivateTmpDir() {
+  static const std::string dir = [] {
+    std::string path = (std::filesystem::temp_directory_path() / "zel-fuzz-XXXXXX").string();
+    if (mkdtemp(path.data()) == nullptr) throw std::runtime_error("cannot create " + path);
+    setenv("TMPDIR", path.c_str(), 1);
+    return path;
+  }();
+  // Only an empty directory goes: what a failed run left stays there to be looked at.
+  static const bool removed_at_exit = std::atexit([] { rmdir(dir.c_str()); }) == 0;
+  (void)removed_at_exit;
+  return dir;
+}
+
+std::vector<std::string> LrpFilesIn(const std::string& dir) {
+  std::vector<std::string> names;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(dir, error)) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind("LRP", 0) == 0) names.push_back(name);
+  }
+  return names;
+}
+
+void CheckNoLeftoverFiles() {
+  const std::string& dir = UsePrivateTmpDir();
+  const std::vector<std::string> left = LrpFilesIn(dir);
+  if (left.empty()) return;
+  for (const std::string& name : left) std::remove((dir + "/" + name).c_str());
+  throw InvariantBroken("temporary file " + left.front() + " was left behind");
+}
+
+}  // namespace zel::fuzz
