@@ -38,6 +38,11 @@ bool Encode(std::FILE* file, const Framebuffer& frame, std::vector<png_bytep>& r
   png_init_io(png, file);
   png_set_IHDR(png, info, frame.Width(), frame.Height(), 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  // libpng's default tries every row filter on every row and compresses at zlib's level 6:
+  // about three times the cost of the one fixed filter and level 3 for a third more bytes,
+  // and the frame written at start-up is on the way to the demo's first picture.
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+  png_set_compression_level(png, 3);
   png_write_info(png, info);
   png_write_image(png, rows.data());
   png_write_end(png, nullptr);
