@@ -36,8 +36,19 @@ test-default: build
 test-asan: build-asan
 	@ctest --preset asan -j $(JOBS) $(CTEST_ARGS)
 
+# Every benchmark into build/bench.json. Without a display they run under a private X server,
+# so that presenting to a real window is measured too. BENCH_ARGS adds Google Benchmark flags,
+# e.g. BENCH_ARGS=--benchmark_repetitions=5. Start-up figures: bench/startup.sh.
+BENCH_ARGS ?=
+BENCH_RUN = build/bench/zel_bench --benchmark_out=build/bench.json --benchmark_out_format=json \
+	$(BENCH_ARGS)
+
 bench: build
-	@build/bench/zel_bench --benchmark_out=build/bench.json --benchmark_out_format=json
+	@if [ -z "$$DISPLAY$$WAYLAND_DISPLAY" ] && command -v xvfb-run >/dev/null 2>&1; then \
+	  xvfb-run -a $(BENCH_RUN); \
+	else \
+	  $(BENCH_RUN); \
+	fi
 
 # Redraws the skin sets and the demo icons; the results are committed, the build never runs it.
 art: deps

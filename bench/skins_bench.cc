@@ -5,19 +5,13 @@
 #include <stdlib.h>
 #include <unistd.h>
 
-#include <memory>
 #include <string>
-#include <vector>
 
+#include "ribbon/zel_ribbon.h"
 #include "skins/catalogue.h"
 #include "skins/resource_picture.h"
 #include "skins/resources.h"
-#include "skins/theme.h"
-#include "ui/element_family.h"
-#include "ui/image_element.h"
-#include "ui/label_element.h"
 #include "ui/picture.h"
-#include "ui/user_control.h"
 
 namespace {
 
@@ -25,22 +19,6 @@ using zel::skins::kSkinTargets;
 using zel::skins::SkinTarget;
 
 constexpr std::string_view kType = "BLUE";
-
-// Just the families a theme dresses.
-class ThemedControl : public zel::ui::UserControl {
- public:
-  ThemedControl() {
-    for (const SkinTarget& target : kSkinTargets) {
-      images_.push_back(std::make_unique<zel::ui::ImageFamily>(GetSurface(), target.family));
-    }
-    labels_.push_back(std::make_unique<zel::ui::LabelFamily>(GetSurface(), "Cat_Caption"));
-    labels_.push_back(std::make_unique<zel::ui::LabelFamily>(GetSurface(), "Button_Caption"));
-  }
-
- private:
-  std::vector<std::unique_ptr<zel::ui::ImageFamily>> images_;
-  std::vector<std::unique_ptr<zel::ui::LabelFamily>> labels_;
-};
 
 std::string TempTemplate() {
   const char* dir = getenv("TMPDIR");
@@ -53,11 +31,11 @@ void BM_LoadSkinPicture(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadSkinPicture)->Unit(benchmark::kMicrosecond);
 
+// The ribbon's Theme assignment: 26 pictures through temporary files onto its templates.
 void BM_ThemeApply(benchmark::State& state) {
-  zel::skins::ResourcePictureLoader loader;
-  ThemedControl control;
-  zel::skins::TabColors tab_colors;
-  for (auto _ : state) zel::skins::ApplyTheme(control, tab_colors, zel::skins::kThemeBlue, loader);
+  zel::ZelRibbon ribbon;
+  for (auto _ : state) ribbon.SetTheme(zel::skins::kThemeBlue);
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(kSkinTargets.size()));
 }
 BENCHMARK(BM_ThemeApply)->Unit(benchmark::kMicrosecond);
 
@@ -84,6 +62,7 @@ void BM_ThemeFloor(benchmark::State& state) {
       unlink(path.c_str());
     }
   }
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(kSkinTargets.size()));
 }
 BENCHMARK(BM_ThemeFloor)->Unit(benchmark::kMicrosecond);
 

@@ -1,0 +1,88 @@
+#include "bench/ribbon_scenes.h"
+
+#include <algorithm>
+#include <string>
+
+#include "host/form_design.h"
+#include "ui/renderer.h"
+
+namespace zel::bench {
+namespace {
+
+constexpr int kTabs = 31;
+constexpr int kCategories = 31;
+constexpr int kButtons = 91;
+constexpr int kButtonsPerCategory = 3;
+
+std::string Numbered(const char* stem, int n) {
+  return std::string(stem) + (n < 10 ? " 0" : " ") + std::to_string(n);
+}
+
+// Category `cat` (0-based) lies on tab `tab_of(cat)`; buttons go three to a category in
+// table order, so the last category gets the one left over.
+template <class TabOf>
+void Fill(ZelRibbon& ribbon, TabOf tab_of) {
+  for (int t = 0; t < kTabs; ++t) ribbon.AddTab(std::to_string(t + 1), Numbered("PAGINA", t + 1));
+  for (int c = 0; c < kCategories; ++c) {
+    ribbon.AddCat(std::to_string(c + 1), std::to_string(tab_of(c) + 1), Numbered("Grupo", c + 1),
+                  c % 2 == 0);
+  }
+  for (int b = 0; b < kButtons; ++b) {
+    const int icon = 1 + b % 11;
+    ribbon.AddButton(std::to_string(b + 1), std::to_string(b / kButtonsPerCategory + 1),
+                     b % 4 == 0 ? "Boton\r\n" + std::to_string(b + 1) : Numbered("Boton", b + 1),
+                     static_cast<int16_t>(icon), b % 5 == 0, Numbered("Ayuda del boton", b + 1));
+  }
+}
+
+// Form_Load's set-up without its content.
+void Dress(host::Form1& form) {
+  ZelRibbon& ribbon = form.ZelRibbon1;
+  ribbon.SetTheme(0);
+  form.SetPicture(ribbon.LoadBackground());
+  form.SetBackColor(ribbon.BackColor());
+  ribbon.SetImageList(&form.ImageList);
+  ribbon.SetButtonCenter(false);
+}
+
+}  // namespace
+
+RibbonScene::RibbonScene(RibbonShape shape)
+    : form_(std::make_unique<host::Form1>(host::BuiltInFormDesign())) {
+  switch (shape) {
+    case RibbonShape::kDemo:
+      form_->Form_Load();
+      break;
+    case RibbonShape::kFull:
+      Dress(*form_);
+      Fill(Ribbon(), [](int c) { return c; });
+      break;
+    case RibbonShape::kDense:
+      Dress(*form_);
+      Fill(Ribbon(), [](int) { return 0; });
+      break;
+  }
+  if (shape != RibbonShape::kDemo) Ribbon().Refresh();
+  window_ = std::make_unique<BenchWindow>(*form_);
+  window_->Frame();
+}
+
+PixelPoint RibbonScene::CentreOf(const ui::Element& e) const {
+  const ZelRibbon& r = form_->ZelRibbon1;
+  return {ui::TwipsToPixel(r.Left() + e.Left() + e.Width() / 2),
+          ui::TwipsToPixel(r.Top() + e.Top() + e.Height() / 2)};
+}
+
+uint64_t RibbonScene::LastElementId() const {
+  uint64_t last = 0;
+  for (const ui::Element* e : form_->ZelRibbon1.GetSurface().ZOrdered()) {
+    last = std::max(last, e->Id());
+  }
+  return last;
+}
+
+int RibbonScene::ButtonsPlaced() const {
+  return static_cast<int>(form_->ZelRibbon1.Elements().ButMouse.LoadedIndexes().size()) - 1;
+}
+
+}  // namespace zel::bench
