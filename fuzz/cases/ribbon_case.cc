@@ -2,6 +2,7 @@
 // checking the ribbon's invariants after every step.
 #include <array>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,7 @@
 #include "ribbon/zel_ribbon.h"
 #include "ui/element_family.h"
 #include "ui/error.h"
+#include "ui/headless_window.h"
 #include "ui/input.h"
 #include "ui/user_control.h"
 #include "ui/variant.h"
@@ -45,6 +47,10 @@ enum class Op : uint8_t {
   kResize,
   kBackground,
   kImageList,
+  kWindowMove,  // through the headless window: routed, dispatched, repainted
+  kWindowPress,
+  kWindowRelease,
+  kWindowWait,  // lets a tooltip come due
   kCount
 };
 
@@ -57,15 +63,24 @@ class RibbonProgram {
     ribbon_.SetImageList(&DemoIcons());
     form_.AddControl(&ribbon_);
     ribbon_.TabClick = [this](const std::string&, const std::string&) { OnTabClick(); };
-    ribbon_.ButtonClick = [this](const std::string&, const std::string&) { OnOtherClick(); };
+    ribbon_.ButtonClick = [this](const std::string&, const std::string&) {
+      ++button_events_;
+      OnOtherClick();
+    };
     ribbon_.CatClick = [this](const std::string&, const std::string&) { OnOtherClick(); };
     ribbon_.SetTheme(in_.Byte() % 3);
+    // Made last: it hooks the ribbon's event dispatch, so every panel build repaints.
+    window_ = std::make_unique<ui::HeadlessWindow>(form_);
   }
 
   void Run() {
     for (int step = 0; step < kMaxSteps && !in_.Empty(); ++step) {
       Step(static_cast<Op>(in_.Byte() % static_cast<uint8_t>(Op::kCount)));
       watch_.Check();
+      if (watch_.ButMouseClicks() != button_events_) {
+        throw InvariantBroken(std::to_string(watch_.ButMouseClicks()) + " button clicks raised " +
+                              std::to_string(button_events_) + " ButtonClick events");
+      }
       CheckNoLeftoverFiles();
     }
   }
@@ -138,6 +153,22 @@ class RibbonProgram {
         break;
       case Op::kImageList:
         ribbon_.SetImageList(in_.Bool() ? &DemoIcons() : nullptr);
+        break;
+      case Op::kWindowMove: {
+        int x = 0, y = 0;
+        Point(x, y);
+        window_->MoveTo(x, y);
+        break;
+      }
+      case Op::kWindowPress:
+        window_->Press(AnyButton());
+        break;
+      case Op::kWindowRelease:
+        window_->Release(AnyButton());
+        break;
+      case Op::kWindowWait:
+        window_->Wait(in_.Byte() * 8);
+        window_->Frame();
         break;
       case Op::kCount:
         break;
@@ -266,7 +297,9 @@ class RibbonProgram {
   ui::Form form_;
   ZelRibbon ribbon_;
   RibbonWatch watch_;
+  std::unique_ptr<ui::HeadlessWindow> window_;
   int depth_ = 0;
+  int64_t button_events_ = 0;
 };
 
 }  // namespace

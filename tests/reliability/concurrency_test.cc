@@ -13,6 +13,8 @@
 #include "skins/resource_picture.h"
 #include "tests/reliability/support/faulty_calls.h"
 #include "tests/skins/support/scoped_tmpdir.h"
+#include "ui/headless_window.h"
+#include "ui/user_control.h"
 
 namespace zel::reliability {
 namespace {
@@ -23,7 +25,10 @@ constexpr int kRounds = 1000;
 void ThemeRounds(int first_theme, const std::shared_ptr<LiveFileMonitor>& monitor,
                  std::string& failure) {
   try {
+    ui::Form form;
+    form.SetClientSize(9525, 3030);
     ZelRibbon ribbon;
+    form.AddControl(&ribbon);
     ribbon.UserControl_InitProperties();
     ribbon.SetSize(9525, 1740);
     ribbon.SetPictureLoader(
@@ -35,8 +40,12 @@ void ThemeRounds(int first_theme, const std::shared_ptr<LiveFileMonitor>& monito
     for (int round = 0; round < kRounds; ++round) {
       ribbon.SetTheme(static_cast<int16_t>((first_theme + round) % 3));
       if (ribbon.LoadBackground() == nullptr) throw std::runtime_error("no background");
-      // Text is measured through the font cache both threads share.
-      if (round % 25 == 0) ribbon.Refresh();
+      // Text is measured and drawn through the font cache both threads share.
+      if (round % 25 == 0) {
+        ribbon.Refresh();
+        ui::HeadlessWindow window(form);
+        window.Frame();
+      }
     }
   } catch (const std::exception& e) {
     failure = e.what();

@@ -112,15 +112,15 @@ TEST_F(EventStorm, KeepsEveryInvariantAndOneButtonClickPerDispatchedClick) {
   ui::Surface& surface = ribbon_.GetSurface();
   int64_t in_build = 0;
   for (int sent = 0; sent < kEvents;) {
-    const int kind = Between(0, 9);
-    if (kind < 4) {
+    const int kind = Between(0, 19);
+    if (kind < 8) {
       surface.Dispatch(RandomEvent(ui::InputType::kMove, ui::MouseButton::kNone));
       ++sent;
-    } else if (kind < 6) {
+    } else if (kind < 12) {
       last_down_ = RandomEvent(ui::InputType::kDown, RandomButton());
       surface.Dispatch(last_down_);
       ++sent;
-    } else if (kind < 9) {
+    } else if (kind < 19) {
       // Mostly where the last press was, as a hand clicks; else a drag to anywhere.
       ui::InputEvent up = RandomEvent(ui::InputType::kUp, RandomButton());
       if (Chance(0.6)) up = {ui::InputType::kUp, last_down_.x, last_down_.y, last_down_.button};
