@@ -54,6 +54,19 @@ FormDesign ParseFormDesign(std::string_view text, std::string_view file_name) {
   d.ribbon_width = Number(ribbon, "Width", file_name, rp);
   d.ribbon_height = Number(ribbon, "Height", file_name, rp);
   const json& props = Member(ribbon, "Properties", file_name, rp);
+  // Writing a value out for the bag to read recurses once per level of nesting, so a deeply
+  // nested one would overflow the stack: anything but an object of plain values is refused
+  // before that.
+  if (!props.is_object()) {
+    Fail(file_name,
+         rp + "Properties: expected a JSON object of properties, found " + props.type_name());
+  }
+  for (const auto& [key, value] : props.items()) {
+    if (value.is_structured()) {
+      Fail(file_name, rp + "Properties: property \"" + key + "\" holds " + value.type_name() +
+                          ", not a Boolean, number or string");
+    }
+  }
   try {
     d.ribbon_properties = ui::PropertyBag::FromJson(props.dump());
   } catch (const Error& e) {
