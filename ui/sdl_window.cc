@@ -1,13 +1,12 @@
 #include "ui/sdl_window.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <climits>
 #include <string>
 
 #include "ui/error.h"
 #include "ui/error_numbers.h"
+#include "ui/sdl_library.h"
 #include "ui/user_control.h"
 
 namespace zel::ui {
@@ -18,7 +17,7 @@ namespace {
 constexpr int kMaxEventsPerPump = 256;
 
 [[noreturn]] void Fail(const std::string& what) {
-  throw Error(kErrWindowSystem, kToolkitSource, what + ": " + SDL_GetError());
+  throw Error(kErrWindowSystem, kToolkitSource, what + ": " + Sdl().GetError());
 }
 
 MouseButton ButtonOf(uint8_t sdl_button) {
@@ -39,28 +38,28 @@ MouseButton ButtonOf(uint8_t sdl_button) {
 SdlWindow::SdlWindow(Form& form) : Window(form) {
   // The window surface is a plain memory copy; the accelerated path costs a GL context,
   // many megabytes and several times the time to open and to present, for no gain here.
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("cannot open the display");
+  Sdl().SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  if (Sdl().InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("cannot open the display");
   const int w = std::max(1, TwipsToPixel(form.ClientWidth()));
   const int h = std::max(1, TwipsToPixel(form.ClientHeight()));
-  window_ = SDL_CreateWindow(form.Caption().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             w, h, SDL_WINDOW_SHOWN);
+  window_ = Sdl().CreateWindow(form.Caption().c_str(), SDL_WINDOWPOS_CENTERED,
+                               SDL_WINDOWPOS_CENTERED, w, h, SDL_WINDOW_SHOWN);
   if (!window_) {
-    const std::string why = SDL_GetError();
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    const std::string why = Sdl().GetError();
+    Sdl().QuitSubSystem(SDL_INIT_VIDEO);
     throw Error(kErrWindowSystem, kToolkitSource, "cannot open a window: " + why);
   }
-  window_id_ = SDL_GetWindowID(window_);
-  start_ticks_ = SDL_GetTicks64();
+  window_id_ = Sdl().GetWindowID(window_);
+  start_ticks_ = Sdl().GetTicks64();
 }
 
 SdlWindow::~SdlWindow() {
-  if (source_) SDL_FreeSurface(source_);
-  SDL_DestroyWindow(window_);
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  if (source_) Sdl().FreeSurface(source_);
+  Sdl().DestroyWindow(window_);
+  Sdl().QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-void SdlWindow::UpdateClock() { SetNow(static_cast<int64_t>(SDL_GetTicks64() - start_ticks_)); }
+void SdlWindow::UpdateClock() { SetNow(static_cast<int64_t>(Sdl().GetTicks64() - start_ticks_)); }
 
 void SdlWindow::Run() {
   UpdateClock();
@@ -87,10 +86,10 @@ void SdlWindow::Wait(int64_t ms) {
 
 void SdlWindow::Turn(int64_t timeout_ms) {
   SDL_Event event;
-  const int got =
-      timeout_ms < 0
-          ? SDL_WaitEvent(&event)
-          : SDL_WaitEventTimeout(&event, static_cast<int>(std::min<int64_t>(timeout_ms, INT_MAX)));
+  const int got = timeout_ms < 0
+                      ? Sdl().WaitEvent(&event)
+                      : Sdl().WaitEventTimeout(
+                            &event, static_cast<int>(std::min<int64_t>(timeout_ms, INT_MAX)));
   UpdateClock();
   if (got) Translate(event);
   PumpOsEvents();
@@ -100,7 +99,7 @@ void SdlWindow::Turn(int64_t timeout_ms) {
 void SdlWindow::PumpOsEvents() {
   UpdateClock();
   SDL_Event event;
-  for (int i = 0; i < kMaxEventsPerPump && SDL_PollEvent(&event); ++i) Translate(event);
+  for (int i = 0; i < kMaxEventsPerPump && Sdl().PollEvent(&event); ++i) Translate(event);
 }
 
 void SdlWindow::Translate(const SDL_Event& event) {
@@ -152,34 +151,34 @@ bool SdlWindow::EnsureSource() {
       source_->h == frame.Height()) {
     return true;
   }
-  if (source_) SDL_FreeSurface(source_);
+  if (source_) Sdl().FreeSurface(source_);
   source_ =
-      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<void*>(pixels), frame.Width(), frame.Height(),
-                                         32, frame.Width() * 4, SDL_PIXELFORMAT_RGBA32);
+      Sdl().CreateRGBSurfaceWithFormatFrom(const_cast<void*>(pixels), frame.Width(), frame.Height(),
+                                           32, frame.Width() * 4, SDL_PIXELFORMAT_RGBA32);
   source_pixels_ = pixels;
   if (!source_) return false;
   // Copy, never blend: the frame is opaque and blending would only cost time.
-  SDL_SetSurfaceBlendMode(source_, SDL_BLENDMODE_NONE);
+  Sdl().SetSurfaceBlendMode(source_, SDL_BLENDMODE_NONE);
   int w = 0, h = 0;
-  SDL_GetWindowSize(window_, &w, &h);
+  Sdl().GetWindowSize(window_, &w, &h);
   if (w != frame.Width() || h != frame.Height()) {
-    SDL_SetWindowSize(window_, frame.Width(), frame.Height());
+    Sdl().SetWindowSize(window_, frame.Width(), frame.Height());
   }
   return true;
 }
 
 void SdlWindow::Present(const std::vector<PixelRect>& rects) {
   if (!EnsureSource()) return;
-  SDL_Surface* target = SDL_GetWindowSurface(window_);
+  SDL_Surface* target = Sdl().GetWindowSurface(window_);
   if (!target) return;  // the window is being torn down or resized; EXPOSED brings it back
   sdl_rects_.clear();
   for (const PixelRect& r : rects) {
     SDL_Rect from{r.x0, r.y0, r.Width(), r.Height()};
     SDL_Rect to = from;
-    if (SDL_BlitSurface(source_, &from, target, &to) == 0) sdl_rects_.push_back(to);
+    if (Sdl().BlitSurface(source_, &from, target, &to) == 0) sdl_rects_.push_back(to);
   }
   if (sdl_rects_.empty()) return;
-  SDL_UpdateWindowSurfaceRects(window_, sdl_rects_.data(), static_cast<int>(sdl_rects_.size()));
+  Sdl().UpdateWindowSurfaceRects(window_, sdl_rects_.data(), static_cast<int>(sdl_rects_.size()));
   presented_ = true;
   if (on_present_) on_present_();
 }
