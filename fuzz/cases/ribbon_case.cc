@@ -28,6 +28,8 @@ constexpr int kMaxSteps = 400;
 // dispatch; deeper nesting finds nothing new.
 constexpr int kMaxHandlerDepth = 3;
 
+constexpr float kRibbonHeight = 1740;
+
 constexpr std::array<std::string_view, 6> kTargets = {"TabMouse",     "CatMouse", "ButMouse",
                                                       "Cat_Dlg_over", "Cat_Dlg",  "Cat_Dlg_on"};
 
@@ -59,7 +61,7 @@ class RibbonProgram {
   explicit RibbonProgram(std::span<const uint8_t> data) : in_(data), watch_(ribbon_) {
     form_.SetClientSize(9525, 3030);
     ribbon_.UserControl_InitProperties();
-    ribbon_.SetSize(9525, 1740);
+    ribbon_.SetSize(9525, kRibbonHeight);
     ribbon_.SetImageList(&DemoIcons());
     form_.AddControl(&ribbon_);
     ribbon_.TabClick = [this](const std::string&, const std::string&) { OnTabClick(); };
@@ -80,6 +82,10 @@ class RibbonProgram {
       if (watch_.ButMouseClicks() != button_events_) {
         throw InvariantBroken(std::to_string(watch_.ButMouseClicks()) + " button clicks raised " +
                               std::to_string(button_events_) + " ButtonClick events");
+      }
+      // Whatever size the host asked for, the height rule holds.
+      if (ribbon_.Height() != kRibbonHeight) {
+        throw InvariantBroken("the ribbon is " + std::to_string(ribbon_.Height()) + " twips high");
       }
       CheckNoLeftoverFiles();
     }
