@@ -1,5 +1,7 @@
 // Turns a fuzz input into the values a sequence of calls needs. Reading past the end yields
-// zeros, so every input, however short, is a complete program.
+// zeros, so every input, however short, is a complete program. Callers read one value per
+// statement: the order in which a call's arguments are evaluated differs between compilers,
+// and an input must mean the same to the fuzzer and to the regression tests.
 #pragma once
 
 #include <cstdint>
@@ -18,7 +20,10 @@ class ByteReader {
 
   uint8_t Byte() { return Empty() ? 0 : bytes_[pos_++]; }
   bool Bool() { return (Byte() & 1) != 0; }
-  int16_t Int16() { return static_cast<int16_t>(Byte() | (Byte() << 8)); }
+  int16_t Int16() {
+    const uint8_t low = Byte();
+    return static_cast<int16_t>(low | (Byte() << 8));
+  }
   int32_t Int32() {
     uint32_t v = 0;
     for (int i = 0; i < 4; ++i) v |= static_cast<uint32_t>(Byte()) << (8 * i);
