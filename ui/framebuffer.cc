@@ -25,17 +25,16 @@ uint32_t Blend(uint32_t dst, uint32_t src, uint32_t a) {
   return kOpaque | r | (g << 8) | (b << 16);
 }
 
-// The loop a compiler leaves scalar at -O2 writes one pixel a cycle; the C library's copy
-// moves a cache line or more, so a row is filled by doubling what is already written.
+// The plain loop stays scalar at -O2, one pixel a cycle; eight pixels copied from a block
+// become two 16-byte stores on any target, and a fill is mostly rows of a stretched skin
+// piece, tens to hundreds of pixels each.
 void FillPixels(uint32_t* dst, int count, uint32_t pixel) {
-  constexpr int kSeed = 16;
-  const int seed = std::min(count, kSeed);
-  for (int i = 0; i < seed; ++i) dst[i] = pixel;
-  for (int done = seed; done < count;) {
-    const int chunk = std::min(done, count - done);
-    std::memcpy(dst + done, dst, static_cast<size_t>(chunk) * sizeof(uint32_t));
-    done += chunk;
-  }
+  constexpr int kBlock = 8;
+  uint32_t block[kBlock];
+  std::fill(block, block + kBlock, pixel);
+  int i = 0;
+  for (; i + kBlock <= count; i += kBlock) std::memcpy(dst + i, block, sizeof block);
+  for (; i < count; ++i) dst[i] = pixel;
 }
 
 }  // namespace

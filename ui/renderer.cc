@@ -212,35 +212,42 @@ void Renderer::Paint(const PixelRect& clip) {
   for (size_t i = first; i < controls.size(); ++i) PaintLayer(*controls[i], layers_[i]);
 }
 
-// One pass from the top down: each visible element that may touch the clip is kept, until
-// an opaque picture covers all of it.
+// One pass from the top down: each visible element that paints in the clip is kept unless an
+// opaque picture above it paints over all of that, until one paints over the whole clip.
 void Renderer::CollectLayer(const UserControl& control, Layer& layer) {
   const TwipsReach reach(Offset(layer.clip, -layer.box.x0, -layer.box.y0));
   const std::vector<Element*>& order = control.GetSurface().ZOrdered();
+  opaque_above_.clear();
   for (size_t i = order.size(); i-- > 0;) {
     const Element& e = *order[i];
     if (!e.Visible() || reach.Misses(e.GetBounds())) continue;
+    const PaintedArea painted = AreaOf(e, layer.box);
+    const PixelRect area = painted.area.Intersect(layer.clip);
+    if (area.Empty()) continue;
+    if (std::any_of(opaque_above_.begin(), opaque_above_.end(),
+                    [&](const PixelRect& above) { return Holds(above, area); })) {
+      continue;
+    }
     layer.elements.push_back(&e);
-    if (Covers(e, layer.box, layer.clip)) {
+    if (!painted.opaque) continue;
+    if (area == layer.clip) {
       layer.covered = true;
       return;
     }
+    if (opaque_above_.size() < kMaxOpaqueAbove) opaque_above_.push_back(area);
   }
 }
 
-bool Renderer::Covers(const Element& e, const PixelRect& box, const PixelRect& clip) {
-  if (e.Kind() != ElementKind::kImage) return false;
+Renderer::PaintedArea Renderer::AreaOf(const Element& e, const PixelRect& box) {
+  const PixelRect bounds = Offset(ToPixelRect(e.GetBounds()), box.x0, box.y0);
+  if (e.Kind() != ElementKind::kImage) return {bounds, false};
   const ImageElement& image = static_cast<const ImageElement&>(e);
   const class Picture* picture = image.Picture().get();
-  if (!picture || picture->HasTransparency() || picture->Width() <= 0 || picture->Height() <= 0) {
-    return false;
-  }
-  PixelRect drawn = Offset(ToPixelRect(image.GetBounds()), box.x0, box.y0);
-  if (!image.Stretch()) {
-    drawn = drawn.Intersect(
-        {drawn.x0, drawn.y0, drawn.x0 + picture->Width(), drawn.y0 + picture->Height()});
-  }
-  return Holds(drawn, clip);
+  if (!picture || picture->Width() <= 0 || picture->Height() <= 0) return {};
+  if (image.Stretch()) return {bounds, !picture->HasTransparency()};
+  const PixelRect drawn = bounds.Intersect(
+      {bounds.x0, bounds.y0, bounds.x0 + picture->Width(), bounds.y0 + picture->Height()});
+  return {drawn, !picture->HasTransparency()};
 }
 
 void Renderer::PaintLayer(const UserControl& control, const Layer& layer) {

@@ -77,9 +77,19 @@ class Renderer {
     bool covered = false;
   };
 
+  // The frame pixels an element can paint (for an image, where its picture lands; empty when
+  // it has none) and whether it paints every one of them opaquely.
+  struct PaintedArea {
+    PixelRect area;
+    bool opaque = false;
+  };
+  // Opaque pictures above kept per clip to hide the elements under them: enough for the
+  // pieces of a lit button or block, few enough to test each element against cheaply.
+  static constexpr size_t kMaxOpaqueAbove = 16;
+
   void Paint(const PixelRect& clip);
   void CollectLayer(const UserControl& control, Layer& layer);
-  static bool Covers(const Element& e, const PixelRect& box, const PixelRect& clip);
+  static PaintedArea AreaOf(const Element& e, const PixelRect& box);
   void PaintLayer(const UserControl& control, const Layer& layer);
   void PaintImage(const ImageElement& image, int ox, int oy, const PixelRect& clip);
   void PaintLabel(const LabelElement& label, int ox, int oy, const PixelRect& clip);
@@ -92,10 +102,11 @@ class Renderer {
   bool full_ = true;
   uint64_t form_revision_ = 0;
   std::vector<ControlState> controls_;
-  std::vector<PixelRect> pending_;  // from Invalidate(), client pixels
-  std::vector<PixelRect> dirty_;    // what this Render() repaints
-  std::vector<int> columns_;        // scratch for scaled pictures
-  std::vector<Layer> layers_;       // scratch, one per control, kept to spare allocations
+  std::vector<PixelRect> pending_;       // from Invalidate(), client pixels
+  std::vector<PixelRect> dirty_;         // what this Render() repaints
+  std::vector<int> columns_;             // scratch for scaled pictures
+  std::vector<Layer> layers_;            // scratch, one per control, kept to spare allocations
+  std::vector<PixelRect> opaque_above_;  // scratch for CollectLayer
   std::unordered_map<const LabelElement*, TextLayout> layouts_;
   uint64_t stamp_ = 0;
   size_t prune_limit_ = 256;  // layouts kept before a partial frame prunes too

@@ -103,6 +103,22 @@ INSTANTIATE_TEST_SUITE_P(
              [](ImageElement& e) { e.SetPicture(Holed()); }, 5, 3}),
     [](const auto& info) { return info.param.name; });
 
+// The blue picture hides the red one only where it lies: a repaint of both must still paint
+// the red one's uncovered part.
+TEST_F(OcclusionTest, AnElementPartlyUnderAnOpaquePictureStillPaintsTheRest) {
+  high_(0).SetStretch(true);
+  high_(0).SetPicture(Solid(1, 1, kHigh));
+  high_(0).SetLeft(0);
+  high_(0).SetTop(0);
+  high_(0).SetWidth(Tw(10));
+  high_(0).SetHeight(Tw(10));
+  renderer_.Render();
+  low_(0).SetPicture(Solid(1, 1, Px(200, 200, 0)));
+  renderer_.Render();
+  EXPECT_EQ(At(3, 5), kHigh);
+  EXPECT_EQ(At(15, 5), Px(200, 200, 0));
+}
+
 TEST_F(OcclusionTest, AnOpaqueCoverStillLetsAHigherControlPaintOverIt) {
   UserControl upper;
   upper.SetLeft(Tw(10));
