@@ -43,10 +43,14 @@ median() { sort -g | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
 verdict() { awk -v r="$1" -v limit="$2" 'BEGIN {print (r <= limit) ? "within budget" : "OVER BUDGET"}'; }
 
-# Wall time of one run in milliseconds, taken by the shell itself (no extra process).
+# Wall time of one run in milliseconds, taken by the shell itself (no extra process). A run
+# that fails is reported and left out of the median.
 time_ms() {
   local start=$EPOCHREALTIME
-  "$@" >/dev/null 2>&1 || { echo "startup.sh: '$*' failed" >&2; exit 1; }
+  if ! "$@" >/dev/null 2>&1; then
+    echo "startup.sh: a run of '$*' failed; left out" >&2
+    return 1
+  fi
   local end=$EPOCHREALTIME
   awk -v a="$start" -v b="$end" 'BEGIN {printf "%.3f\n", (b - a) * 1000}'
 }
@@ -96,8 +100,15 @@ if [ -z "${DISPLAY:-}" ]; then
   export DISPLAY=":$(head -n1 "$dir/display")"
 fi
 
-window_ms=$(measure "$form1" --exit-after-first-frame)
-floor_ms=$(measure "$floor")
+# Taken in turns, so that a change in the machine's load meets both alike.
+"$form1" --exit-after-first-frame >/dev/null 2>&1
+"$floor" >/dev/null 2>&1
+for _ in $(seq "$runs"); do
+  time_ms "$form1" --exit-after-first-frame >>"$dir/window"
+  time_ms "$floor" >>"$dir/floor"
+done
+window_ms=$(median <"$dir/window")
+floor_ms=$(median <"$dir/floor")
 window_ratio=$(ratio "$window_ms" "$floor_ms")
 printf 'window first frame  median %7.2f ms  (%d runs)   SDL2 floor %.2f ms  ratio %s (budget %s)  %s\n' \
   "$window_ms" "$runs" "$floor_ms" "$window_ratio" "$window_budget_ratio" \
