@@ -42,6 +42,7 @@ SdlLibrary Load() {
   Bind(library, "SDL_SetSurfaceBlendMode", s.SetSurfaceBlendMode);
   Bind(library, "SDL_UpperBlit", s.BlitSurface);
   Bind(library, "SDL_GetTicks64", s.GetTicks64);
+  Bind(library, "SDL_GetCurrentVideoDriver", s.GetCurrentVideoDriver);
   Bind(library, "SDL_WaitEvent", s.WaitEvent);
   Bind(library, "SDL_WaitEventTimeout", s.WaitEventTimeout);
   Bind(library, "SDL_PollEvent", s.PollEvent);

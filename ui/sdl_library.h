@@ -28,6 +28,7 @@ struct SdlLibrary {
   decltype(&SDL_WaitEvent) WaitEvent;
   decltype(&SDL_WaitEventTimeout) WaitEventTimeout;
   decltype(&SDL_PollEvent) PollEvent;
+  decltype(&SDL_GetCurrentVideoDriver) GetCurrentVideoDriver;
 };
 
 // Loads the library at the first call. Raises kErrWindowSystem when it cannot be loaded or

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <string>
 
 #include "ui/error.h"
 #include "ui/error_numbers.h"
 #include "ui/sdl_library.h"
 #include "ui/user_control.h"
+#include "ui/x11_errors.h"
 
 namespace zel::ui {
 namespace {
@@ -33,6 +35,16 @@ MouseButton ButtonOf(uint8_t sdl_button) {
   }
 }
 
+// With no display SDL falls back to drivers that draw nowhere; a window there would run
+// unseen for ever. They count only when asked for by name.
+bool DrawsNowhere(const char* driver) {
+  if (!driver) return true;
+  const std::string name = driver;
+  if (name != "offscreen" && name != "dummy") return false;
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  return !asked || name != asked;
+}
+
 }  // namespace
 
 SdlWindow::SdlWindow(Form& form) : Window(form) {
@@ -40,6 +52,12 @@ SdlWindow::SdlWindow(Form& form) : Window(form) {
   // many megabytes and several times the time to open and to present, for no gain here.
   Sdl().SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (Sdl().InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("cannot open the display");
+  if (DrawsNowhere(Sdl().GetCurrentVideoDriver())) {
+    Sdl().QuitSubSystem(SDL_INIT_VIDEO);
+    throw Error(kErrWindowSystem, kToolkitSource,
+                "cannot open the display: no X11 or Wayland display is available");
+  }
+  KeepXErrorsNonFatal();
   const int w = std::max(1, TwipsToPixel(form.ClientWidth()));
   const int h = std::max(1, TwipsToPixel(form.ClientHeight()));
   window_ = Sdl().CreateWindow(form.Caption().c_str(), SDL_WINDOWPOS_CENTERED,

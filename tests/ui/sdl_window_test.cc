@@ -1,0 +1,33 @@
+// Without a display the real window refuses to open instead of running unseen: SDL would
+// otherwise fall back to a driver that draws nowhere.
+#include "ui/sdl_window.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "ui/error.h"
+#include "ui/error_numbers.h"
+#include "ui/user_control.h"
+
+namespace zel::ui {
+namespace {
+
+TEST(SdlWindowNoDisplayTest, RaisesWindowSystemError) {
+  unsetenv("DISPLAY");
+  unsetenv("WAYLAND_DISPLAY");
+  unsetenv("SDL_VIDEODRIVER");
+  Form form;
+  form.SetCaption("nowhere");
+  form.SetClientSize(1500, 1500);
+  try {
+    SdlWindow window(form);
+    FAIL() << "a window opened with no display";
+  } catch (const Error& e) {
+    EXPECT_EQ(e.Number(), kErrWindowSystem);
+    EXPECT_NE(e.Description().find("display"), std::string::npos) << e.Description();
+  }
+}
+
+}  // namespace
+}  // namespace zel::ui
