@@ -121,6 +121,22 @@ void BM_HoverMoveNoChange(benchmark::State& state) {
 }
 BENCHMARK(BM_HoverMoveNoChange)->Unit(benchmark::kMicrosecond);
 
+// 1,000 moves along a zigzag over the whole window (tabs, blocks, buttons, background),
+// each dispatched and repainted like a real pointer sweep.
+void BM_HoverSweep1000(benchmark::State& state) {
+  RibbonScene scene(RibbonShape::kDense);
+  constexpr int kMoves = 1000;
+  for (auto _ : state) {
+    for (int i = 0; i < kMoves; ++i) {
+      const int x = (i * 7) % 635;
+      const int y = (i * 13) % 130;
+      scene.Window().MoveTo(x, y);
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * kMoves);
+}
+BENCHMARK(BM_HoverSweep1000)->Unit(benchmark::kMillisecond);
+
 void BM_FrameFull(benchmark::State& state) {
   RibbonScene scene(RibbonShape::kDense);
   for (auto _ : state) {
