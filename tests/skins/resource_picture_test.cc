@@ -52,7 +52,12 @@ TEST_P(ApiErrorTextTest, GivesTheLibraryTextOrNothing) {
 INSTANTIATE_TEST_SUITE_P(Codes, ApiErrorTextTest,
                          ::testing::Values(ErrorTextCase{EACCES, "Permission denied"},
                                            ErrorTextCase{ENOSPC, "No space left on device"},
-                                           ErrorTextCase{123456, ""}, ErrorTextCase{-1, ""}));
+                                           ErrorTextCase{123456, ""}, ErrorTextCase{-1, ""}),
+                         [](const auto& info) {
+                           const int32_t code = info.param.code;
+                           return (code < 0 ? "Minus" : "Code") +
+                                  std::to_string(code < 0 ? -code : code);
+                         });
 
 // --- GetTempDir and GetTempFile
 
@@ -144,7 +149,12 @@ INSTANTIATE_TEST_SUITE_P(Codes, TempFileErrorTest,
                                            SystemErrorCase{Step::kMakeTemp, 80, 10064},
                                            SystemErrorCase{Step::kMakeTemp, 123, 10107},
                                            SystemErrorCase{Step::kTempDir, 5, 10005},
-                                           SystemErrorCase{Step::kTempDir, 16, 10000}));
+                                           SystemErrorCase{Step::kTempDir, 16, 10000}),
+                         [](const auto& info) {
+                           return std::string(info.param.step == Step::kTempDir ? "TempDir"
+                                                                                : "Create") +
+                                  std::to_string(info.param.code);
+                         });
 
 // --- LoadSkinPicture and LoadBackground
 
@@ -258,7 +268,10 @@ TEST_P(BackgroundTest, IsPicture141OfTheTheme) {
 INSTANTIATE_TEST_SUITE_P(Themes, BackgroundTest,
                          ::testing::Values(BackgroundCase{kThemeBlack, 499, 157},
                                            BackgroundCase{kThemeBlue, 499, 157},
-                                           BackgroundCase{kThemeSilver, 1, 1}));
+                                           BackgroundCase{kThemeSilver, 1, 1}),
+                         [](const auto& info) {
+                           return "Theme" + std::to_string(info.param.theme);
+                         });
 
 TEST_F(LoaderTest, BackgroundOfNoThemeFailsOnTheEmptyFile) {
   for (int16_t theme : {int16_t{3}, int16_t{-1}}) {
