@@ -25,17 +25,17 @@ int main(int argc, char** argv) {
   zel::host::AddHostOptions(app, options);
   CLI11_PARSE(app, argc, argv);
   try {
-    const zel::host::RibbonFile spec = zel::host::LoadRibbonFile(file);
+    const zel::host::RibbonFile described = zel::host::LoadRibbonFile(file);
     ViewForm form;
     form.SetCaption("ribbon-view - " + file);
-    form.SetClientSize(spec.width, spec.height);
+    form.SetClientSize(described.width, described.height);
     form.ribbon.UserControl_InitProperties();
-    form.ribbon.SetSize(spec.width, form.ribbon.Height());
+    form.ribbon.SetSize(described.width, form.ribbon.Height());
     form.AddControl(&form.ribbon);
     zel::host::FillDemoImageList(form.icons);
     if (options.events) zel::host::LogEvents(form.ribbon, std::cout);
     form.ribbon.SetImageList(&form.icons);
-    zel::host::ApplyRibbonFile(spec, form.ribbon, std::cerr);
+    zel::host::ApplyRibbonFile(described, form.ribbon, std::cerr);
     form.SetPicture(form.ribbon.LoadBackground());
     form.SetBackColor(form.ribbon.BackColor());
     form.ribbon.Refresh();

@@ -21,15 +21,15 @@ constexpr int kTolerance = 6;
 
 // The window ribbon-view opens for a file: one new ribbon across the top, the demo's icons.
 struct ViewForm : ui::Form {
-  explicit ViewForm(const host::RibbonFile& spec) {
-    SetClientSize(spec.width, spec.height);
+  explicit ViewForm(const host::RibbonFile& described) {
+    SetClientSize(described.width, described.height);
     ribbon.UserControl_InitProperties();
-    ribbon.SetSize(spec.width, ribbon.Height());
+    ribbon.SetSize(described.width, ribbon.Height());
     AddControl(&ribbon);
     host::FillDemoImageList(icons);
     ribbon.SetImageList(&icons);
     std::ostringstream refused;
-    EXPECT_EQ(host::ApplyRibbonFile(spec, ribbon, refused), 0) << refused.str();
+    EXPECT_EQ(host::ApplyRibbonFile(described, ribbon, refused), 0) << refused.str();
     SetPicture(ribbon.LoadBackground());
     SetBackColor(ribbon.BackColor());
     ribbon.Refresh();
@@ -49,9 +49,9 @@ class RibbonFixtureGolden : public testing::TestWithParam<std::string> {};
 
 TEST_P(RibbonFixtureGolden, MatchesTheCommittedImage) {
   const std::string name = "rich_" + GetParam();
-  const host::RibbonFile spec = host::LoadRibbonFile(std::string(ZEL_SOURCE_DIR) +
-                                                     "/tests/golden/fixtures/" + name + ".json");
-  auto form = std::make_unique<ViewForm>(spec);
+  const host::RibbonFile described = host::LoadRibbonFile(
+      std::string(ZEL_SOURCE_DIR) + "/tests/golden/fixtures/" + name + ".json");
+  auto form = std::make_unique<ViewForm>(described);
   ui::HeadlessWindow window(*form);
   EXPECT_TRUE(test_support::GoldenComparator(kTolerance).Matches(window.Frame(), "ribbon_" + name));
 }
