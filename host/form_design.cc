@@ -1,12 +1,9 @@
 #include "host/form_design.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <memory>
 #include <nlohmann/json.hpp>
 
 #include "host/form1_design_data.h"
+#include "host/text_file.h"
 #include "ui/error.h"
 #include "ui/error_numbers.h"
 
@@ -75,24 +72,8 @@ FormDesign ParseFormDesign(std::string_view text, std::string_view file_name) {
   return d;
 }
 
-// A stream would read a directory, or a file that fails half-way, as an empty or short
-// design; stdio reports the read error itself.
 FormDesign LoadFormDesign(const std::string& path) {
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
-                                                       &std::fclose);
-  if (!file) {
-    throw Error(ui::kErrFileIo, "form1",
-                path + ": cannot open the form design file: " + std::strerror(errno));
-  }
-  std::string text;
-  char chunk[16 * 1024];
-  size_t count;
-  while ((count = std::fread(chunk, 1, sizeof chunk, file.get())) > 0) text.append(chunk, count);
-  if (std::ferror(file.get())) {
-    throw Error(ui::kErrFileIo, "form1",
-                path + ": cannot read the form design file: " + std::strerror(errno));
-  }
-  return ParseFormDesign(text, path);
+  return ParseFormDesign(ReadTextFile(path, "form design file", "form1"), path);
 }
 
 FormDesign BuiltInFormDesign() { return ParseFormDesign(kForm1DesignJson, "form1.design.json"); }

@@ -1,11 +1,10 @@
 #include "host/ribbon_file.h"
 
-#include <fstream>
 #include <initializer_list>
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
+#include "host/text_file.h"
 #include "ui/error.h"
 #include "ui/error_numbers.h"
 
@@ -134,11 +133,7 @@ RibbonFile ParseRibbonFile(std::string_view text, std::string_view file_name) {
 }
 
 RibbonFile LoadRibbonFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw Error(ui::kErrFileIo, "ribbon-view", path + ": cannot open the ribbon file");
-  std::ostringstream text;
-  text << in.rdbuf();
-  return ParseRibbonFile(text.str(), path);
+  return ParseRibbonFile(ReadTextFile(path, "ribbon file", "ribbon-view"), path);
 }
 
 int ApplyRibbonFile(const RibbonFile& f, ZelRibbon& ribbon, std::ostream& errors) {

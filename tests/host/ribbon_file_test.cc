@@ -117,12 +117,15 @@ TEST_P(MalformedRibbonFileTest, NamesTheFileAndTheField) {
 INSTANTIATE_TEST_SUITE_P(Files, MalformedRibbonFileTest, ::testing::ValuesIn(kMalformed),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(RibbonFileLoadTest, MissingFileIsNamed) {
+// A missing file and a directory are both unreadable, not malformed.
+TEST(RibbonFileLoadTest, UnreadableFileIsNamed) {
   test_support::TempDir dir;
-  const std::string path = dir.Path() + "/none.json";
-  EXPECT_THAT([&] { LoadRibbonFile(path); },
-              Throws<Error>(AllOf(Property(&Error::Number, ui::kErrFileIo),
-                                  Property(&Error::Description, StartsWith(path + ": ")))));
+  for (const std::string& path : {dir.Path() + "/none.json", dir.Path()}) {
+    SCOPED_TRACE(path);
+    EXPECT_THAT([&] { LoadRibbonFile(path); },
+                Throws<Error>(AllOf(Property(&Error::Number, ui::kErrFileIo),
+                                    Property(&Error::Description, StartsWith(path + ": ")))));
+  }
 }
 
 // ---- Applying a file to a ribbon --------------------------------------------------------
