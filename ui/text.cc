@@ -7,12 +7,12 @@
 #include <unordered_map>
 
 #include "ui/font_face.h"
+#include "ui/geometry.h"
 
 namespace zel::ui {
 namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
-constexpr float kTwipsPerPixel = 15.0f;
 
 // Labels re-measure the same few captions over and over; past this many distinct ones the
 // memo starts afresh rather than growing without end.

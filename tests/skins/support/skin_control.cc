@@ -6,7 +6,7 @@ namespace zel::skins::testing {
 
 namespace {
 
-struct ImageFamilySpec {
+struct ImageFamilyDesign {
   std::string_view name;
   ui::FamilyShape shape;
   bool stretch;
@@ -15,7 +15,7 @@ struct ImageFamilySpec {
 constexpr ui::FamilyShape kSingle = ui::FamilyShape::kSingle;
 constexpr ui::FamilyShape kPool = ui::FamilyShape::kPool;
 
-constexpr std::array<ImageFamilySpec, 26> kImageFamilies = {{
+constexpr std::array<ImageFamilyDesign, 26> kImageFamilies = {{
     {"Barra2", kSingle, true},           {"BarraLeft", kSingle, false},
     {"BarraRight", kSingle, false},      {"Cat_Dlg", kPool, false},
     {"Cat_Dlg_on", kPool, false},        {"Cat_Dlg_over", kPool, false},
@@ -34,9 +34,9 @@ constexpr std::array<ImageFamilySpec, 26> kImageFamilies = {{
 }  // namespace
 
 SkinControl::SkinControl() {
-  for (const ImageFamilySpec& spec : kImageFamilies) {
-    images_.push_back(std::make_unique<ui::ImageFamily>(GetSurface(), spec.name, spec.shape));
-    (*images_.back())(0).SetStretch(spec.stretch);
+  for (const ImageFamilyDesign& family : kImageFamilies) {
+    images_.push_back(std::make_unique<ui::ImageFamily>(GetSurface(), family.name, family.shape));
+    (*images_.back())(0).SetStretch(family.stretch);
   }
   for (std::string_view name : {"Cat_Caption", "Button_Caption"}) {
     labels_.push_back(std::make_unique<ui::LabelFamily>(GetSurface(), name));
