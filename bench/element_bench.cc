@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "ui/element_family.h"
-#include "ui/image_element.h"
-#include "ui/label_element.h"
-#include "ui/picture.h"
-#include "ui/surface.h"
+#include "ui/model/element_family.h"
+#include "ui/model/image_element.h"
+#include "ui/model/label_element.h"
+#include "ui/model/picture.h"
+#include "ui/model/surface.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/picture.h"
+#include "ui/model/picture.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include <memory>
 #include <vector>
 
-#include "ui/element_family.h"
-#include "ui/image_element.h"
-#include "ui/label_element.h"
-#include "ui/renderer.h"
-#include "ui/sdl_window.h"
-#include "ui/user_control.h"
+#include "ui/model/element_family.h"
+#include "ui/model/image_element.h"
+#include "ui/model/label_element.h"
+#include "ui/pixels/renderer.h"
+#include "ui/backends/sdl_window.h"
+#include "ui/model/user_control.h"
 
 namespace zel::ui {
 namespace {

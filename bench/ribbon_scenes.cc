@@ -4,7 +4,7 @@
 #include <string>
 
 #include "host/form_design.h"
-#include "ui/renderer.h"
+#include "ui/pixels/renderer.h"
 
 namespace zel::bench {
 namespace {

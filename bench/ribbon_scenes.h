@@ -9,8 +9,8 @@
 
 #include "host/form1.h"
 #include "ribbon/zel_ribbon.h"
-#include "ui/element.h"
-#include "ui/headless_window.h"
+#include "ui/model/element.h"
+#include "ui/backends/headless_window.h"
 
 namespace zel::bench {
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "ui/font.h"
-#include "ui/text.h"
+#include "ui/model/font.h"
+#include "ui/model/text.h"
 
 namespace {
 

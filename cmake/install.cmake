@@ -3,13 +3,15 @@
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
-# Exported under the same names the build uses: zel::ui, zel::skins, zel::ribbon.
-set_target_properties(zel_ui PROPERTIES EXPORT_NAME ui)
+# Exported under the same names the build uses. The window backends are not installed: a
+# program that links the ribbon gets the element model and the pixels, never SDL or X11.
+set_target_properties(zel_ui_model PROPERTIES EXPORT_NAME ui_model)
+set_target_properties(zel_ui_pixels PROPERTIES EXPORT_NAME ui_pixels)
 set_target_properties(zel_skins PROPERTIES EXPORT_NAME skins)
 set_target_properties(zel_ribbon PROPERTIES EXPORT_NAME ribbon)
-install(TARGETS zel_ui zel_skins zel_ribbon EXPORT ZelRibbonTargets
+install(TARGETS zel_ui_model zel_ui_pixels zel_skins zel_ribbon EXPORT ZelRibbonTargets
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
-foreach(dir ui skins ribbon)
+foreach(dir ui/model ui/pixels skins ribbon)
   install(DIRECTORY ${PROJECT_SOURCE_DIR}/${dir}/ DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/${dir}
     FILES_MATCHING PATTERN "*.h" PATTERN "tools" EXCLUDE PATTERN "art" EXCLUDE)
 endforeach()

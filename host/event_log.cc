@@ -1,6 +1,6 @@
 #include "host/event_log.h"
 
-#include "ui/text.h"
+#include "ui/model/text.h"
 
 namespace zel::host {
 

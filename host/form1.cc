@@ -1,7 +1,7 @@
 #include "host/form1.h"
 
 #include "host/icon_data.h"
-#include "ui/error.h"
+#include "ui/model/error.h"
 
 namespace zel::host {
 

@@ -3,8 +3,8 @@
 
 #include "host/form_design.h"
 #include "ribbon/zel_ribbon.h"
-#include "ui/image_list.h"
-#include "ui/user_control.h"
+#include "ui/model/image_list.h"
+#include "ui/model/user_control.h"
 
 namespace zel::host {
 

@@ -4,8 +4,8 @@
 
 #include "host/form1_design_data.h"
 #include "host/text_file.h"
-#include "ui/error.h"
-#include "ui/error_numbers.h"
+#include "ui/model/error.h"
+#include "ui/model/error_numbers.h"
 
 namespace zel::host {
 namespace {

@@ -3,9 +3,10 @@
 #include <iostream>
 
 #include "host/ribbon_dump.h"
-#include "ui/error.h"
-#include "ui/headless_window.h"
-#include "ui/sdl_window.h"
+#include "ui/model/error.h"
+#include "ui/backends/headless_window.h"
+#include "ui/backends/script_runner.h"
+#include "ui/backends/sdl_window.h"
 
 namespace zel::host {
 
@@ -21,12 +22,12 @@ void AddHostOptions(CLI::App& app, HostOptions& o) {
 int ShowForm(ui::Form& form, const ZelRibbon& ribbon, const HostOptions& o) {
   if (!o.headless_png.empty()) {
     ui::HeadlessWindow window(form);
-    if (!o.script.empty()) window.RunScript(o.script);
+    if (!o.script.empty()) RunScript(window, o.script);
     window.WritePng(o.headless_png);
   } else {
     ui::SdlWindow window(form);
     window.SetExitAfterFirstFrame(o.exit_after_first_frame);
-    if (!o.script.empty()) window.RunScript(o.script);
+    if (!o.script.empty()) RunScript(window, o.script);
     if (!o.dump.empty()) WriteRibbonDump(ribbon, o.dump);
     window.Run();
     return 0;

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "ribbon/zel_ribbon.h"
-#include "ui/user_control.h"
+#include "ui/model/user_control.h"
 
 namespace zel::host {
 

@@ -3,12 +3,12 @@
 #include <fstream>
 #include <unordered_map>
 
-#include "ui/element_family.h"
-#include "ui/error.h"
-#include "ui/error_numbers.h"
-#include "ui/image_element.h"
-#include "ui/label_element.h"
-#include "ui/text.h"
+#include "ui/model/element_family.h"
+#include "ui/model/error.h"
+#include "ui/model/error_numbers.h"
+#include "ui/model/image_element.h"
+#include "ui/model/label_element.h"
+#include "ui/model/text.h"
 
 namespace zel::host {
 namespace {

@@ -5,8 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include "host/text_file.h"
-#include "ui/error.h"
-#include "ui/error_numbers.h"
+#include "ui/model/error.h"
+#include "ui/model/error_numbers.h"
 
 namespace zel::host {
 namespace {

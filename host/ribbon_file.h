@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "ribbon/zel_ribbon.h"
-#include "ui/variant.h"
+#include "ui/model/variant.h"
 
 namespace zel::host {
 

@@ -5,8 +5,8 @@
 #include <cstring>
 #include <memory>
 
-#include "ui/error.h"
-#include "ui/error_numbers.h"
+#include "ui/model/error.h"
+#include "ui/model/error_numbers.h"
 
 namespace zel::host {
 

@@ -1,8 +1,8 @@
 #include "ribbon/design_data.h"
 
-#include "ui/element_family.h"
-#include "ui/image_element.h"
-#include "ui/surface.h"
+#include "ui/model/element_family.h"
+#include "ui/model/image_element.h"
+#include "ui/model/surface.h"
 
 namespace zel {
 namespace {

@@ -3,10 +3,10 @@
 
 #include <span>
 
-#include "ui/color.h"
-#include "ui/element.h"
-#include "ui/font.h"
-#include "ui/label_element.h"
+#include "ui/model/color.h"
+#include "ui/model/element.h"
+#include "ui/model/font.h"
+#include "ui/model/label_element.h"
 
 namespace zel {
 

@@ -2,10 +2,10 @@
 // families lie above earlier ones when the control is created.
 #pragma once
 
-#include "ui/element_family.h"
-#include "ui/image_element.h"
-#include "ui/label_element.h"
-#include "ui/surface.h"
+#include "ui/model/element_family.h"
+#include "ui/model/image_element.h"
+#include "ui/model/label_element.h"
+#include "ui/model/surface.h"
 
 namespace zel {
 

@@ -1,8 +1,8 @@
 // The row of tabs along the top edge, and selecting a tab by clicking it.
 #include "ribbon/attempt.h"
 #include "ribbon/zel_ribbon.h"
-#include "ui/error.h"
-#include "ui/error_numbers.h"
+#include "ui/model/error.h"
+#include "ui/model/error_numbers.h"
 
 namespace zel {
 namespace {

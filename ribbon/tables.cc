@@ -1,7 +1,7 @@
 #include "ribbon/tables.h"
 
-#include "ui/error.h"
-#include "ui/error_numbers.h"
+#include "ui/model/error.h"
+#include "ui/model/error_numbers.h"
 
 namespace zel {
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "ui/image_list.h"
-#include "ui/picture.h"
+#include "ui/model/image_list.h"
+#include "ui/model/picture.h"
 
 namespace zel {
 

@@ -14,12 +14,12 @@
 #include "ribbon/tables.h"
 #include "skins/resource_picture.h"
 #include "skins/theme.h"
-#include "ui/color.h"
-#include "ui/image_list.h"
-#include "ui/picture.h"
-#include "ui/property_bag.h"
-#include "ui/user_control.h"
-#include "ui/variant.h"
+#include "ui/model/color.h"
+#include "ui/model/image_list.h"
+#include "ui/model/picture.h"
+#include "ui/model/property_bag.h"
+#include "ui/model/user_control.h"
+#include "ui/model/variant.h"
 
 namespace zel {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "ui/error.h"
-#include "ui/error_numbers.h"
+#include "ui/model/error.h"
+#include "ui/model/error_numbers.h"
 
 namespace zel::skins {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "ui/color.h"
+#include "ui/model/color.h"
 
 namespace zel::skins {
 

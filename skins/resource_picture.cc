@@ -7,7 +7,7 @@
 
 #include "skins/catalogue.h"
 #include "skins/resources.h"
-#include "ui/error.h"
+#include "ui/model/error.h"
 
 namespace zel::skins {
 

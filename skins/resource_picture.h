@@ -10,7 +10,7 @@
 
 #include "skins/system_calls.h"
 #include "skins/temp_files.h"
-#include "ui/picture.h"
+#include "ui/model/picture.h"
 
 namespace zel::skins {
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "cmake/embedded_file.h"
-#include "ui/error.h"
-#include "ui/error_numbers.h"
+#include "ui/model/error.h"
+#include "ui/model/error_numbers.h"
 
 namespace zel::skins {
 namespace art {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "ui/error.h"
+#include "ui/model/error.h"
 
 namespace zel::skins {
 

@@ -4,11 +4,11 @@
 #include <string_view>
 
 #include "skins/catalogue.h"
-#include "ui/element_family.h"
-#include "ui/error.h"
-#include "ui/error_numbers.h"
-#include "ui/image_element.h"
-#include "ui/label_element.h"
+#include "ui/model/element_family.h"
+#include "ui/model/error.h"
+#include "ui/model/error_numbers.h"
+#include "ui/model/image_element.h"
+#include "ui/model/label_element.h"
 
 namespace zel::skins {
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "skins/resource_picture.h"
-#include "ui/color.h"
-#include "ui/user_control.h"
+#include "ui/model/color.h"
+#include "ui/model/user_control.h"
 
 namespace zel::skins {
 

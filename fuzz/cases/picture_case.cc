@@ -6,8 +6,8 @@
 #include "fuzz/cases/private_tmpdir.h"
 #include "fuzz/cases/ribbon_watch.h"
 #include "skins/resource_picture.h"
-#include "ui/error.h"
-#include "ui/picture.h"
+#include "ui/model/error.h"
+#include "ui/model/picture.h"
 
 namespace zel::fuzz {
 namespace {

@@ -8,8 +8,8 @@
 #include "host/form1.h"
 #include "host/form_design.h"
 #include "ribbon/zel_ribbon.h"
-#include "ui/error.h"
-#include "ui/property_bag.h"
+#include "ui/model/error.h"
+#include "ui/model/property_bag.h"
 
 namespace zel::fuzz {
 namespace {

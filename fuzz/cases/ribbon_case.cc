@@ -10,10 +10,10 @@
 #include "fuzz/cases/ribbon_values.h"
 #include "fuzz/cases/ribbon_watch.h"
 #include "ribbon/zel_ribbon.h"
-#include "ui/error.h"
-#include "ui/headless_window.h"
-#include "ui/input.h"
-#include "ui/user_control.h"
+#include "ui/model/error.h"
+#include "ui/backends/headless_window.h"
+#include "ui/model/input.h"
+#include "ui/model/user_control.h"
 
 namespace zel::fuzz {
 namespace {

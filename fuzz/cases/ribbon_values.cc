@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/element_family.h"
-#include "ui/geometry.h"
+#include "ui/model/element_family.h"
+#include "ui/model/geometry.h"
 
 namespace zel::fuzz {
 namespace {

@@ -7,8 +7,8 @@
 
 #include "fuzz/cases/byte_reader.h"
 #include "ribbon/zel_ribbon.h"
-#include "ui/input.h"
-#include "ui/variant.h"
+#include "ui/model/input.h"
+#include "ui/model/variant.h"
 
 namespace zel::fuzz {
 

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "tests/support/png_reader.h"
-#include "ui/framebuffer.h"
+#include "ui/pixels/framebuffer.h"
 
 namespace {
 

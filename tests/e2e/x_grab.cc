@@ -11,8 +11,8 @@
 #include <cstdlib>
 #include <exception>
 
-#include "ui/framebuffer.h"
-#include "ui/png_writer.h"
+#include "ui/pixels/framebuffer.h"
+#include "ui/pixels/png_writer.h"
 
 namespace {
 

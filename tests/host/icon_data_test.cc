@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "ui/error.h"
-#include "ui/error_numbers.h"
+#include "ui/model/error.h"
+#include "ui/model/error_numbers.h"
 
 namespace zel::host {
 namespace {

@@ -13,8 +13,8 @@
 #include "skins/resource_picture.h"
 #include "tests/reliability/support/faulty_calls.h"
 #include "tests/skins/support/scoped_tmpdir.h"
-#include "ui/headless_window.h"
-#include "ui/user_control.h"
+#include "ui/backends/headless_window.h"
+#include "ui/model/user_control.h"
 
 namespace zel::reliability {
 namespace {

@@ -19,8 +19,8 @@
 #include "skins/system_calls.h"
 #include "tests/reliability/support/faulty_calls.h"
 #include "tests/skins/support/scoped_tmpdir.h"
-#include "ui/error.h"
-#include "ui/error_numbers.h"
+#include "ui/model/error.h"
+#include "ui/model/error_numbers.h"
 
 namespace zel::reliability {
 namespace {

@@ -15,10 +15,10 @@
 #include "fuzz/cases/ribbon_watch.h"
 #include "ribbon/zel_ribbon.h"
 #include "tests/skins/support/scoped_tmpdir.h"
-#include "ui/element_family.h"
-#include "ui/error.h"
-#include "ui/error_numbers.h"
-#include "ui/input.h"
+#include "ui/model/element_family.h"
+#include "ui/model/error.h"
+#include "ui/model/error_numbers.h"
+#include "ui/model/input.h"
 
 namespace zel::reliability {
 namespace {

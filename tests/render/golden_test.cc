@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "ui/element_family.h"
-#include "ui/headless_window.h"
-#include "ui/image_element.h"
-#include "ui/label_element.h"
-#include "ui/user_control.h"
+#include "ui/model/element_family.h"
+#include "ui/backends/headless_window.h"
+#include "ui/model/image_element.h"
+#include "ui/model/label_element.h"
+#include "ui/model/user_control.h"
 
 namespace zel::ui {
 namespace {

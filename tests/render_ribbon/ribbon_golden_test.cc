@@ -11,7 +11,7 @@
 #include "host/form_design.h"
 #include "host/ribbon_file.h"
 #include "tests/support/golden.h"
-#include "ui/headless_window.h"
+#include "ui/backends/headless_window.h"
 
 namespace zel {
 namespace {

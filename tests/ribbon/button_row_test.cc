@@ -8,7 +8,7 @@
 
 #include "tests/ribbon/support/ribbon_fixture.h"
 #include "tests/ribbon/support/table_measurer.h"
-#include "ui/text.h"
+#include "ui/model/text.h"
 
 namespace zel {
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "tests/ribbon/support/interaction_fixture.h"
-#include "ui/tooltip.h"
+#include "ui/pixels/tooltip.h"
 
 namespace zel {
 namespace {

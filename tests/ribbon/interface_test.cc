@@ -10,11 +10,11 @@
 
 #include "skins/resource_picture.h"
 #include "tests/ribbon/support/ribbon_fixture.h"
-#include "ui/element_family.h"
-#include "ui/error.h"
-#include "ui/error_numbers.h"
-#include "ui/property_bag.h"
-#include "ui/variant.h"
+#include "ui/model/element_family.h"
+#include "ui/model/error.h"
+#include "ui/model/error_numbers.h"
+#include "ui/model/property_bag.h"
+#include "ui/model/variant.h"
 
 namespace zel {
 namespace {

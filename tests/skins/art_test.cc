@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "skins/resources.h"
-#include "ui/error.h"
-#include "ui/error_numbers.h"
+#include "ui/model/error.h"
+#include "ui/model/error_numbers.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "ui/framebuffer.h"
+#include "ui/pixels/framebuffer.h"
 
 namespace zel::test_support {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "ui/framebuffer.h"
+#include "ui/pixels/framebuffer.h"
 
 namespace zel::test_support {
 

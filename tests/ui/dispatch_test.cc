@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "ui/element_family.h"
-#include "ui/error.h"
-#include "ui/error_numbers.h"
-#include "ui/input.h"
-#include "ui/label_element.h"
-#include "ui/surface.h"
+#include "ui/model/element_family.h"
+#include "ui/model/error.h"
+#include "ui/model/error_numbers.h"
+#include "ui/model/input.h"
+#include "ui/model/label_element.h"
+#include "ui/model/surface.h"
 
 namespace zel::ui {
 namespace {

@@ -1,6 +1,6 @@
 // Element behaviour the layout code relies on: picture sizing, label auto-size and the
 // repaint areas a change leaves behind.
-#include "ui/element.h"
+#include "ui/model/element.h"
 
 #include <gtest/gtest.h>
 
@@ -13,12 +13,12 @@
 #include <utility>
 #include <vector>
 
-#include "ui/element_family.h"
-#include "ui/image_element.h"
-#include "ui/label_element.h"
-#include "ui/picture.h"
-#include "ui/surface.h"
-#include "ui/text.h"
+#include "ui/model/element_family.h"
+#include "ui/model/image_element.h"
+#include "ui/model/label_element.h"
+#include "ui/model/picture.h"
+#include "ui/model/surface.h"
+#include "ui/model/text.h"
 
 namespace zel::ui {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/font_face.h"
+#include "ui/model/font_face.h"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +10,10 @@
 #include <thread>
 #include <vector>
 
-#include "ui/error.h"
-#include "ui/error_numbers.h"
-#include "ui/font.h"
-#include "ui/text.h"
+#include "ui/model/error.h"
+#include "ui/model/error_numbers.h"
+#include "ui/model/font.h"
+#include "ui/model/text.h"
 
 namespace zel::ui {
 namespace {

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "tests/ui/support/gif_writer.h"
-#include "ui/error.h"
-#include "ui/error_numbers.h"
-#include "ui/picture.h"
+#include "ui/model/error.h"
+#include "ui/model/error_numbers.h"
+#include "ui/model/picture.h"
 
 namespace zel::ui {
 namespace {

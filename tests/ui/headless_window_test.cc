@@ -1,4 +1,5 @@
-#include "ui/headless_window.h"
+#include "ui/backends/headless_window.h"
+#include "ui/backends/script_runner.h"
 
 #include <gtest/gtest.h>
 
@@ -7,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "ui/element_family.h"
-#include "ui/error.h"
-#include "ui/error_numbers.h"
-#include "ui/label_element.h"
-#include "ui/user_control.h"
+#include "ui/model/element_family.h"
+#include "ui/model/error.h"
+#include "ui/model/error_numbers.h"
+#include "ui/model/label_element.h"
+#include "ui/model/user_control.h"
 
 namespace zel::ui {
 namespace {
@@ -101,14 +102,14 @@ TEST_F(HeadlessWindowTest, ClickRaisesTheClickHandler) {
 }
 
 TEST_F(HeadlessWindowTest, ScriptRunsEachLineToCompletionOnTheWindowClock) {
-  window_.RunScriptText("move 70 30\nwait 250\n  # comment\nclick 10 10\nwait 50\n");
+  RunScriptText(window_, "move 70 30\nwait 250\n  # comment\nclick 10 10\nwait 50\n");
   EXPECT_EQ(window_.Now(), 300);
   EXPECT_EQ(log_.lines, (std::vector<std::string>{"B:move:10,10", "A:move:10,10", "A:down:10,10",
                                                   "A:up:10,10", "A:click"}));
 }
 
 TEST_F(HeadlessWindowTest, MalformedScriptRunsNothing) {
-  EXPECT_THROW(window_.RunScriptText("move 1 1\nclick 2 2\njump 3\n"), Error);
+  EXPECT_THROW(RunScriptText(window_, "move 1 1\nclick 2 2\njump 3\n"), Error);
   EXPECT_TRUE(log_.lines.empty());
   EXPECT_EQ(window_.Now(), 0);
 }

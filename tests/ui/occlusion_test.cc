@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "ui/element_family.h"
-#include "ui/image_element.h"
-#include "ui/renderer.h"
-#include "ui/user_control.h"
+#include "ui/model/element_family.h"
+#include "ui/model/image_element.h"
+#include "ui/pixels/renderer.h"
+#include "ui/model/user_control.h"
 
 namespace zel::ui {
 namespace {

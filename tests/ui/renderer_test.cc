@@ -1,4 +1,4 @@
-#include "ui/renderer.h"
+#include "ui/pixels/renderer.h"
 
 #include <gtest/gtest.h>
 
@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "ui/element_family.h"
-#include "ui/image_element.h"
-#include "ui/label_element.h"
-#include "ui/system_colors.h"
-#include "ui/user_control.h"
+#include "ui/model/element_family.h"
+#include "ui/model/image_element.h"
+#include "ui/model/label_element.h"
+#include "ui/pixels/system_colors.h"
+#include "ui/model/user_control.h"
 
 namespace zel::ui {
 namespace {

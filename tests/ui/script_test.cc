@@ -1,12 +1,12 @@
-#include "ui/script.h"
+#include "ui/backends/script.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "ui/error.h"
-#include "ui/error_numbers.h"
+#include "ui/model/error.h"
+#include "ui/model/error_numbers.h"
 
 namespace zel::ui {
 namespace {

@@ -1,14 +1,14 @@
 // Without a display the real window refuses to open instead of running unseen: SDL would
 // otherwise fall back to a driver that draws nowhere.
-#include "ui/sdl_window.h"
+#include "ui/backends/sdl_window.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
-#include "ui/error.h"
-#include "ui/error_numbers.h"
-#include "ui/user_control.h"
+#include "ui/model/error.h"
+#include "ui/model/error_numbers.h"
+#include "ui/model/user_control.h"
 
 namespace zel::ui {
 namespace {

@@ -1,5 +1,5 @@
 // Hit testing and z-order: the topmost visible element under a point, clipped to the surface.
-#include "ui/surface.h"
+#include "ui/model/surface.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "ui/element_family.h"
-#include "ui/image_element.h"
-#include "ui/label_element.h"
+#include "ui/model/element_family.h"
+#include "ui/model/image_element.h"
+#include "ui/model/label_element.h"
 
 namespace zel::ui {
 namespace {

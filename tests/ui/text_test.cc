@@ -1,4 +1,4 @@
-#include "ui/text.h"
+#include "ui/model/text.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/font.h"
-#include "ui/font_face.h"
+#include "ui/model/font.h"
+#include "ui/model/font_face.h"
 
 namespace zel::ui {
 namespace {

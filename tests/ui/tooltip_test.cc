@@ -1,15 +1,15 @@
-#include "ui/tooltip.h"
+#include "ui/pixels/tooltip.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 
-#include "ui/element_family.h"
-#include "ui/headless_window.h"
-#include "ui/label_element.h"
-#include "ui/system_colors.h"
-#include "ui/user_control.h"
+#include "ui/model/element_family.h"
+#include "ui/backends/headless_window.h"
+#include "ui/model/label_element.h"
+#include "ui/pixels/system_colors.h"
+#include "ui/model/user_control.h"
 
 namespace zel::ui {
 namespace {

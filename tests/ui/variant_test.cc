@@ -1,4 +1,4 @@
-#include "ui/variant.h"
+#include "ui/model/variant.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "ui/error.h"
-#include "ui/error_numbers.h"
+#include "ui/model/error.h"
+#include "ui/model/error_numbers.h"
 
 namespace zel::ui {
 namespace {

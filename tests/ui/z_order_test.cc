@@ -8,10 +8,10 @@
 #include <random>
 #include <vector>
 
-#include "ui/element_family.h"
-#include "ui/image_element.h"
-#include "ui/label_element.h"
-#include "ui/surface.h"
+#include "ui/model/element_family.h"
+#include "ui/model/image_element.h"
+#include "ui/model/label_element.h"
+#include "ui/model/surface.h"
 
 namespace zel::ui {
 namespace {

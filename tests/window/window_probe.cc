@@ -4,11 +4,12 @@
 #include <cstdio>
 #include <string>
 
-#include "ui/element_family.h"
-#include "ui/error.h"
-#include "ui/label_element.h"
-#include "ui/sdl_window.h"
-#include "ui/user_control.h"
+#include "ui/model/element_family.h"
+#include "ui/model/error.h"
+#include "ui/model/label_element.h"
+#include "ui/backends/script_runner.h"
+#include "ui/backends/sdl_window.h"
+#include "ui/model/user_control.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ int main(int argc, char** argv) {
       window.Close();
     };
     if (argc > 1) {
-      window.RunScript(argv[1]);
+      RunScript(window, argv[1]);
       Say("script done");
       return 0;
     }

@@ -5,8 +5,8 @@
 #include <limits>
 #include <stdexcept>
 
-#include "ui/element_family.h"
-#include "ui/geometry.h"
+#include "ui/model/element_family.h"
+#include "ui/model/geometry.h"
 
 namespace zel::test_support {
 namespace {

@@ -12,8 +12,8 @@
 
 #include "ribbon/zel_ribbon.h"
 #include "tests/ribbon/support/ribbon_fixture.h"
-#include "ui/headless_window.h"
-#include "ui/input.h"
+#include "ui/backends/headless_window.h"
+#include "ui/model/input.h"
 
 namespace zel::test_support {
 

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "ribbon/zel_ribbon.h"
-#include "ui/image_element.h"
-#include "ui/image_list.h"
-#include "ui/label_element.h"
-#include "ui/user_control.h"
+#include "ui/model/image_element.h"
+#include "ui/model/image_list.h"
+#include "ui/model/label_element.h"
+#include "ui/model/user_control.h"
 
 namespace zel::test_support {
 

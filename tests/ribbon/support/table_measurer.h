@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "ui/text.h"
+#include "ui/model/text.h"
 
 namespace zel::test_support {
 

@@ -1,0 +1,41 @@
+// Scripted pointer input for the windows: one command a line, `#` starts a comment.
+//
+//   move X Y                 pointer to client pixel (X, Y)
+//   down [left|right|middle] press a button (left when omitted)
+//   up [left|right|middle]   release it
+//   click X Y                move, then press and release the left button
+//   wait MS                  let MS milliseconds pass on the window's clock
+//   shot FILE.png            write the current frame
+//
+// The whole script is parsed before anything runs, so a malformed line anywhere means no
+// command runs at all.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ui/model/input.h"
+
+namespace zel::ui {
+
+enum class ScriptOp : uint8_t { kMove, kDown, kUp, kClick, kWait, kShot };
+
+struct ScriptCommand {
+  ScriptOp op = ScriptOp::kMove;
+  int line = 0;  // 1-based, for messages
+  int x = 0;
+  int y = 0;
+  MouseButton button = MouseButton::kLeft;
+  int64_t ms = 0;
+  std::string path;
+  bool operator==(const ScriptCommand&) const = default;
+};
+
+// Raises kErrFileFormat naming the first bad line: "script line 3: unknown command 'jump'".
+std::vector<ScriptCommand> ParseScript(std::string_view text);
+// Reads and parses a script file; raises kErrFileIo when it cannot be read.
+std::vector<ScriptCommand> LoadScript(const std::string& path);
+
+}  // namespace zel::ui

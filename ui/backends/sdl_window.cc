@@ -1,0 +1,209 @@
+#include "ui/backends/sdl_window.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+#include <string>
+
+#include "ui/model/error.h"
+#include "ui/model/error_numbers.h"
+#include "ui/backends/sdl_library.h"
+#include "ui/model/user_control.h"
+#include "ui/backends/x11_errors.h"
+
+namespace zel::ui {
+namespace {
+
+// Events taken from SDL's queue per pump; the rest wait for the next one, so a flood of
+// motion cannot keep a handler's DoEvents from returning.
+constexpr int kMaxEventsPerPump = 256;
+
+[[noreturn]] void Fail(const std::string& what) {
+  throw Error(kErrWindowSystem, kToolkitSource, what + ": " + Sdl().GetError());
+}
+
+MouseButton ButtonOf(uint8_t sdl_button) {
+  switch (sdl_button) {
+    case SDL_BUTTON_LEFT:
+      return MouseButton::kLeft;
+    case SDL_BUTTON_RIGHT:
+      return MouseButton::kRight;
+    case SDL_BUTTON_MIDDLE:
+      return MouseButton::kMiddle;
+    default:
+      return MouseButton::kNone;
+  }
+}
+
+// With no display SDL falls back to drivers that draw nowhere; a window there would run
+// unseen for ever. They count only when asked for by name.
+bool DrawsNowhere(const char* driver) {
+  if (!driver) return true;
+  const std::string name = driver;
+  if (name != "offscreen" && name != "dummy") return false;
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  return !asked || name != asked;
+}
+
+}  // namespace
+
+SdlWindow::SdlWindow(Form& form) : Window(form) {
+  // The window surface is a plain memory copy; the accelerated path costs a GL context,
+  // many megabytes and several times the time to open and to present, for no gain here.
+  Sdl().SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  if (Sdl().InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("cannot open the display");
+  if (DrawsNowhere(Sdl().GetCurrentVideoDriver())) {
+    Sdl().QuitSubSystem(SDL_INIT_VIDEO);
+    throw Error(kErrWindowSystem, kToolkitSource,
+                "cannot open the display: no X11 or Wayland display is available");
+  }
+  KeepXErrorsNonFatal();
+  const int w = std::max(1, TwipsToPixel(form.ClientWidth()));
+  const int h = std::max(1, TwipsToPixel(form.ClientHeight()));
+  window_ = Sdl().CreateWindow(form.Caption().c_str(), SDL_WINDOWPOS_CENTERED,
+                               SDL_WINDOWPOS_CENTERED, w, h, SDL_WINDOW_SHOWN);
+  if (!window_) {
+    const std::string why = Sdl().GetError();
+    Sdl().QuitSubSystem(SDL_INIT_VIDEO);
+    throw Error(kErrWindowSystem, kToolkitSource, "cannot open a window: " + why);
+  }
+  window_id_ = Sdl().GetWindowID(window_);
+  start_ticks_ = Sdl().GetTicks64();
+}
+
+SdlWindow::~SdlWindow() {
+  if (source_) Sdl().FreeSurface(source_);
+  Sdl().DestroyWindow(window_);
+  Sdl().QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void SdlWindow::UpdateClock() { SetNow(static_cast<int64_t>(Sdl().GetTicks64() - start_ticks_)); }
+
+void SdlWindow::Run() {
+  UpdateClock();
+  Refresh();
+  if (!presented_) PresentAll();
+  while (!closed_ && !(exit_after_first_frame_ && presented_)) {
+    const std::optional<int64_t> due = GetTooltip().DueAt();
+    Turn(due ? std::max<int64_t>(*due - Now(), 1) : -1);
+  }
+}
+
+void SdlWindow::Wait(int64_t ms) {
+  UpdateClock();
+  const int64_t deadline = Now() + std::max<int64_t>(ms, 0);
+  while (!closed_ && Now() < deadline) {
+    int64_t timeout = deadline - Now();
+    if (const std::optional<int64_t> due = GetTooltip().DueAt()) {
+      timeout = std::clamp<int64_t>(*due - Now(), 1, timeout);
+    }
+    Turn(timeout);
+  }
+  Refresh();
+}
+
+void SdlWindow::Turn(int64_t timeout_ms) {
+  SDL_Event event;
+  const int got = timeout_ms < 0
+                      ? Sdl().WaitEvent(&event)
+                      : Sdl().WaitEventTimeout(
+                            &event, static_cast<int>(std::min<int64_t>(timeout_ms, INT_MAX)));
+  UpdateClock();
+  if (got) Translate(event);
+  PumpOsEvents();
+  DispatchQueued();
+}
+
+void SdlWindow::PumpOsEvents() {
+  UpdateClock();
+  SDL_Event event;
+  for (int i = 0; i < kMaxEventsPerPump && Sdl().PollEvent(&event); ++i) Translate(event);
+}
+
+void SdlWindow::Translate(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+      closed_ = true;
+      break;
+    case SDL_WINDOWEVENT:
+      if (event.window.windowID != window_id_) break;
+      if (event.window.event == SDL_WINDOWEVENT_CLOSE) closed_ = true;
+      if (event.window.event == SDL_WINDOWEVENT_LEAVE && !Scripting()) QueueLeave();
+      if (event.window.event == SDL_WINDOWEVENT_EXPOSED) PresentAll();
+      break;
+    case SDL_MOUSEMOTION:
+      if (event.motion.windowID == window_id_ && !Scripting()) {
+        QueueMove(event.motion.x, event.motion.y);
+      }
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.windowID == window_id_ && !Scripting()) {
+        Button(event, event.type == SDL_MOUSEBUTTONDOWN);
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void SdlWindow::Button(const SDL_Event& event, bool down) {
+  const MouseButton button = ButtonOf(event.button.button);
+  if (button == MouseButton::kNone) return;
+  // A press can arrive with no motion before it (the first click into a window).
+  if (!PointerInside() || PointerX() != event.button.x || PointerY() != event.button.y) {
+    QueueMove(event.button.x, event.button.y);
+  }
+  if (down) {
+    QueueDown(button);
+  } else {
+    QueueUp(button);
+  }
+}
+
+bool SdlWindow::EnsureSource() {
+  const Framebuffer& frame = GetRenderer().Frame();
+  if (frame.Width() <= 0 || frame.Height() <= 0) return false;
+  const void* pixels = frame.Row(0);
+  if (source_ && source_pixels_ == pixels && source_->w == frame.Width() &&
+      source_->h == frame.Height()) {
+    return true;
+  }
+  if (source_) Sdl().FreeSurface(source_);
+  source_ =
+      Sdl().CreateRGBSurfaceWithFormatFrom(const_cast<void*>(pixels), frame.Width(), frame.Height(),
+                                           32, frame.Width() * 4, SDL_PIXELFORMAT_RGBA32);
+  source_pixels_ = pixels;
+  if (!source_) return false;
+  // Copy, never blend: the frame is opaque and blending would only cost time.
+  Sdl().SetSurfaceBlendMode(source_, SDL_BLENDMODE_NONE);
+  int w = 0, h = 0;
+  Sdl().GetWindowSize(window_, &w, &h);
+  if (w != frame.Width() || h != frame.Height()) {
+    Sdl().SetWindowSize(window_, frame.Width(), frame.Height());
+  }
+  return true;
+}
+
+void SdlWindow::Present(const std::vector<PixelRect>& rects) {
+  if (!EnsureSource()) return;
+  SDL_Surface* target = Sdl().GetWindowSurface(window_);
+  if (!target) return;  // the window is being torn down or resized; EXPOSED brings it back
+  sdl_rects_.clear();
+  for (const PixelRect& r : rects) {
+    SDL_Rect from{r.x0, r.y0, r.Width(), r.Height()};
+    SDL_Rect to = from;
+    if (Sdl().BlitSurface(source_, &from, target, &to) == 0) sdl_rects_.push_back(to);
+  }
+  if (sdl_rects_.empty()) return;
+  Sdl().UpdateWindowSurfaceRects(window_, sdl_rects_.data(), static_cast<int>(sdl_rects_.size()));
+  presented_ = true;
+  if (on_present_) on_present_();
+}
+
+void SdlWindow::PresentAll() {
+  const Framebuffer& frame = GetRenderer().Frame();
+  Present({frame.Bounds()});
+}
+
+}  // namespace zel::ui

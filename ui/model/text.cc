@@ -1,0 +1,189 @@
+#include "ui/model/text.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <unordered_map>
+
+#include "ui/model/font_face.h"
+#include "ui/model/geometry.h"
+
+namespace zel::ui {
+namespace {
+
+constexpr char32_t kReplacement = 0xFFFD;
+
+// Labels re-measure the same few captions over and over; past this many distinct ones the
+// memo starts afresh rather than growing without end.
+constexpr size_t kMaxMemoEntries = 4096;
+// Longer texts are measured every time so the memo's memory stays small.
+constexpr size_t kMaxMemoTextBytes = 1024;
+
+struct Decoded {
+  char32_t codepoint;
+  size_t length;  // bytes consumed
+};
+
+// One step of strict UTF-8 decoding. A malformed sequence yields U+FFFD for its maximal valid
+// prefix (at least one byte), so the next decode starts at the byte that broke it.
+Decoded DecodeOne(std::string_view text, size_t at) {
+  const auto lead = static_cast<uint8_t>(text[at]);
+  if (lead < 0x80) return {lead, 1};
+  size_t length = 0;
+  char32_t cp = 0;
+  // The bounds on the second byte exclude overlongs, surrogates and values past U+10FFFF.
+  uint8_t low = 0x80, high = 0xBF;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2, cp = lead & 0x1F;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3, cp = lead & 0x0F;
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4, cp = lead & 0x07;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;
+  } else {
+    return {kReplacement, 1};
+  }
+  for (size_t i = 1; i < length; ++i) {
+    if (at + i >= text.size()) return {kReplacement, i};
+    const auto byte = static_cast<uint8_t>(text[at + i]);
+    if (byte < low || byte > high) return {kReplacement, i};
+    cp = (cp << 6) | (byte & 0x3F);
+    low = 0x80, high = 0xBF;
+  }
+  return {cp, length};
+}
+
+void AppendUtf8(char32_t cp, std::string& out) {
+  if (cp < 0x80) {
+    out.push_back(static_cast<char>(cp));
+  } else if (cp < 0x800) {
+    out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  } else if (cp < 0x10000) {
+    out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  } else {
+    out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  }
+}
+
+TextExtent MeasureWithFace(const Font& font, std::string_view utf8) {
+  FontFace& face = FontFace::For(font);
+  const std::vector<std::string_view> lines = SplitLines(utf8);
+  int widest_px = 0;
+  for (std::string_view line : lines) {
+    widest_px = std::max(widest_px, face.LineWidthPx(DecodeUtf8(line)));
+  }
+  const float line_height = static_cast<float>(face.LineHeightPx()) * kTwipsPerPixel;
+  return {static_cast<float>(widest_px) * kTwipsPerPixel,
+          static_cast<float>(lines.size()) * line_height};
+}
+
+struct MemoKey {
+  std::string name;
+  float size;
+  bool bold;
+  std::string text;
+};
+
+// Lets a lookup use the caller's font and text as they are, without copying them into a key.
+struct MemoProbe {
+  const Font& font;
+  std::string_view text;
+};
+
+struct MemoHash {
+  using is_transparent = void;
+  static size_t Combine(std::string_view name, float size, bool bold, std::string_view text) {
+    size_t h = std::hash<std::string_view>{}(text);
+    h = h * 31 + std::hash<std::string_view>{}(name);
+    h = h * 31 + std::hash<float>{}(size);
+    return h * 2 + (bold ? 1 : 0);
+  }
+  size_t operator()(const MemoKey& k) const { return Combine(k.name, k.size, k.bold, k.text); }
+  size_t operator()(const MemoProbe& p) const {
+    return Combine(p.font.name, p.font.size, p.font.bold, p.text);
+  }
+};
+
+struct MemoEqual {
+  using is_transparent = void;
+  static bool Same(const MemoKey& k, const Font& f, std::string_view text) {
+    return k.size == f.size && k.bold == f.bold && k.text == text && k.name == f.name;
+  }
+  bool operator()(const MemoKey& a, const MemoKey& b) const {
+    return a.size == b.size && a.bold == b.bold && a.text == b.text && a.name == b.name;
+  }
+  bool operator()(const MemoKey& k, const MemoProbe& p) const { return Same(k, p.font, p.text); }
+  bool operator()(const MemoProbe& p, const MemoKey& k) const { return Same(k, p.font, p.text); }
+};
+
+class SystemMeasurer final : public TextMeasurer {
+ public:
+  TextExtent Measure(const Font& font, std::string_view utf8) override {
+    {
+      std::lock_guard lock(mutex_);
+      if (auto it = memo_.find(MemoProbe{font, utf8}); it != memo_.end()) return it->second;
+    }
+    // Measured outside the lock: the face has its own, and font resolution may be slow.
+    const TextExtent extent = MeasureWithFace(font, utf8);
+    if (utf8.size() <= kMaxMemoTextBytes) {
+      std::lock_guard lock(mutex_);
+      if (memo_.size() >= kMaxMemoEntries) memo_.clear();
+      memo_.emplace(MemoKey{font.name, font.size, font.bold, std::string(utf8)}, extent);
+    }
+    return extent;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::unordered_map<MemoKey, TextExtent, MemoHash, MemoEqual> memo_;
+};
+
+}  // namespace
+
+TextMeasurer& SystemTextMeasurer() {
+  // Never destroyed, like the face cache it sits on.
+  static SystemMeasurer* measurer = new SystemMeasurer;
+  return *measurer;
+}
+
+std::vector<std::string_view> SplitLines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  size_t start = 0;
+  for (size_t pos = text.find("\r\n"); pos != std::string_view::npos;
+       pos = text.find("\r\n", start)) {
+    lines.push_back(text.substr(start, pos - start));
+    start = pos + 2;
+  }
+  lines.push_back(text.substr(start));
+  return lines;
+}
+
+std::u32string DecodeUtf8(std::string_view text) {
+  std::u32string out;
+  out.reserve(text.size());
+  for (size_t at = 0; at < text.size();) {
+    const Decoded d = DecodeOne(text, at);
+    out.push_back(d.codepoint);
+    at += d.length;
+  }
+  return out;
+}
+
+std::string SanitizeUtf8(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char32_t cp : DecodeUtf8(text)) AppendUtf8(cp, out);
+  return out;
+}
+
+}  // namespace zel::ui

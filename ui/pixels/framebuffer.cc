@@ -1,0 +1,128 @@
+#include "ui/pixels/framebuffer.h"
+
+#include <cstring>
+
+#include "ui/model/picture.h"
+
+namespace zel::ui {
+namespace {
+
+constexpr uint32_t kOpaque = 0xFF000000u;
+
+// The source index under the centre of destination pixel `d` of `dest_size`.
+int SourceIndex(int d, int dest_size, int source_size) {
+  return static_cast<int>((static_cast<int64_t>(2 * d + 1) * source_size) / (2 * dest_size));
+}
+
+uint32_t BlendChannel(uint32_t dst, uint32_t src, uint32_t a) {
+  return (src * a + dst * (255 - a) + 127) / 255;
+}
+
+uint32_t Blend(uint32_t dst, uint32_t src, uint32_t a) {
+  const uint32_t r = BlendChannel(dst & 0xFF, src & 0xFF, a);
+  const uint32_t g = BlendChannel((dst >> 8) & 0xFF, (src >> 8) & 0xFF, a);
+  const uint32_t b = BlendChannel((dst >> 16) & 0xFF, (src >> 16) & 0xFF, a);
+  return kOpaque | r | (g << 8) | (b << 16);
+}
+
+// The plain loop stays scalar at -O2, one pixel a cycle; eight pixels copied from a block
+// become two 16-byte stores on any target, and a fill is mostly rows of a stretched skin
+// piece, tens to hundreds of pixels each.
+void FillPixels(uint32_t* dst, int count, uint32_t pixel) {
+  constexpr int kBlock = 8;
+  uint32_t block[kBlock];
+  std::fill(block, block + kBlock, pixel);
+  int i = 0;
+  for (; i + kBlock <= count; i += kBlock) std::memcpy(dst + i, block, sizeof block);
+  for (; i < count; ++i) dst[i] = pixel;
+}
+
+}  // namespace
+
+void Framebuffer::Resize(int width, int height) {
+  width_ = std::max(width, 0);
+  height_ = std::max(height, 0);
+  pixels_.assign(static_cast<size_t>(width_) * height_, kOpaque);
+}
+
+void Framebuffer::Fill(const PixelRect& rect, uint32_t pixel) {
+  const PixelRect r = rect.Intersect(Bounds());
+  if (r.Empty()) return;
+  const size_t bytes = static_cast<size_t>(r.Width()) * sizeof(uint32_t);
+  FillPixels(Row(r.y0) + r.x0, r.Width(), pixel);
+  for (int y = r.y0 + 1; y < r.y1; ++y) std::memcpy(Row(y) + r.x0, Row(r.y0) + r.x0, bytes);
+}
+
+void Framebuffer::DrawPicture(const Picture& picture, int x, int y, const PixelRect& clip) {
+  const PixelRect r =
+      PixelRect{x, y, x + picture.Width(), y + picture.Height()}.Intersect(clip).Intersect(
+          Bounds());
+  if (r.Empty()) return;
+  const int n = r.Width();
+  for (int row = r.y0; row < r.y1; ++row) {
+    const uint32_t* src = picture.Row(row - y) + (r.x0 - x);
+    uint32_t* dst = Row(row) + r.x0;
+    if (!picture.HasTransparency()) {
+      std::memcpy(dst, src, static_cast<size_t>(n) * sizeof(uint32_t));
+      continue;
+    }
+    for (int i = 0; i < n; ++i) {
+      if (src[i] >> 24) dst[i] = src[i] | kOpaque;
+    }
+  }
+}
+
+void Framebuffer::DrawPictureScaled(const Picture& picture, const PixelRect& dest,
+                                    const PixelRect& clip, std::vector<int>& columns) {
+  const PixelRect r = dest.Intersect(clip).Intersect(Bounds());
+  if (r.Empty() || picture.Width() <= 0 || picture.Height() <= 0) return;
+  const int n = r.Width();
+  if (columns.size() < static_cast<size_t>(n)) columns.resize(n);
+  for (int i = 0; i < n; ++i) {
+    columns[i] = SourceIndex(r.x0 + i - dest.x0, dest.Width(), picture.Width());
+  }
+  const bool keyed = picture.HasTransparency();
+  int previous = -1;
+  for (int row = r.y0; row < r.y1; ++row) {
+    const int source_row = SourceIndex(row - dest.y0, dest.Height(), picture.Height());
+    const uint32_t* src = picture.Row(source_row);
+    uint32_t* dst = Row(row) + r.x0;
+    if (!keyed) {
+      // An opaque row is the same wherever it lands: a repeated source row is the row above
+      // again, and a row of one colour (the usual stretched skin piece) is a fill.
+      if (source_row == previous) {
+        std::memcpy(dst, dst - width_, static_cast<size_t>(n) * sizeof(uint32_t));
+      } else if (picture.RowIsUniform(source_row)) {
+        FillPixels(dst, n, src[0] | kOpaque);
+      } else {
+        for (int i = 0; i < n; ++i) dst[i] = src[columns[i]] | kOpaque;
+      }
+      previous = source_row;
+      continue;
+    }
+    for (int i = 0; i < n; ++i) {
+      const uint32_t p = src[columns[i]];
+      if (p >> 24) dst[i] = p | kOpaque;
+    }
+  }
+}
+
+void Framebuffer::BlendMask(const uint8_t* coverage, int width, int rows, int x, int y,
+                            uint32_t pixel, const PixelRect& clip) {
+  const PixelRect r = PixelRect{x, y, x + width, y + rows}.Intersect(clip).Intersect(Bounds());
+  if (r.Empty()) return;
+  for (int row = r.y0; row < r.y1; ++row) {
+    const uint8_t* cov = coverage + static_cast<size_t>(row - y) * width + (r.x0 - x);
+    uint32_t* dst = Row(row) + r.x0;
+    for (int i = 0, n = r.Width(); i < n; ++i) {
+      const uint32_t a = cov[i];
+      if (a == 255) {
+        dst[i] = pixel;
+      } else if (a != 0) {
+        dst[i] = Blend(dst[i], pixel, a);
+      }
+    }
+  }
+}
+
+}  // namespace zel::ui

@@ -1,0 +1,73 @@
+#include "ui/pixels/png_writer.h"
+
+#include <png.h>
+
+#include <bit>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "ui/model/error.h"
+#include "ui/model/error_numbers.h"
+
+namespace zel::ui {
+namespace {
+
+static_assert(std::endian::native == std::endian::little,
+              "rows are handed to libpng as bytes R G B A");
+
+[[noreturn]] void Fail(const std::string& path, const std::string& why) {
+  throw Error(kErrFileIo, kToolkitSource, "cannot write PNG '" + path + "': " + why);
+}
+
+struct FileCloser {
+  void operator()(std::FILE* f) const { std::fclose(f); }
+};
+
+// libpng reports errors by longjmp; keep everything with a destructor outside this frame.
+bool Encode(std::FILE* file, const Framebuffer& frame, std::vector<png_bytep>& rows) {
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  if (!png) return false;
+  png_infop info = png_create_info_struct(png);
+  if (!info || setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, info ? &info : nullptr);
+    return false;
+  }
+  png_init_io(png, file);
+  png_set_IHDR(png, info, frame.Width(), frame.Height(), 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  // libpng's default tries every row filter on every row and compresses at zlib's level 6:
+  // about three times the cost of the one fixed filter and level 3 for a third more bytes,
+  // and the frame written at start-up is on the way to the demo's first picture.
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+  png_set_compression_level(png, 3);
+  png_write_info(png, info);
+  png_write_image(png, rows.data());
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  return true;
+}
+
+}  // namespace
+
+void WritePng(const Framebuffer& frame, const std::string& path) {
+  if (frame.Width() <= 0 || frame.Height() <= 0) Fail(path, "the frame is empty");
+  std::vector<png_bytep> rows(frame.Height());
+  for (int y = 0; y < frame.Height(); ++y) {
+    // Pixels are 0xAABBGGRR, so on a little-endian machine the bytes are already R G B A.
+    rows[y] = reinterpret_cast<png_bytep>(const_cast<uint32_t*>(frame.Row(y)));
+  }
+  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
+  if (!file) Fail(path, std::strerror(errno));
+  const bool encoded = Encode(file.get(), frame, rows);
+  const bool flushed = std::fflush(file.get()) == 0 && !std::ferror(file.get());
+  file.reset();
+  if (!encoded || !flushed) {
+    std::remove(path.c_str());
+    Fail(path, encoded ? "write failed" : "encoding failed");
+  }
+}
+
+}  // namespace zel::ui

@@ -1,0 +1,348 @@
+#include "ui/pixels/renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "ui/model/element.h"
+#include "ui/model/font_face.h"
+#include "ui/model/image_element.h"
+#include "ui/model/label_element.h"
+#include "ui/pixels/system_colors.h"
+#include "ui/model/text.h"
+#include "ui/model/user_control.h"
+
+namespace zel::ui {
+namespace {
+
+// Past this many separate rectangles one bounding rectangle is cheaper to repaint and present.
+constexpr size_t kMaxDirtyRects = 8;
+
+bool Touches(const PixelRect& a, const PixelRect& b) {
+  return a.x0 <= b.x1 && b.x0 <= a.x1 && a.y0 <= b.y1 && b.y0 <= a.y1;
+}
+
+PixelRect Offset(const PixelRect& r, int dx, int dy) {
+  return {r.x0 + dx, r.y0 + dy, r.x1 + dx, r.y1 + dy};
+}
+
+// Where a line starts inside a label `box_width` pixels wide.
+int AlignOffset(Alignment alignment, int box_width, int line_width) {
+  switch (alignment) {
+    case Alignment::kLeft:
+      return 0;
+    case Alignment::kRight:
+      return box_width - line_width;
+    case Alignment::kCenter:
+      return (box_width - line_width) >> 1;  // floor, also when the line is wider
+  }
+  return 0;
+}
+
+// Whether `inner` lies wholly inside `outer`.
+bool Holds(const PixelRect& outer, const PixelRect& inner) {
+  return inner.x0 >= outer.x0 && inner.x1 <= outer.x1 && inner.y0 >= outer.y0 &&
+         inner.y1 <= outer.y1;
+}
+
+// A clip rectangle of a control, in the control's twips, for skipping the elements that
+// cannot touch it before their edges are converted one by one. An edge at t twips lands on
+// pixel floor(t / 15 + 0.5), so a right edge left of (x0 + 0.5) * 15 or a left edge right of
+// (x1 - 0.5) * 15 covers no pixel of the clip; the extra twip keeps float rounding from ever
+// dropping an element the exact test would keep.
+class TwipsReach {
+ public:
+  explicit TwipsReach(const PixelRect& clip)
+      : left_((static_cast<float>(clip.x0) + 0.5f) * kTwipsPerPixel - 1),
+        top_((static_cast<float>(clip.y0) + 0.5f) * kTwipsPerPixel - 1),
+        right_((static_cast<float>(clip.x1) - 0.5f) * kTwipsPerPixel + 1),
+        bottom_((static_cast<float>(clip.y1) - 0.5f) * kTwipsPerPixel + 1) {}
+
+  // NaN edges compare false and go on to the exact test.
+  bool Misses(const Bounds& b) const {
+    return b.Right() < left_ || b.left > right_ || b.Bottom() < top_ || b.top > bottom_;
+  }
+
+ private:
+  float left_, top_, right_, bottom_;
+};
+
+}  // namespace
+
+int TwipsToPixel(float twips) {
+  // Geometry is the host's to choose and may be huge or not a number; converting such a value
+  // to int would be undefined. Far outside any frame, so clamping changes no visible pixel,
+  // and the bound leaves room for offsets and widths without overflow.
+  constexpr int kLimit = 1 << 28;
+  const double v = static_cast<double>(twips) / kTwipsPerPixel + 0.5;
+  if (std::isnan(v)) return 0;
+  if (v <= -kLimit) return -kLimit;
+  if (v >= kLimit) return kLimit;
+  // floor() by truncation: the renderer converts every element edge of every dirty area, and
+  // without SSE4.1 std::floor is a library call that dominated a partial repaint.
+  const int truncated = static_cast<int>(v);
+  return truncated - (truncated > v ? 1 : 0);
+}
+
+PixelRect ToPixelRect(const Bounds& b) {
+  return {TwipsToPixel(b.left), TwipsToPixel(b.top), TwipsToPixel(b.Right()),
+          TwipsToPixel(b.Bottom())};
+}
+
+Renderer::Renderer(const Form& form) : form_(form) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::Invalidate(const PixelRect& rect) {
+  if (!rect.Empty()) pending_.push_back(rect);
+}
+
+const std::vector<PixelRect>& Renderer::Render() {
+  dirty_.clear();
+  if (LayoutChanged()) full_ = true;
+  if (full_) {
+    dirty_.push_back(frame_.Bounds());
+  } else {
+    CollectDirty();
+  }
+  for (const PixelRect& r : dirty_) Paint(r);
+  if (full_ || layouts_.size() > prune_limit_) PruneLayouts();
+  full_ = false;
+  pending_.clear();
+  for (UserControl* c : form_.Controls()) c->GetSurface().ClearDirty();
+  if (dirty_.size() == 1 && dirty_[0].Empty()) dirty_.clear();
+  return dirty_;
+}
+
+// A change that the surfaces do not record (the form's own look, a control moved, resized,
+// recoloured, added or removed) repaints the whole frame; the old place of a moved control is
+// known to nobody else.
+bool Renderer::LayoutChanged() {
+  bool changed = form_.Revision() != form_revision_;
+  form_revision_ = form_.Revision();
+  const int w = TwipsToPixel(form_.ClientWidth());
+  const int h = TwipsToPixel(form_.ClientHeight());
+  if (w != frame_.Width() || h != frame_.Height()) {
+    frame_.Resize(w, h);
+    changed = true;
+  }
+  const std::vector<UserControl*>& controls = form_.Controls();
+  if (controls.size() != controls_.size()) {
+    controls_.resize(controls.size());
+    changed = true;
+  }
+  for (size_t i = 0; i < controls.size(); ++i) {
+    const UserControl* c = controls[i];
+    const ControlState now{c, c->Left(), c->Top(), c->Width(), c->Height(), c->BackColor()};
+    if (!(now == controls_[i])) {
+      controls_[i] = now;
+      changed = true;
+    }
+  }
+  return changed;
+}
+
+void Renderer::CollectDirty() {
+  for (const PixelRect& r : pending_) AddDirty(r.Intersect(frame_.Bounds()));
+  for (UserControl* c : form_.Controls()) {
+    const Surface& s = c->GetSurface();
+    if (!s.NeedsFullRepaint() && s.DirtyAreas().empty()) continue;
+    const PixelRect box = ToPixelRect({c->Left(), c->Top(), c->Width(), c->Height()});
+    const PixelRect clip = box.Intersect(frame_.Bounds());
+    if (s.NeedsFullRepaint()) {
+      AddDirty(clip);
+      continue;
+    }
+    for (const Bounds& area : s.DirtyAreas()) {
+      AddDirty(Offset(ToPixelRect(area), box.x0, box.y0).Intersect(clip));
+    }
+  }
+}
+
+// Keeps the dirty rectangles disjoint by merging any that touch, so no pixel is painted twice.
+void Renderer::AddDirty(const PixelRect& rect) {
+  if (rect.Empty()) return;
+  PixelRect r = rect;
+  for (size_t i = 0; i < dirty_.size();) {
+    if (Touches(dirty_[i], r)) {
+      r = r.Union(dirty_[i]);
+      dirty_[i] = dirty_.back();
+      dirty_.pop_back();
+      i = 0;
+    } else {
+      ++i;
+    }
+  }
+  dirty_.push_back(r);
+  if (dirty_.size() > kMaxDirtyRects) {
+    PixelRect all;
+    for (const PixelRect& d : dirty_) all = all.Union(d);
+    dirty_.assign(1, all);
+  }
+}
+
+// Whatever lies under an opaque picture that fills the whole clip is never seen, so painting
+// starts at the topmost such picture: the form's background, lower controls and the body
+// under the hover pieces cost nothing.
+void Renderer::Paint(const PixelRect& clip) {
+  const PixelRect c = clip.Intersect(frame_.Bounds());
+  if (c.Empty()) return;
+  const std::vector<UserControl*>& controls = form_.Controls();
+  if (layers_.size() < controls.size()) layers_.resize(controls.size());
+  size_t first = 0;
+  bool form_hidden = false;
+  for (size_t i = controls.size(); i-- > 0;) {
+    Layer& layer = layers_[i];
+    layer.elements.clear();
+    layer.covered = false;
+    if (form_hidden) continue;
+    const UserControl& control = *controls[i];
+    layer.box = ToPixelRect({control.Left(), control.Top(), control.Width(), control.Height()});
+    layer.clip = layer.box.Intersect(c);
+    if (layer.clip.Empty()) continue;
+    CollectLayer(control, layer);
+    if (layer.covered && layer.clip == c) {
+      first = i;
+      form_hidden = true;
+    }
+  }
+  if (!form_hidden) {
+    frame_.Fill(c, ResolveColor(form_.BackColor()));
+    if (form_.Picture()) frame_.DrawPicture(*form_.Picture(), 0, 0, c);
+  }
+  for (size_t i = first; i < controls.size(); ++i) PaintLayer(*controls[i], layers_[i]);
+}
+
+// One pass from the top down: each visible element that paints in the clip is kept unless an
+// opaque picture above it paints over all of that, until one paints over the whole clip.
+void Renderer::CollectLayer(const UserControl& control, Layer& layer) {
+  const TwipsReach reach(Offset(layer.clip, -layer.box.x0, -layer.box.y0));
+  const std::vector<Element*>& order = control.GetSurface().ZOrdered();
+  opaque_above_.clear();
+  for (size_t i = order.size(); i-- > 0;) {
+    const Element& e = *order[i];
+    if (!e.Visible() || reach.Misses(e.GetBounds())) continue;
+    const PaintedArea painted = AreaOf(e, layer.box);
+    const PixelRect area = painted.area.Intersect(layer.clip);
+    if (area.Empty()) continue;
+    if (std::any_of(opaque_above_.begin(), opaque_above_.end(),
+                    [&](const PixelRect& above) { return Holds(above, area); })) {
+      continue;
+    }
+    layer.elements.push_back(&e);
+    if (!painted.opaque) continue;
+    if (area == layer.clip) {
+      layer.covered = true;
+      return;
+    }
+    if (opaque_above_.size() < kMaxOpaqueAbove) opaque_above_.push_back(area);
+  }
+}
+
+Renderer::PaintedArea Renderer::AreaOf(const Element& e, const PixelRect& box) {
+  const PixelRect bounds = Offset(ToPixelRect(e.GetBounds()), box.x0, box.y0);
+  if (e.Kind() != ElementKind::kImage) return {bounds, false};
+  const ImageElement& image = static_cast<const ImageElement&>(e);
+  const class Picture* picture = image.Picture().get();
+  if (!picture || picture->Width() <= 0 || picture->Height() <= 0) return {};
+  if (image.Stretch()) return {bounds, !picture->HasTransparency()};
+  const PixelRect drawn = bounds.Intersect(
+      {bounds.x0, bounds.y0, bounds.x0 + picture->Width(), bounds.y0 + picture->Height()});
+  return {drawn, !picture->HasTransparency()};
+}
+
+void Renderer::PaintLayer(const UserControl& control, const Layer& layer) {
+  if (layer.clip.Empty()) return;
+  if (!layer.covered) frame_.Fill(layer.clip, ResolveColor(control.BackColor()));
+  const int ox = layer.box.x0;
+  const int oy = layer.box.y0;
+  for (auto it = layer.elements.rbegin(); it != layer.elements.rend(); ++it) {
+    const Element* e = *it;
+    if (e->Kind() == ElementKind::kImage) {
+      PaintImage(static_cast<const ImageElement&>(*e), ox, oy, layer.clip);
+    } else {
+      PaintLabel(static_cast<const LabelElement&>(*e), ox, oy, layer.clip);
+    }
+  }
+}
+
+void Renderer::PaintImage(const ImageElement& image, int ox, int oy, const PixelRect& clip) {
+  const Picture* picture = image.Picture().get();
+  if (!picture) return;
+  const PixelRect box = Offset(ToPixelRect(image.GetBounds()), ox, oy);
+  const PixelRect c = box.Intersect(clip);
+  if (c.Empty()) return;
+  if (image.Stretch()) {
+    frame_.DrawPictureScaled(*picture, box, c, columns_);
+  } else {
+    frame_.DrawPicture(*picture, box.x0, box.y0, c);
+  }
+}
+
+void Renderer::PaintLabel(const LabelElement& label, int ox, int oy, const PixelRect& clip) {
+  const PixelRect box = Offset(ToPixelRect(label.GetBounds()), ox, oy);
+  const PixelRect c = box.Intersect(clip);
+  if (c.Empty()) return;
+  if (label.GetBackStyle() == BackStyle::kOpaque) {
+    frame_.Fill(c, ResolveColor(label.BackColor()));
+  }
+  if (label.Caption().empty()) return;
+  const TextLayout& layout = LayoutFor(label);
+  if (!layout.face) return;
+  FontFace& face = *layout.face;
+  const uint32_t ink = ResolveColor(label.ForeColor());
+  for (size_t i = 0; i < layout.lines.size(); ++i) {
+    const int baseline = box.y0 + static_cast<int>(i) * face.LineHeightPx() + face.AscenderPx();
+    int64_t pen_64 = static_cast<int64_t>(
+                         box.x0 + AlignOffset(label.GetAlignment(), box.Width(), layout.widths[i]))
+                     << 6;
+    for (char32_t cp : layout.lines[i]) {
+      const GlyphBitmap& g = face.Glyph(cp);
+      const int x = static_cast<int>((pen_64 + 32) >> 6) + g.left;
+      const int y = baseline - g.top;
+      pen_64 += g.advance_64;
+      if (g.width <= 0 || g.rows <= 0) continue;
+      frame_.BlendMask(g.coverage.data(), g.width, g.rows, x, y, ink, c);
+    }
+  }
+}
+
+const Renderer::TextLayout& Renderer::LayoutFor(const LabelElement& label) {
+  TextLayout& layout = layouts_[&label];
+  layout.used = stamp_;
+  if (layout.id == label.Id() && layout.caption == label.Caption() &&
+      layout.font == label.GetFont()) {
+    return layout;
+  }
+  layout.id = label.Id();
+  layout.caption = label.Caption();
+  layout.font = label.GetFont();
+  layout.lines.clear();
+  layout.widths.clear();
+  try {
+    layout.face = &FontFace::For(layout.font);
+  } catch (const std::exception&) {
+    // A font with no face draws no text; the label's background is still painted.
+    layout.face = nullptr;
+    return layout;
+  }
+  for (std::string_view line : SplitLines(layout.caption)) {
+    layout.lines.push_back(DecodeUtf8(line));
+    layout.widths.push_back(layout.face->LineWidthPx(layout.lines.back()));
+  }
+  return layout;
+}
+
+void Renderer::PruneLayouts() {
+  ++stamp_;
+  for (const UserControl* c : form_.Controls()) {
+    for (const Element* e : c->GetSurface().ZOrdered()) {
+      if (e->Kind() != ElementKind::kLabel) continue;
+      auto it = layouts_.find(static_cast<const LabelElement*>(e));
+      if (it != layouts_.end() && it->second.id == e->Id()) it->second.used = stamp_;
+    }
+  }
+  std::erase_if(layouts_, [&](const auto& entry) { return entry.second.used != stamp_; });
+  prune_limit_ = 2 * layouts_.size() + 256;
+}
+
+}  // namespace zel::ui

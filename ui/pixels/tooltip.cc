@@ -1,0 +1,134 @@
+#include "ui/pixels/tooltip.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "ui/model/color.h"
+#include "ui/model/element.h"
+#include "ui/model/font_face.h"
+#include "ui/model/label_element.h"
+#include "ui/pixels/system_colors.h"
+#include "ui/model/text.h"
+
+namespace zel::ui {
+namespace {
+
+constexpr Color kInfoText = 0x80000017u;
+constexpr Color kInfoBackground = 0x80000018u;
+
+const std::string* TipOf(const Element* e) {
+  if (!e || e->Kind() != ElementKind::kLabel) return nullptr;
+  const std::string& tip = static_cast<const LabelElement*>(e)->ToolTipText();
+  return tip.empty() ? nullptr : &tip;
+}
+
+FontFace* FaceOr(const Font& font) {
+  try {
+    return &FontFace::For(font);
+  } catch (const std::exception&) {
+    return nullptr;  // the box still shows, empty, rather than failing the repaint
+  }
+}
+
+}  // namespace
+
+void Tooltip::PointerMoved(int x, int y, int64_t now_ms) {
+  pointer_x_ = x;
+  pointer_y_ = y;
+  if (!visible_) rest_since_ms_ = now_ms;
+}
+
+void Tooltip::ButtonPressed() {
+  Hide();
+  suppressed_ = true;
+}
+
+void Tooltip::PointerLeft() {
+  Hide();
+  target_ = {};
+  has_text_ = false;
+}
+
+bool Tooltip::Update(const Element* element, int64_t now_ms, int frame_width, int frame_height) {
+  const bool was_visible = visible_;
+  const Target now = element ? Target{&element->Owner(), element->Id()} : Target{};
+  if (!(now == target_)) {
+    Hide();
+    target_ = now;
+    rest_since_ms_ = now_ms;
+    suppressed_ = false;
+  }
+  const std::string* tip = TipOf(element);
+  has_text_ = tip != nullptr;
+  if (!tip) {
+    Hide();
+    return was_visible;
+  }
+  if (visible_) {
+    if (*tip == text_) return false;
+    Show(*tip, frame_width, frame_height);  // the text changed under a shown tip
+    return true;
+  }
+  if (suppressed_ || now_ms - rest_since_ms_ < kDelayMs) return was_visible;
+  Show(*tip, frame_width, frame_height);
+  return true;
+}
+
+std::optional<int64_t> Tooltip::DueAt() const {
+  if (visible_ || suppressed_ || !has_text_) return std::nullopt;
+  return rest_since_ms_ + kDelayMs;
+}
+
+void Tooltip::Show(const std::string& text, int frame_width, int frame_height) {
+  text_ = text;
+  int text_w = 0;
+  int lines = 0;
+  int line_h = 0;
+  if (FontFace* face = FaceOr(font_)) {
+    for (std::string_view line : SplitLines(text)) {
+      text_w = std::max(text_w, face->LineWidthPx(DecodeUtf8(line)));
+      ++lines;
+    }
+    line_h = face->LineHeightPx();
+  }
+  const int w = text_w + 2 * (1 + kPaddingX);
+  const int h = lines * line_h + 2 * (1 + kPaddingY);
+  int x = pointer_x_ + kOffsetX;
+  int y = pointer_y_ + kOffsetY;
+  // Kept inside the window: slide left at the right edge, flip above the pointer at the
+  // bottom, and never past the top-left corner.
+  x = std::max(0, std::min(x, frame_width - w));
+  if (y + h > frame_height) y = pointer_y_ - h;
+  y = std::max(0, std::min(y, frame_height - h));
+  rect_ = {x, y, x + w, y + h};
+  visible_ = true;
+}
+
+void Tooltip::Draw(Framebuffer& frame, const PixelRect& clip) const {
+  if (!visible_) return;
+  const PixelRect c = clip.Intersect(rect_);
+  if (c.Empty()) return;
+  const uint32_t ink = ResolveColor(kInfoText);
+  frame.Fill(c, ink);
+  const PixelRect inner{rect_.x0 + 1, rect_.y0 + 1, rect_.x1 - 1, rect_.y1 - 1};
+  frame.Fill(inner.Intersect(c), ResolveColor(kInfoBackground));
+  FontFace* face = FaceOr(font_);
+  if (!face) return;
+  const PixelRect text_clip = inner.Intersect(c);
+  int top = inner.y0 + kPaddingY;
+  for (std::string_view line : SplitLines(text_)) {
+    const int baseline = top + face->AscenderPx();
+    int64_t pen_64 = static_cast<int64_t>(inner.x0 + kPaddingX) << 6;
+    for (char32_t cp : DecodeUtf8(line)) {
+      const GlyphBitmap& g = face->Glyph(cp);
+      const int x = static_cast<int>((pen_64 + 32) >> 6) + g.left;
+      pen_64 += g.advance_64;
+      if (g.width > 0 && g.rows > 0) {
+        frame.BlendMask(g.coverage.data(), g.width, g.rows, x, baseline - g.top, ink, text_clip);
+      }
+    }
+    top += face->LineHeightPx();
+  }
+}
+
+}  // namespace zel::ui
