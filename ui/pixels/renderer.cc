@@ -5,6 +5,8 @@
 
 #include "ui/model/element.h"
 #include "ui/model/font_face.h"
+#include "ui/model/text_shaper.h"
+#include "ui/pixels/glyph_run.h"
 #include "ui/model/image_element.h"
 #include "ui/model/label_element.h"
 #include "ui/pixels/system_colors.h"
@@ -287,22 +289,14 @@ void Renderer::PaintLabel(const LabelElement& label, int ox, int oy, const Pixel
   }
   if (label.Caption().empty()) return;
   const TextLayout& layout = LayoutFor(label);
-  if (!layout.face) return;
-  FontFace& face = *layout.face;
+  if (!layout.shaped) return;
+  const ShapedText& text = *layout.shaped;
   const uint32_t ink = ResolveColor(label.ForeColor());
-  for (size_t i = 0; i < layout.lines.size(); ++i) {
-    const int baseline = box.y0 + static_cast<int>(i) * face.LineHeightPx() + face.AscenderPx();
-    int64_t pen_64 = static_cast<int64_t>(
-                         box.x0 + AlignOffset(label.GetAlignment(), box.Width(), layout.widths[i]))
-                     << 6;
-    for (char32_t cp : layout.lines[i]) {
-      const GlyphBitmap& g = face.Glyph(cp);
-      const int x = static_cast<int>((pen_64 + 32) >> 6) + g.left;
-      const int y = baseline - g.top;
-      pen_64 += g.advance_64;
-      if (g.width <= 0 || g.rows <= 0) continue;
-      frame_.BlendMask(g.coverage.data(), g.width, g.rows, x, y, ink, c);
-    }
+  for (size_t i = 0; i < text.lines.size(); ++i) {
+    const int baseline =
+        box.y0 + static_cast<int>(i) * text.face->LineHeightPx() + text.face->AscenderPx();
+    const int x = box.x0 + AlignOffset(label.GetAlignment(), box.Width(), text.lines[i].width_px);
+    DrawShapedLine(frame_, text.lines[i], x, baseline, ink, c);
   }
 }
 
@@ -316,18 +310,11 @@ const Renderer::TextLayout& Renderer::LayoutFor(const LabelElement& label) {
   layout.id = label.Id();
   layout.caption = label.Caption();
   layout.font = label.GetFont();
-  layout.lines.clear();
-  layout.widths.clear();
   try {
-    layout.face = &FontFace::For(layout.font);
+    layout.shaped = ShapeText(layout.font, layout.caption);
   } catch (const std::exception&) {
     // A font with no face draws no text; the label's background is still painted.
-    layout.face = nullptr;
-    return layout;
-  }
-  for (std::string_view line : SplitLines(layout.caption)) {
-    layout.lines.push_back(DecodeUtf8(line));
-    layout.widths.push_back(layout.face->LineWidthPx(layout.lines.back()));
+    layout.shaped = nullptr;
   }
   return layout;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -14,7 +15,7 @@ namespace zel::ui {
 
 class Element;
 class Form;
-class FontFace;
+struct ShapedText;
 class ImageElement;
 class LabelElement;
 class UserControl;
@@ -58,9 +59,7 @@ class Renderer {
     uint64_t id = 0;  // the element's id: a freed element's address may come back
     std::string caption;
     Font font;
-    FontFace* face = nullptr;  // null when no face could be found for the font
-    std::vector<std::u32string> lines;
-    std::vector<int> widths;
+    std::shared_ptr<const ShapedText> shaped;  // null when no face could be found for the font
     uint64_t used = 0;
   };
 

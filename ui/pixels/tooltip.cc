@@ -1,14 +1,16 @@
 #include "ui/pixels/tooltip.h"
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "ui/model/color.h"
 #include "ui/model/element.h"
 #include "ui/model/font_face.h"
 #include "ui/model/label_element.h"
+#include "ui/model/text_shaper.h"
+#include "ui/pixels/glyph_run.h"
 #include "ui/pixels/system_colors.h"
-#include "ui/model/text.h"
 
 namespace zel::ui {
 namespace {
@@ -22,9 +24,9 @@ const std::string* TipOf(const Element* e) {
   return tip.empty() ? nullptr : &tip;
 }
 
-FontFace* FaceOr(const Font& font) {
+std::shared_ptr<const ShapedText> ShapedOr(const Font& font, const std::string& text) {
   try {
-    return &FontFace::For(font);
+    return ShapeText(font, text);
   } catch (const std::exception&) {
     return nullptr;  // the box still shows, empty, rather than failing the repaint
   }
@@ -84,12 +86,10 @@ void Tooltip::Show(const std::string& text, int frame_width, int frame_height) {
   int text_w = 0;
   int lines = 0;
   int line_h = 0;
-  if (FontFace* face = FaceOr(font_)) {
-    for (std::string_view line : SplitLines(text)) {
-      text_w = std::max(text_w, face->LineWidthPx(DecodeUtf8(line)));
-      ++lines;
-    }
-    line_h = face->LineHeightPx();
+  if (const std::shared_ptr<const ShapedText> shaped = ShapedOr(font_, text)) {
+    text_w = shaped->WidestPx();
+    lines = static_cast<int>(shaped->lines.size());
+    line_h = shaped->face->LineHeightPx();
   }
   const int w = text_w + 2 * (1 + kPaddingX);
   const int h = lines * line_h + 2 * (1 + kPaddingY);
@@ -112,22 +112,14 @@ void Tooltip::Draw(Framebuffer& frame, const PixelRect& clip) const {
   frame.Fill(c, ink);
   const PixelRect inner{rect_.x0 + 1, rect_.y0 + 1, rect_.x1 - 1, rect_.y1 - 1};
   frame.Fill(inner.Intersect(c), ResolveColor(kInfoBackground));
-  FontFace* face = FaceOr(font_);
-  if (!face) return;
+  const std::shared_ptr<const ShapedText> shaped = ShapedOr(font_, text_);
+  if (!shaped) return;
   const PixelRect text_clip = inner.Intersect(c);
   int top = inner.y0 + kPaddingY;
-  for (std::string_view line : SplitLines(text_)) {
-    const int baseline = top + face->AscenderPx();
-    int64_t pen_64 = static_cast<int64_t>(inner.x0 + kPaddingX) << 6;
-    for (char32_t cp : DecodeUtf8(line)) {
-      const GlyphBitmap& g = face->Glyph(cp);
-      const int x = static_cast<int>((pen_64 + 32) >> 6) + g.left;
-      pen_64 += g.advance_64;
-      if (g.width > 0 && g.rows > 0) {
-        frame.BlendMask(g.coverage.data(), g.width, g.rows, x, baseline - g.top, ink, text_clip);
-      }
-    }
-    top += face->LineHeightPx();
+  for (const ShapedLine& line : shaped->lines) {
+    DrawShapedLine(frame, line, inner.x0 + kPaddingX, top + shaped->face->AscenderPx(), ink,
+                   text_clip);
+    top += shaped->face->LineHeightPx();
   }
 }
 
