@@ -11,14 +11,20 @@ namespace {
 
 const zel::ui::Font kTabFont{"Verdana", 9.75f, false};
 
-// Every iteration measures a caption never seen before, so the measurement memo misses; the
-// digits' glyphs are loaded once during warm-up, as in a running program.
+// Every iteration measures a 20-character Latin caption not seen since the caches last started
+// afresh, so measurement and shaping both miss; the letters' glyphs are loaded once during
+// warm-up, as in a running program.
 void BM_MeasureCaptionCold(benchmark::State& state) {
   zel::ui::TextMeasurer& measurer = zel::ui::SystemTextMeasurer();
-  uint64_t counter = 0;
-  std::string caption;
+  uint32_t counter = 0;
+  std::string caption = "Category caption xxx";
   for (auto _ : state) {
-    caption = "Category caption " + std::to_string(counter++);
+    // 26^3 endings: far more than the caches hold, so an ending comes back only after they
+    // have been emptied.
+    const uint32_t n = counter++ % (26 * 26 * 26);
+    caption[17] = static_cast<char>('a' + n / 676);
+    caption[18] = static_cast<char>('a' + n / 26 % 26);
+    caption[19] = static_cast<char>('a' + n % 26);
     benchmark::DoNotOptimize(measurer.Measure(kTabFont, caption));
   }
 }

@@ -92,7 +92,8 @@ class FreeTypeFace final : public FontFace {
     ascender_px_ = CeilPx(Scaled(m.ascender));
     // The rounded height can come out a pixel short of ascender plus descender; taking the
     // larger keeps descenders of text drawn at the ascender baseline inside the line.
-    line_height_px_ = std::max(CeilPx(Scaled(m.height)), ascender_px_ + CeilPx(-Scaled(m.descender)));
+    line_height_px_ =
+        std::max(CeilPx(Scaled(m.height)), ascender_px_ + CeilPx(-Scaled(m.descender)));
     shaping_ = CreateShapingFont(file.index);
     if (shaping_ == nullptr) {
       FT_Done_Face(face_);
@@ -137,8 +138,7 @@ class FreeTypeFace final : public FontFace {
       *advance = ForIndex(*glyph).advance_64;
       glyph = reinterpret_cast<const hb_codepoint_t*>(reinterpret_cast<const char*>(glyph) +
                                                       glyph_stride);
-      advance = reinterpret_cast<hb_position_t*>(reinterpret_cast<char*>(advance) +
-                                                 advance_stride);
+      advance = reinterpret_cast<hb_position_t*>(reinterpret_cast<char*>(advance) + advance_stride);
     }
   }
 
@@ -240,8 +240,7 @@ class FreeTypeFace final : public FontFace {
 
 void AdvancesOf(hb_font_t*, void* face, unsigned count, const hb_codepoint_t* glyph,
                 unsigned glyph_stride, hb_position_t* advance, unsigned advance_stride, void*) {
-  static_cast<FreeTypeFace*>(face)->Advances(count, glyph, glyph_stride, advance,
-                                             advance_stride);
+  static_cast<FreeTypeFace*>(face)->Advances(count, glyph, glyph_stride, advance, advance_stride);
 }
 
 // Everything but the advances comes from HarfBuzz's own reading of the font.

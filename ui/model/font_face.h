@@ -15,8 +15,8 @@ namespace zel::ui {
 struct FaceFile;
 
 struct GlyphBitmap {
-  int left = 0;        // pixels from the pen position to the bitmap's left edge
-  int top = 0;         // pixels from the baseline up to the bitmap's top row
+  int left = 0;  // pixels from the pen position to the bitmap's left edge
+  int top = 0;   // pixels from the baseline up to the bitmap's top row
   int width = 0;
   int rows = 0;
   std::vector<uint8_t> coverage;  // width * rows antialiasing coverage, 0..255
@@ -44,8 +44,8 @@ class FontFace {
   virtual const std::string& FilePath() const = 0;    // the face file fontconfig chose
   virtual const std::string& FamilyName() const = 0;  // its family name, e.g. "DejaVu Sans"
   virtual int PixelSize() const = 0;
-  virtual int AscenderPx() const = 0;   // baseline offset from the top of a line
-  virtual int LineHeightPx() const = 0; // distance between two lines' tops
+  virtual int AscenderPx() const = 0;    // baseline offset from the top of a line
+  virtual int LineHeightPx() const = 0;  // distance between two lines' tops
   virtual const GlyphBitmap& Glyph(char32_t codepoint) = 0;
   virtual const GlyphBitmap& GlyphAt(uint32_t glyph_index) = 0;
   // Whether the face has a glyph of its own for the codepoint.

@@ -9,9 +9,9 @@ namespace zel::ui {
 
 struct FaceFile {
   std::string path;
-  int index = 0;           // the face inside a collection file
-  std::string family;      // the family fontconfig reports for it
-  bool embolden = false;   // fontconfig asks for synthetic bold when no bold face exists
+  int index = 0;          // the face inside a collection file
+  std::string family;     // the family fontconfig reports for it
+  bool embolden = false;  // fontconfig asks for synthetic bold when no bold face exists
 };
 
 // The best match for the family and weight. Empty when fontconfig finds nothing at all.
@@ -19,7 +19,6 @@ std::optional<FaceFile> MatchFace(const std::string& family, bool bold);
 
 // The best installed face that has `codepoint`, preferring the family and weight given, or
 // nothing when no installed face has it.
-std::optional<FaceFile> MatchFaceCovering(const std::string& family, bool bold,
-                                          char32_t codepoint);
+std::optional<FaceFile> MatchFaceCovering(const std::string& family, bool bold, char32_t codepoint);
 
 }  // namespace zel::ui

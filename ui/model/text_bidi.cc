@@ -9,8 +9,9 @@ namespace {
 
 // Only right-to-left letters, Arabic digits and the controls that open right-to-left
 // embeddings can change the order; most captions have none and skip the algorithm.
-bool HasRightToLeft(const std::vector<FriBidiCharType>& types) {
-  for (FriBidiCharType type : types) {
+bool HasRightToLeft(std::u32string_view line) {
+  for (char32_t cp : line) {
+    const FriBidiCharType type = fribidi_get_bidi_type(cp);
     if (FRIBIDI_IS_RTL(type) || FRIBIDI_IS_ARABIC(type)) return true;
   }
   return false;
@@ -21,11 +22,10 @@ bool HasRightToLeft(const std::vector<FriBidiCharType>& types) {
 BidiLine AnalyzeBidi(std::u32string_view line) {
   BidiLine out;
   const auto length = static_cast<FriBidiStrIndex>(line.size());
-  if (length == 0) return out;
+  if (length == 0 || !HasRightToLeft(line)) return out;
   const auto* text = reinterpret_cast<const FriBidiChar*>(line.data());
   std::vector<FriBidiCharType> types(line.size());
   fribidi_get_bidi_types(text, length, types.data());
-  if (!HasRightToLeft(types)) return out;
 
   std::vector<FriBidiBracketType> brackets(line.size());
   fribidi_get_bracket_types(text, length, types.data(), brackets.data());

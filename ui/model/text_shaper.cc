@@ -75,40 +75,33 @@ FontFace* FaceFor(char32_t cp, FontFace* previous, FontFace& design, const Font&
 }
 
 bool IsNeutralScript(hb_script_t script) {
-  return script == HB_SCRIPT_COMMON || script == HB_SCRIPT_INHERITED ||
-         script == HB_SCRIPT_UNKNOWN;
+  return script == HB_SCRIPT_COMMON || script == HB_SCRIPT_INHERITED || script == HB_SCRIPT_UNKNOWN;
 }
 
-// Scripts per character, with spaces, digits and marks taking the script around them.
-std::vector<hb_script_t> ScriptsOf(std::u32string_view line) {
-  hb_unicode_funcs_t* unicode = hb_unicode_funcs_get_default();
-  std::vector<hb_script_t> scripts(line.size(), HB_SCRIPT_COMMON);
-  hb_script_t current = HB_SCRIPT_COMMON;
-  for (size_t i = 0; i < line.size(); ++i) {
-    const hb_script_t own = hb_unicode_script(unicode, line[i]);
-    if (!IsNeutralScript(own)) current = own;
-    scripts[i] = current;
-  }
-  // Neutral characters before the first real script take that script.
-  const auto first = std::find_if(scripts.begin(), scripts.end(),
-                                  [](hb_script_t s) { return !IsNeutralScript(s); });
-  if (first != scripts.end()) std::fill(scripts.begin(), first, *first);
-  return scripts;
+// A new run starts where the face, the level or a real script changes. Spaces, digits and
+// marks belong to no script of their own and go with the run they stand in, and a run that
+// began with them takes the first real script that follows.
+bool Continues(Run& run, FontFace* face, uint8_t level, hb_script_t script) {
+  if (run.face != face || run.level != level) return false;
+  if (IsNeutralScript(script) || script == run.script) return true;
+  if (!IsNeutralScript(run.script)) return false;
+  run.script = script;
+  return true;
 }
 
 std::vector<Run> RunsOf(std::u32string_view line, FontFace& design, const Font& font) {
-  const std::vector<hb_script_t> scripts = ScriptsOf(line);
+  hb_unicode_funcs_t* unicode = hb_unicode_funcs_get_default();
   const BidiLine bidi = AnalyzeBidi(line);
   std::vector<Run> runs;
   FontFace* previous = nullptr;
   for (size_t i = 0; i < line.size(); ++i) {
     FontFace* face = FaceFor(line[i], previous, design, font);
     previous = face;
+    const hb_script_t script = hb_unicode_script(unicode, line[i]);
     const uint8_t level = bidi.Reordered() ? bidi.levels[i] : 0;
     const uint32_t visual = bidi.Reordered() ? bidi.visual_position[i] : static_cast<uint32_t>(i);
-    if (runs.empty() || runs.back().face != face || runs.back().script != scripts[i] ||
-        runs.back().level != level) {
-      runs.push_back({i, i, face, scripts[i], level, visual});
+    if (runs.empty() || !Continues(runs.back(), face, level, script)) {
+      runs.push_back({i, i, face, script, level, visual});
     }
     runs.back().end = i + 1;
     runs.back().visual_key = std::min(runs.back().visual_key, visual);
@@ -144,6 +137,7 @@ ShapedLine ShapeLine(std::string_view utf8_line, FontFace& design, const Font& f
   static thread_local ThreadBuffer buffer;
   const std::u32string line = WithoutControls(utf8_line);
   ShapedLine out;
+  out.glyphs.reserve(line.size());
   int64_t pen_64 = 0;
   for (const Run& run : RunsOf(line, design, font)) ShapeRun(line, run, buffer.Get(), pen_64, out);
   out.width_px = static_cast<int>((pen_64 + 32) >> 6);
@@ -153,7 +147,9 @@ ShapedLine ShapeLine(std::string_view utf8_line, FontFace& design, const Font& f
 std::shared_ptr<const ShapedText> Shape(const Font& font, std::string_view utf8) {
   auto text = std::make_shared<ShapedText>();
   text->face = &FontFace::For(font);
-  for (std::string_view line : SplitLines(utf8)) {
+  const std::vector<std::string_view> lines = SplitLines(utf8);
+  text->lines.reserve(lines.size());
+  for (std::string_view line : lines) {
     text->lines.push_back(ShapeLine(line, *text->face, font));
     for (const ShapedGlyph& g : text->lines.back().glyphs) {
       if (std::find(text->faces.begin(), text->faces.end(), g.face) == text->faces.end()) {
