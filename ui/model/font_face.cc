@@ -187,8 +187,10 @@ class FreeTypeFace final : public FontFace {
 
   // Index 0 is the face's .notdef glyph, which every missing codepoint shares.
   const GlyphBitmap& ForIndex(FT_UInt index) {
+    if (index < low_index_.size() && low_index_[index] != nullptr) return *low_index_[index];
     auto it = by_index_.find(index);
     if (it == by_index_.end()) it = by_index_.emplace(index, Load(index)).first;
+    if (index < low_index_.size()) low_index_[index] = &it->second;
     return it->second;
   }
 
@@ -233,6 +235,8 @@ class FreeTypeFace final : public FontFace {
   // Captions are nearly all Latin-1, so those codepoints skip hashing.
   std::array<const GlyphBitmap*, 256> low_{};
   std::unordered_map<char32_t, const GlyphBitmap*> high_;
+  // Shaping asks by glyph index; the glyphs of Latin text have low ones and skip hashing too.
+  std::array<const GlyphBitmap*, 1024> low_index_{};
   // Bitmaps are kept per glyph, not per codepoint, so the cache is bounded by the face's glyph
   // count. Node-based, so references handed out survive rehashing.
   std::unordered_map<FT_UInt, GlyphBitmap> by_index_;

@@ -64,6 +64,8 @@ bool JoinsItsBase(hb_unicode_general_category_t category) {
 // that a cluster or an emoji sequence is shaped whole; anything else the face lacks comes
 // from the best face that has it, or shows as the caption face's missing-glyph box.
 FontFace* FaceFor(char32_t cp, FontFace* previous, FontFace& design, const Font& font) {
+  // Nearly every character of nearly every caption: no other face to stay with.
+  if ((previous == nullptr || previous == &design) && design.Covers(cp)) return &design;
   const hb_unicode_general_category_t category =
       hb_unicode_general_category(hb_unicode_funcs_get_default(), cp);
   const bool joins = JoinsItsBase(category);
