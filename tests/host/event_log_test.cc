@@ -18,6 +18,8 @@ struct EscapeCase {
   const char* escaped;
 };
 
+void PrintTo(const EscapeCase& c, std::ostream* os) { *os << c.name; }
+
 const EscapeCase kEscapeCases[] = {
     {"CrLf", "A\r\nB", "A\\r\\nB"},
     {"LoneCr", "A\rB", "A\\rB"},

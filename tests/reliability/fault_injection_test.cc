@@ -128,9 +128,15 @@ struct PictureFault {
   bool damaged;  // the resource cut off halfway; otherwise the disk full at its write
 };
 
+std::string CaseName(const PictureFault& fault) {
+  return std::string(skins::kSkinTargets[fault.at].family) +
+         (fault.damaged ? "_Damaged" : "_DiskFull");
+}
+
+void PrintTo(const PictureFault& fault, std::ostream* os) { *os << CaseName(fault); }
+
 std::string Name(const ::testing::TestParamInfo<PictureFault>& info) {
-  return std::string(skins::kSkinTargets[info.param.at].family) +
-         (info.param.damaged ? "_Damaged" : "_DiskFull");
+  return CaseName(info.param);
 }
 
 std::vector<PictureFault> AllPictureFaults() {

@@ -42,6 +42,8 @@ struct ExampleCase {
   ButtonValues a, b;
 };
 
+void PrintTo(const ExampleCase& c, std::ostream* os) { *os << c.name; }
+
 class WorkedExampleTest : public testing::TestWithParam<ExampleCase> {
  protected:
   void SetUp() override {
@@ -143,6 +145,8 @@ struct SingleCase {
   bool more;
   bool centre;
 };
+
+void PrintTo(const SingleCase& c, std::ostream* os) { *os << c.name; }
 
 class SingleButtonTest : public testing::TestWithParam<SingleCase> {
  protected:
@@ -322,6 +326,8 @@ struct MatchCase {
   std::vector<std::string> placed;  // IDs placed, in order
 };
 
+void PrintTo(const MatchCase& c, std::ostream* os) { *os << c.name; }
+
 class ButtonMatchTest : public ButtonRowTest, public testing::WithParamInterface<MatchCase> {};
 
 TEST_P(ButtonMatchTest, ComparesOwnersExactly) {
@@ -362,6 +368,8 @@ struct WideCase {
   int buttons;
   bool fits;
 };
+
+void PrintTo(const WideCase& c, std::ostream* os) { *os << c.name; }
 
 class WideRowTest : public ButtonRowTest, public testing::WithParamInterface<WideCase> {};
 
