@@ -42,7 +42,9 @@ struct SizeCase {
   int pixels;
 };
 
-void PrintTo(const SizeCase& c, std::ostream* os) { *os << c.points << "pt_is_" << c.pixels << "px"; }
+void PrintTo(const SizeCase& c, std::ostream* os) {
+  *os << c.points << "pt_is_" << c.pixels << "px";
+}
 
 class PixelSizeTest : public testing::TestWithParam<SizeCase> {};
 
@@ -103,8 +105,8 @@ TEST_P(LineMetricsTest, AsciiGlyphsFitInsideOneLine) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, LineMetricsTest, testing::Values(PointSize{6.75f}, PointSize{8.25f},
-                                                         PointSize{9.75f}));
+INSTANTIATE_TEST_SUITE_P(Sizes, LineMetricsTest,
+                         testing::Values(PointSize{6.75f}, PointSize{8.25f}, PointSize{9.75f}));
 
 TEST(GlyphTest, RendersAntialiasedCoverageWithAnAdvance) {
   const GlyphBitmap& a = FontFace::For(Font{"Verdana", 9.75f, false}).Glyph(U'A');

@@ -36,8 +36,8 @@ struct OutsideItem {
 
 void PrintTo(const OutsideItem& c, std::ostream* os) { *os << c.name; }
 
-class ImageListBoundsTest : public ImageListTest, public testing::WithParamInterface<OutsideItem> {
-};
+class ImageListBoundsTest : public ImageListTest,
+                            public testing::WithParamInterface<OutsideItem> {};
 
 TEST_P(ImageListBoundsTest, ItemOutsideTheListIsSubscriptOutOfRange) {
   const int index = GetParam().index;
