@@ -69,6 +69,7 @@ class Element {
  private:
   friend class FamilyBase;
   friend class Surface;
+  friend class ZOrderList;
 
   Surface* surface_;
   FamilyBase* family_ = nullptr;
