@@ -7,9 +7,8 @@
 #include "ui/model/color.h"
 #include "ui/model/element.h"
 #include "ui/model/font_face.h"
-#include "ui/model/label_element.h"
 #include "ui/model/text_shaper.h"
-#include "ui/pixels/glyph_run.h"
+#include "ui/pixels/painter.h"
 #include "ui/pixels/system_colors.h"
 
 namespace zel::ui {
@@ -19,8 +18,8 @@ constexpr Color kInfoText = 0x80000017u;
 constexpr Color kInfoBackground = 0x80000018u;
 
 const std::string* TipOf(const Element* e) {
-  if (!e || e->Kind() != ElementKind::kLabel) return nullptr;
-  const std::string& tip = static_cast<const LabelElement*>(e)->ToolTipText();
+  if (!e) return nullptr;
+  const std::string& tip = e->ToolTipText();
   return tip.empty() ? nullptr : &tip;
 }
 
@@ -105,20 +104,26 @@ void Tooltip::Show(const std::string& text, int frame_width, int frame_height) {
 }
 
 void Tooltip::Draw(Framebuffer& frame, const PixelRect& clip) const {
+  Painter painter(frame);
+  painter.ClipTo(clip);
+  Draw(painter);
+}
+
+void Tooltip::Draw(Painter& painter) const {
   if (!visible_) return;
-  const PixelRect c = clip.Intersect(rect_);
-  if (c.Empty()) return;
+  Painter::Saver saver(painter);
+  painter.ClipTo(rect_);
+  if (painter.ClipEmpty()) return;
   const uint32_t ink = ResolveColor(kInfoText);
-  frame.Fill(c, ink);
+  painter.Fill(rect_, ink);
   const PixelRect inner{rect_.x0 + 1, rect_.y0 + 1, rect_.x1 - 1, rect_.y1 - 1};
-  frame.Fill(inner.Intersect(c), ResolveColor(kInfoBackground));
+  painter.ClipTo(inner);
+  painter.Fill(inner, ResolveColor(kInfoBackground));
   const std::shared_ptr<const ShapedText> shaped = ShapedOr(font_, text_);
   if (!shaped) return;
-  const PixelRect text_clip = inner.Intersect(c);
   int top = inner.y0 + kPaddingY;
   for (const ShapedLine& line : shaped->lines) {
-    DrawShapedLine(frame, line, inner.x0 + kPaddingX, top + shaped->face->AscenderPx(), ink,
-                   text_clip);
+    painter.DrawTextLine(line, inner.x0 + kPaddingX, top + shaped->face->AscenderPx(), ink);
     top += shaped->face->LineHeightPx();
   }
 }
