@@ -35,10 +35,16 @@ def median(values):
 
 
 def dense_points(bench):
-    """(buttons asked, median microseconds, buttons placed, loads) per BM_RefreshDense arg."""
+    """(buttons asked, median microseconds, buttons placed, loads) per BM_RefreshDense arg.
+
+    A file holding both the repetitions and their aggregates counts each repetition and the
+    median once more, which leaves the median where it is.
+    """
     runs = {}
     for b in bench.get("benchmarks", []):
-        if b.get("run_type", "iteration") != "iteration" or b.get("error_occurred"):
+        # Single runs, or the medians of repetitions when only the aggregates were kept.
+        kind = b.get("run_type", "iteration")
+        if b.get("error_occurred") or (kind == "aggregate" and b.get("aggregate_name") != "median"):
             continue
         m = re.fullmatch(r"BM_RefreshDense/buttons:(\d+)", b.get("run_name", b["name"]))
         if not m:
