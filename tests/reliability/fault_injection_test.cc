@@ -19,6 +19,7 @@
 #include "skins/system_calls.h"
 #include "tests/reliability/support/faulty_calls.h"
 #include "tests/skins/support/scoped_tmpdir.h"
+#include "tests/skins/support/scripted_system_calls.h"
 #include "ui/model/error.h"
 #include "ui/model/error_numbers.h"
 
@@ -26,6 +27,8 @@ namespace zel::reliability {
 namespace {
 
 using skins::testing::ScopedTmpDir;
+using skins::testing::ScriptedSystemCalls;
+using skins::testing::Step;
 using ::testing::IsEmpty;
 
 std::string LoadSource() { return skins::ExecutableName() + ".cLoadResPicture"; }
@@ -94,7 +97,7 @@ TEST_F(RibbonFaultTest, MissingTempDirFailsTheBackground) {
 TEST_F(RibbonFaultTest, UnwritableTempDirFailsTheTheme) {
   if (geteuid() == 0) {
     // Permissions do not stop the superuser, so the refusal comes through the seam.
-    UseCalls(std::make_shared<CountdownSystemCalls>(FailingCall::kMakeTemp, 0, EACCES));
+    UseCalls(std::make_shared<ScriptedSystemCalls>(Step::kCreate, EACCES));
   } else {
     const std::string locked = tmp_.Path() + "/locked";
     ASSERT_EQ(mkdir(locked.c_str(), 0500), 0);
@@ -104,7 +107,7 @@ TEST_F(RibbonFaultTest, UnwritableTempDirFailsTheTheme) {
 }
 
 TEST_F(RibbonFaultTest, FullTempDirFailsTheThemeAndRemovesThePartFile) {
-  UseCalls(std::make_shared<CountdownSystemCalls>(FailingCall::kWrite, 0, ENOSPC));
+  UseCalls(std::make_shared<ScriptedSystemCalls>(Step::kWrite, ENOSPC, 0));
   ExpectCleanFailure([&] { ribbon_.SetTheme(0); }, skins::SystemErrorNumber(ENOSPC), ENOSPC);
   // 28 | 10000: bit 4 is already set, so the number is not the sum.
   EXPECT_EQ(skins::SystemErrorNumber(ENOSPC), 10012);
@@ -116,7 +119,7 @@ TEST_F(RibbonFaultTest, ResourceDamagedHalfwayIsAnInvalidPicture) {
 }
 
 TEST_F(RibbonFaultTest, ThemeValueIsStoredBeforeTheFailure) {
-  UseCalls(std::make_shared<CountdownSystemCalls>(FailingCall::kWrite, 0, ENOSPC));
+  UseCalls(std::make_shared<ScriptedSystemCalls>(Step::kWrite, ENOSPC, 0));
   EXPECT_THROW(ribbon_.SetTheme(2), Error);
   EXPECT_EQ(ribbon_.Theme(), 2);
   EXPECT_TRUE(ribbon_.IsPropertyChanged("Theme"));
@@ -150,7 +153,7 @@ TEST_P(PictureFaultTest, FailsTheThemeCleanlyAtThatPicture) {
   if (fault.damaged) {
     UseCalls(nullptr, DamagedAt(fault.at));
   } else {
-    UseCalls(std::make_shared<CountdownSystemCalls>(FailingCall::kWrite, fault.at, ENOSPC));
+    UseCalls(std::make_shared<ScriptedSystemCalls>(Step::kWrite, ENOSPC, fault.at));
   }
   ExpectCleanFailure([&] { ribbon_.SetTheme(2); },
                      fault.damaged ? ui::kErrInvalidPicture : skins::SystemErrorNumber(ENOSPC),
