@@ -28,6 +28,7 @@ struct KeyItem {
   std::string id;
   std::string caption;
   ui::Bounds area;  // the item's hit area, twips
+  int block = -1;   // the category block a button or launcher belongs to
 };
 
 struct ShownKeyTip {

@@ -39,7 +39,7 @@ void ZelRibbon::MoveFocus(Key key, bool back) {
   keyboard_.mode = KeyboardMode::kFocus;
   keyboard_.typed.clear();
   const bool in_panel = keyboard_.focus_index >= 0 && keyboard_.focus_kind != KeyItemKind::kTab;
-  const std::vector<KeyItem> panel = PanelKeyItems();
+  const std::vector<KeyItem> panel = PanelReadingOrder();
   // From the KeyTips of the panel, any arrow lands on the panel's first item.
   if (entering && keyboard_.in_panel && !in_panel) {
     if (!panel.empty()) FocusOn(panel.front());

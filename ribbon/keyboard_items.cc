@@ -1,6 +1,7 @@
 // The items the keyboard reaches, read from the elements as they stand: the tabs of the
 // strip, and the buttons and dialog launchers of the panel shown.
 #include <algorithm>
+#include <charconv>
 
 #include "ribbon/keytip_assign.h"
 #include "ribbon/zel_ribbon.h"
@@ -29,6 +30,16 @@ std::string_view KeyItemKindName(KeyItemKind kind) {
   }
 }
 
+namespace {
+
+int BlockOf(const std::string& tag) {
+  int block = -1;
+  std::from_chars(tag.data(), tag.data() + tag.size(), block);
+  return block;
+}
+
+}  // namespace
+
 std::vector<KeyItem> ZelRibbon::TabKeyItems() const {
   const RibbonElements& e = elements_;
   std::vector<KeyItem> items;
@@ -48,8 +59,9 @@ std::vector<KeyItem> ZelRibbon::PanelKeyItems() const {
   for (int k : e.ButMouse.LoadedIndexes()) {
     const ui::LabelElement& hit = e.ButMouse(k);
     if (!hit.Visible() || !e.Button_Caption.IsLoaded(k)) continue;
-    buttons.push_back(
-        {KeyItemKind::kButton, k, hit.Tag(), e.Button_Caption(k).Caption(), hit.GetBounds()});
+    const int block = e.Button_center.IsLoaded(k) ? BlockOf(e.Button_center(k).Tag()) : -1;
+    buttons.push_back({KeyItemKind::kButton, k, hit.Tag(), e.Button_Caption(k).Caption(),
+                       hit.GetBounds(), block});
   }
   std::stable_sort(buttons.begin(), buttons.end(), [](const KeyItem& a, const KeyItem& b) {
     return a.area.left != b.area.left ? a.area.left < b.area.left : a.area.top < b.area.top;
@@ -61,6 +73,22 @@ std::vector<KeyItem> ZelRibbon::PanelKeyItems() const {
         {KeyItemKind::kLauncher, k, caption.Tag(), caption.Caption(), e.Cat_Dlg.At(k).GetBounds()});
   }
   return buttons;
+}
+
+std::vector<KeyItem> ZelRibbon::PanelReadingOrder() const {
+  const RibbonElements& e = elements_;
+  std::vector<KeyItem> items = PanelKeyItems();
+  auto block_left = [&](const KeyItem& item) {
+    return e.CatMouse.IsLoaded(item.block) ? e.CatMouse(item.block).Left() : item.area.left;
+  };
+  // Block by block, left to right; in each its buttons, then its launcher.
+  std::stable_sort(items.begin(), items.end(), [&](const KeyItem& a, const KeyItem& b) {
+    const float la = block_left(a), lb = block_left(b);
+    if (la != lb) return la < lb;
+    if (a.kind != b.kind) return a.kind == KeyItemKind::kButton;
+    return a.area.left < b.area.left;
+  });
+  return items;
 }
 
 std::vector<KeyItem> ZelRibbon::LevelItems(bool panel) const {

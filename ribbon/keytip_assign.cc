@@ -1,6 +1,7 @@
 #include "ribbon/keytip_assign.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "ui/model/text.h"
@@ -103,16 +104,19 @@ std::vector<std::string> AssignKeyTips(const std::vector<KeyTipItem>& items) {
   // A crowded item leads with its first character; a default single on that character moves
   // to two characters with it, so that the prefix is free.
   std::vector<size_t> doubles;
+  std::map<char, int> group_size;
   for (size_t i : crowded) {
     const std::string chars = KeyTipCharacters(items[i].caption) + std::string(kAll);
     char prefix = 0;
     for (char c : chars) {
-      if (!fixed_singles.count(std::string(1, c))) {
+      // A group holds 36 keys, one of them perhaps for the single it displaces.
+      if (!fixed_singles.count(std::string(1, c)) && group_size[c] < 35) {
         prefix = c;
         break;
       }
     }
-    if (prefix == 0) continue;         // every character is a fixed single: no keys
+    if (prefix == 0) continue;  // no group has room: no keys
+    ++group_size[prefix];
     keys[i] = std::string(1, prefix);  // the prefix, completed below
     level.prefixes.insert(prefix);
     doubles.push_back(i);

@@ -137,6 +137,7 @@ class ZelRibbon : public ui::UserControl {
   // Keyboard access.
   std::vector<KeyItem> TabKeyItems() const;
   std::vector<KeyItem> PanelKeyItems() const;
+  std::vector<KeyItem> PanelReadingOrder() const;
   std::vector<KeyItem> LevelItems(bool panel) const;
   std::vector<std::string> LevelKeyTips(const std::vector<KeyItem>& items) const;
   void ToggleKeyboard();
