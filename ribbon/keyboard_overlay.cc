@@ -10,11 +10,13 @@ namespace {
 constexpr ui::Color kInfoText = 0x80000017u;
 constexpr ui::Color kInfoBackground = 0x80000018u;
 
-// Badges sit across the bottom edge of tabs and buttons, and on the launcher itself.
+// Badges sit on the bottom edge of a tab, clear of its caption; low on a button, over the
+// foot of its caption; on a launcher itself.
 ui::Bounds BadgeArea(const KeyItem& item) {
   const ui::Bounds& a = item.area;
   if (item.kind == KeyItemKind::kLauncher) return a;
-  return {a.left, a.Bottom() - a.height / 4, a.width, 0};
+  if (item.kind == KeyItemKind::kTab) return {a.left, a.Bottom(), a.width, 0};
+  return {a.left, a.Bottom() - a.height / 8, a.width, 0};
 }
 
 }  // namespace
