@@ -10,6 +10,7 @@
 
 namespace zel::ui {
 
+class ElementVisitor;
 class FamilyBase;
 class Surface;
 
@@ -41,6 +42,11 @@ class Element {
 
   bool Visible() const { return visible_; }
   void SetVisible(bool v);
+
+  // Calls the visitor's Visit for this element's kind.
+  virtual void Accept(ElementVisitor& visitor) const = 0;
+  // The text shown when the pointer rests on the element; empty for none.
+  virtual const std::string& ToolTipText() const;
 
   const std::string& Tag() const { return tag_; }
   void SetTag(std::string v) { tag_ = std::move(v); }
