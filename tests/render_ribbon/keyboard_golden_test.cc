@@ -44,8 +44,8 @@ void PrintTo(const KeyedGolden& c, std::ostream* os) { *os << c.name; }
 class KeyboardGolden : public testing::TestWithParam<KeyedGolden> {};
 
 TEST_P(KeyboardGolden, MatchesTheCommittedImage) {
-  const host::RibbonFile described = host::LoadRibbonFile(std::string(ZEL_SOURCE_DIR) +
-                                                          "/tests/golden/fixtures/rich_blue.json");
+  const host::RibbonFile described =
+      host::LoadRibbonFile(std::string(ZEL_SOURCE_DIR) + "/tests/golden/fixtures/rich_blue.json");
   auto form = std::make_unique<KeyedForm>(described);
   ui::HeadlessWindow window(*form);
   for (ui::Key k : GetParam().keys) window.TypeKey(k);

@@ -42,14 +42,30 @@ void Frame(Framebuffer& frame, const PixelRect& r, uint32_t pixel, const PixelRe
   for (const PixelRect& s : sides) frame.Fill(s.Intersect(clip), pixel);
 }
 
+// Only the two lines of a ring change the frame: the scene inside it stays as it is.
+void AddRingEdges(const PixelRect& r, std::vector<PixelRect>& out) {
+  out.push_back({r.x0, r.y0, r.x1, r.y0 + 2});
+  out.push_back({r.x0, r.y1 - 2, r.x1, r.y1});
+  out.push_back({r.x0, r.y0, r.x0 + 2, r.y1});
+  out.push_back({r.x1 - 2, r.y0, r.x1, r.y1});
+}
+
 }  // namespace
 
-MarkOverlay::Placed MarkOverlay::Place(const OverlayMark& mark, int x0, int y0) const {
+FontFace* MarkOverlay::Face() {
+  if (!face_tried_) {
+    face_tried_ = true;
+    face_ = FaceOr(font_);
+  }
+  return face_;
+}
+
+MarkOverlay::Placed MarkOverlay::Place(const OverlayMark& mark, int x0, int y0) {
   const PixelRect area = ToPixelRect(mark.area);
   const PixelRect in_form{area.x0 + x0, area.y0 + y0, area.x1 + x0, area.y1 + y0};
   if (mark.kind == OverlayKind::kRing) return {mark, in_form};
   int w = 0, h = 0;
-  if (FontFace* face = FaceOr(font_)) {
+  if (FontFace* face = Face()) {
     w = face->LineWidthPx(DecodeUtf8(mark.text));
     h = face->LineHeightPx();
   }
@@ -72,7 +88,13 @@ std::vector<PixelRect> MarkOverlay::Update(const Form& form) {
   now_ = std::move(marks);
   std::vector<PixelRect> stale;
   if (changed_) {
-    for (const Placed& p : drawn_) stale.push_back(p.rect);
+    for (const Placed& p : drawn_) {
+      if (p.mark.kind == OverlayKind::kRing) {
+        AddRingEdges(p.rect, stale);
+      } else {
+        stale.push_back(p.rect);
+      }
+    }
   }
   return stale;
 }
@@ -84,14 +106,22 @@ void MarkOverlay::Overlay(Framebuffer& frame, std::vector<PixelRect>& present) {
     for (size_t i = 0; i < scene && !redraw; ++i) redraw = present[i].Intersects(p.rect);
     if (!redraw) continue;
     Draw(frame, p);
-    const PixelRect shown = p.rect.Intersect(frame.Bounds());
-    if (!shown.Empty()) present.push_back(shown);
+    std::vector<PixelRect> drawn;
+    if (p.mark.kind == OverlayKind::kRing) {
+      AddRingEdges(p.rect, drawn);
+    } else {
+      drawn.push_back(p.rect);
+    }
+    for (const PixelRect& r : drawn) {
+      const PixelRect shown = r.Intersect(frame.Bounds());
+      if (!shown.Empty()) present.push_back(shown);
+    }
   }
   drawn_ = now_;
   changed_ = false;
 }
 
-void MarkOverlay::Draw(Framebuffer& frame, const Placed& p) const {
+void MarkOverlay::Draw(Framebuffer& frame, const Placed& p) {
   const PixelRect clip = frame.Bounds();
   const uint32_t ink = ResolveColor(p.mark.ink);
   const uint32_t paper = ResolveColor(p.mark.paper);
@@ -104,7 +134,7 @@ void MarkOverlay::Draw(Framebuffer& frame, const Placed& p) const {
   frame.Fill(r.Intersect(clip), ink);
   const PixelRect inner{r.x0 + 1, r.y0 + 1, r.x1 - 1, r.y1 - 1};
   frame.Fill(inner.Intersect(clip), paper);
-  if (FontFace* face = FaceOr(font_)) {
+  if (FontFace* face = Face()) {
     DrawLine(frame, *face, p.mark.text, inner.x0 + kBadgePaddingX, inner.y0, ink,
              inner.Intersect(clip));
   }
