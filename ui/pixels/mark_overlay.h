@@ -11,8 +11,8 @@
 
 namespace zel::ui {
 
-class FontFace;
 class Form;
+class Painter;
 
 class MarkOverlay {
  public:
@@ -33,14 +33,10 @@ class MarkOverlay {
   const std::vector<Placed>& Marks() const { return now_; }
 
  private:
-  Placed Place(const OverlayMark& mark, int x0, int y0);
-  void Draw(Framebuffer& frame, const Placed& placed);
-  // Looked up once: a KeyTip level places and draws a badge per item at every change.
-  FontFace* Face();
+  Placed Place(const OverlayMark& mark, int x0, int y0) const;
+  void Draw(Painter& painter, const Placed& placed) const;
 
   Font font_{"Verdana", 8.25f, false};
-  FontFace* face_ = nullptr;
-  bool face_tried_ = false;
   std::vector<Placed> now_;
   std::vector<Placed> drawn_;
   bool changed_ = false;
