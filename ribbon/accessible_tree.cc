@@ -50,6 +50,11 @@ AccessibleNode Node(std::string id, AccessibleRole role, std::string name, uint3
   return node;
 }
 
+// Where the keyboard's focus is, as the focused state of the node that stands for the item.
+uint32_t FocusState(const std::optional<KeyItem>& focus, KeyItemKind kind, int index) {
+  return focus && focus->kind == kind && focus->index == index ? ui::kStateFocused : 0;
+}
+
 }  // namespace
 
 AccessibleBounds ZelRibbon::AccessibleBoundsOf(const ui::Element& e) const {
@@ -63,6 +68,7 @@ ui::AccessibleNode ZelRibbon::AccessibleTree(std::string_view name) const {
   const ui::PixelRect box = ui::ToPixelRect({Left(), Top(), Width(), Height()});
   bar.bounds = {box.x0, box.y0, box.Width(), box.Height()};
   AccessibleNode tabs = Node("tabs", AccessibleRole::kPageTabList, "", kShown);
+  const std::optional<KeyItem> focus = KeyboardFocus();
   for (int i = 0; i < tables_.TabCount && i <= elements_.TabMouse.UBound(); ++i) {
     const ui::LabelElement* hit = elements_.TabMouse.Get(i);
     if (hit == nullptr || !hit->Visible()) continue;
@@ -70,7 +76,8 @@ ui::AccessibleNode ZelRibbon::AccessibleTree(std::string_view name) const {
     AccessibleNode tab =
         Node(kTabPrefix + tables_.TabID[i], AccessibleRole::kPageTab,
              CleanLineBreaks(tables_.TabCaption[i]),
-             kPressable | ui::kStateSelectable | (selected ? ui::kStateSelected : 0));
+             kPressable | ui::kStateSelectable | (selected ? ui::kStateSelected : 0) |
+                 FocusState(focus, KeyItemKind::kTab, i));
     tab.bounds = AccessibleBoundsOf(*hit);
     tab.actions = {"click"};
     if (selected) tab.children.push_back(AccessiblePanel());
@@ -83,6 +90,7 @@ ui::AccessibleNode ZelRibbon::AccessibleTree(std::string_view name) const {
 
 ui::AccessibleNode ZelRibbon::AccessiblePanel() const {
   AccessibleNode panel = Node("panel", AccessibleRole::kPanel, "", kShown);
+  const std::optional<KeyItem> focus = KeyboardFocus();
   for (int k = 0; k <= elements_.CatMouse.UBound(); ++k) {
     const ui::LabelElement* hit = elements_.CatMouse.Get(k);
     const ui::LabelElement* caption = elements_.Cat_Caption.Get(k);
@@ -93,8 +101,9 @@ ui::AccessibleNode ZelRibbon::AccessiblePanel() const {
     AddAccessibleButtons(k, block);
     const ui::ImageElement* launcher = elements_.Cat_Dlg.Get(k);
     if (launcher != nullptr && launcher->Visible()) {
-      AccessibleNode dlg = Node(kLauncherPrefix + caption->Tag(), AccessibleRole::kPushButton,
-                                block.name + " options", kPressable);
+      AccessibleNode dlg =
+          Node(kLauncherPrefix + caption->Tag(), AccessibleRole::kPushButton,
+               block.name + " options", kPressable | FocusState(focus, KeyItemKind::kLauncher, k));
       dlg.bounds = AccessibleBoundsOf(*launcher);
       dlg.actions = {"click"};
       block.children.push_back(std::move(dlg));
@@ -109,6 +118,7 @@ ui::AccessibleNode ZelRibbon::AccessiblePanel() const {
 void ZelRibbon::AddAccessibleButtons(int block, ui::AccessibleNode& group) const {
   const std::string tag = std::to_string(block);
   const ui::Element* pressed = GetSurface().Captured();
+  const std::optional<KeyItem> focus = KeyboardFocus();
   for (int j = 1; j <= elements_.ButMouse.UBound(); ++j) {
     const ui::LabelElement* hit = elements_.ButMouse.Get(j);
     const ui::ImageElement* centre = elements_.Button_center.Get(j);
@@ -119,7 +129,8 @@ void ZelRibbon::AddAccessibleButtons(int block, ui::AccessibleNode& group) const
     }
     const ui::ImageElement* mark = elements_.Glip_off.Get(j);
     const uint32_t states = kPressable | (hit == pressed ? ui::kStatePressed : 0) |
-                            (mark != nullptr && mark->Visible() ? ui::kStateHasPopup : 0);
+                            (mark != nullptr && mark->Visible() ? ui::kStateHasPopup : 0) |
+                            FocusState(focus, KeyItemKind::kButton, j);
     AccessibleNode button = Node(kButtonPrefix + hit->Tag(), AccessibleRole::kPushButton,
                                  CleanLineBreaks(caption->Caption()), states);
     button.description = hit->ToolTipText();

@@ -96,6 +96,28 @@ TEST_F(AccessibleTreeTest, APressedButtonSaysSoUntilReleased) {
   EXPECT_FALSE(Tree().Find("button/paste")->states & ui::kStatePressed);
 }
 
+void CollectFocused(const ui::AccessibleNode& node, std::vector<std::string>& out) {
+  if (node.states & ui::kStateFocused) out.push_back(node.id);
+  for (const ui::AccessibleNode& child : node.children) CollectFocused(child, out);
+}
+
+std::vector<std::string> Focused(const ui::AccessibleNode& root) {
+  std::vector<std::string> out;
+  CollectFocused(root, out);
+  return out;
+}
+
+TEST_F(AccessibleTreeTest, FollowsTheKeyboardFocus) {
+  EXPECT_TRUE(Focused(Tree()).empty());
+  window_.TypeKey(ui::Key::kF10);
+  EXPECT_EQ(Focused(Tree()), std::vector<std::string>{"tab/home"});
+  window_.TypeKey(ui::Key::kDown);
+  EXPECT_EQ(Focused(Tree()), std::vector<std::string>{"button/paste"});
+  window_.TypeKey(ui::Key::kEscape);
+  window_.TypeKey(ui::Key::kEscape);
+  EXPECT_TRUE(Focused(Tree()).empty());
+}
+
 struct ActionCase {
   const char* name;
   std::string node;
