@@ -19,6 +19,7 @@ int main(int argc, char** argv) {
                                              ? zel::host::BuiltInFormDesign()
                                              : zel::host::LoadFormDesign(design_file);
     zel::host::Form1 form(design);
+    zel::host::UseScale(form.ZelRibbon1, options);
     if (options.events) zel::host::LogEvents(form.ZelRibbon1, std::cout);
     form.Form_Load();
     return zel::host::ShowForm(form, form.ZelRibbon1, options);

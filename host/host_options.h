@@ -17,9 +17,14 @@ struct HostOptions {
   std::string dump;          // control state and elements as JSON, after the script
   bool events = false;       // print every ribbon event on standard output
   bool exit_after_first_frame = false;
+  double scale = 1;  // pixels per 1x pixel; the SDL2 window asks the display when not given
+  bool scale_given = false;
 };
 
 void AddHostOptions(CLI::App& app, HostOptions& options);
+
+// Makes the ribbon load its skins for the options' scale; call before its theme is set.
+void UseScale(ZelRibbon& ribbon, const HostOptions& options);
 
 // Shows the loaded form headless or in a real window, runs the script, writes the dump.
 // Returns the process exit status.

@@ -32,8 +32,8 @@ std::atomic<uint64_t> glyph_loads{0};
   throw Error(number, kToolkitSource, description);
 }
 
-int PixelSizeFor(float points) {
-  const double pixels = std::round(static_cast<double>(points) * kDpi / kPointsPerInch);
+int PixelSizeFor(float points, double scale) {
+  const double pixels = std::round(static_cast<double>(points) * (kDpi * scale) / kPointsPerInch);
   if (!std::isfinite(pixels) || points <= 0 || pixels > kMaxPixelSize) {
     Fail(kErrOverflow, "font size out of range: " + std::to_string(points) + " pt");
   }
@@ -211,8 +211,8 @@ class FreeTypeFace final : public FontFace {
 
 class FaceCache {
  public:
-  FontFace& For(const Font& font) {
-    const int pixel_size = PixelSizeFor(font.size);
+  FontFace& For(const Font& font, double scale) {
+    const int pixel_size = PixelSizeFor(font.size, scale);
     std::lock_guard lock(mutex_);
     auto by_font_key = std::make_tuple(font.name, pixel_size, font.bold);
     if (auto it = by_font_.find(by_font_key); it != by_font_.end()) return *it->second;
@@ -244,11 +244,13 @@ class FaceCache {
 
 }  // namespace
 
-FontFace& FontFace::For(const Font& font) {
+FontFace& FontFace::For(const Font& font) { return For(font, 1); }
+
+FontFace& FontFace::For(const Font& font, double scale) {
   // Never destroyed: faces are handed out by reference for the life of the process, also to
   // code that runs during static destruction.
   static FaceCache* cache = new FaceCache;
-  return cache->For(font);
+  return cache->For(font, scale);
 }
 
 uint64_t FontFace::GlyphLoads() { return glyph_loads.load(std::memory_order_relaxed); }

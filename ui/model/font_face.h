@@ -25,6 +25,8 @@ class FontFace {
   // at 96 DPI. Cached for the life of the process; thread-safe. Raises kErrFontNotFound, or
   // kErrOverflow for a size that is not a positive number of at most 1024 pixels.
   static FontFace& For(const Font& font);
+  // The same for a surface at `scale`: the font's size in pixels at 96 x scale DPI.
+  static FontFace& For(const Font& font, double scale);
 
   // How many glyphs every face together has loaded from FreeType so far. Cached lookups leave
   // it unchanged, which is how callers can tell that a repeated measurement was free.

@@ -24,6 +24,9 @@ class TextMeasurer {
 
 // FreeType + fontconfig at 96 DPI, with faces and glyph advances cached per process.
 TextMeasurer& SystemTextMeasurer();
+// The same for a surface at `scale`: text measured at 96 x scale DPI, its pixels given back in
+// twips at that scale, so that a label fits the text drawn at that density.
+TextMeasurer& SystemTextMeasurer(double scale);
 
 // Lines of a caption: a carriage return followed by a line feed starts a new line; a lone
 // CR or LF is an ordinary character. Always at least one (possibly empty) line.

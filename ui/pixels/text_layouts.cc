@@ -9,20 +9,21 @@
 
 namespace zel::ui {
 
-const TextLayout& TextLayouts::For(const LabelElement& label) {
+const TextLayout& TextLayouts::For(const LabelElement& label, double scale) {
   TextLayout& layout = layouts_[&label];
   layout.used = stamp_;
   if (layout.id == label.Id() && layout.caption == label.Caption() &&
-      layout.font == label.GetFont()) {
+      layout.font == label.GetFont() && layout.scale == scale) {
     return layout;
   }
   layout.id = label.Id();
   layout.caption = label.Caption();
   layout.font = label.GetFont();
+  layout.scale = scale;
   layout.lines.clear();
   layout.widths.clear();
   try {
-    layout.face = &FontFace::For(layout.font);
+    layout.face = &FontFace::For(layout.font, scale);
   } catch (const std::exception&) {
     // A font with no face draws no text; the label's background is still painted.
     layout.face = nullptr;

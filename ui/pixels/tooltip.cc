@@ -1,6 +1,7 @@
 #include "ui/pixels/tooltip.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "ui/model/color.h"
@@ -22,9 +23,9 @@ const std::string* TipOf(const Element* e) {
   return tip.empty() ? nullptr : &tip;
 }
 
-FontFace* FaceOr(const Font& font) {
+FontFace* FaceOr(const Font& font, double scale) {
   try {
-    return &FontFace::For(font);
+    return &FontFace::For(font, scale);
   } catch (const std::exception&) {
     return nullptr;  // the box still shows, empty, rather than failing the repaint
   }
@@ -79,22 +80,32 @@ std::optional<int64_t> Tooltip::DueAt() const {
   return rest_since_ms_ + kDelayMs;
 }
 
+void Tooltip::SetScale(double scale) {
+  if (scale == scale_) return;
+  scale_ = scale;
+  Hide();
+}
+
+int Tooltip::Px(int pixels) const {
+  return scale_ == 1 ? pixels : static_cast<int>(std::lround(pixels * scale_));
+}
+
 void Tooltip::Show(const std::string& text, int frame_width, int frame_height) {
   text_ = text;
   int text_w = 0;
   int lines = 0;
   int line_h = 0;
-  if (FontFace* face = FaceOr(font_)) {
+  if (FontFace* face = FaceOr(font_, scale_)) {
     for (std::string_view line : SplitLines(text)) {
       text_w = std::max(text_w, face->LineWidthPx(DecodeUtf8(line)));
       ++lines;
     }
     line_h = face->LineHeightPx();
   }
-  const int w = text_w + 2 * (1 + kPaddingX);
-  const int h = lines * line_h + 2 * (1 + kPaddingY);
-  int x = pointer_x_ + kOffsetX;
-  int y = pointer_y_ + kOffsetY;
+  const int w = text_w + 2 * (Px(1) + Px(kPaddingX));
+  const int h = lines * line_h + 2 * (Px(1) + Px(kPaddingY));
+  int x = pointer_x_ + Px(kOffsetX);
+  int y = pointer_y_ + Px(kOffsetY);
   // Kept inside the window: slide left at the right edge, flip above the pointer at the
   // bottom, and never past the top-left corner.
   x = std::max(0, std::min(x, frame_width - w));
@@ -117,15 +128,17 @@ void Tooltip::Draw(Painter& painter) const {
   if (painter.ClipEmpty()) return;
   const uint32_t ink = ResolveColor(kInfoText);
   painter.Fill(rect_, ink);
-  const PixelRect inner{rect_.x0 + 1, rect_.y0 + 1, rect_.x1 - 1, rect_.y1 - 1};
+  const int border = Px(1);
+  const PixelRect inner{rect_.x0 + border, rect_.y0 + border, rect_.x1 - border,
+                        rect_.y1 - border};
   painter.ClipTo(inner);
   painter.Fill(inner, ResolveColor(kInfoBackground));
-  FontFace* face = FaceOr(font_);
+  FontFace* face = FaceOr(font_, scale_);
   if (!face) return;
-  int top = inner.y0 + kPaddingY;
+  int top = inner.y0 + Px(kPaddingY);
   for (std::string_view line : SplitLines(text_)) {
-    painter.DrawTextLine(*face, DecodeUtf8(line), inner.x0 + kPaddingX, top + face->AscenderPx(),
-                         ink);
+    painter.DrawTextLine(*face, DecodeUtf8(line), inner.x0 + Px(kPaddingX),
+                         top + face->AscenderPx(), ink);
     top += face->LineHeightPx();
   }
 }

@@ -1,6 +1,7 @@
 #include "ui/pixels/window.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "ui/model/surface.h"
 #include "ui/model/user_control.h"
@@ -63,9 +64,19 @@ void Window::WritePng(const std::string& path) { ui::WritePng(Frame(), path); }
 
 // --- routing
 
+void Window::SetScale(double scale) {
+  renderer_.SetScale(scale);
+  tooltip_.Tip().SetScale(scale);
+}
+
 void Window::QueueMove(int x, int y) {
   tooltip_.Tip().PointerMoved(x, y, now_ms_);
-  router_.Move(x, y);
+  const double scale = renderer_.Scale();
+  if (scale == 1) {
+    router_.Move(x, y);
+  } else {
+    router_.Move(static_cast<int>(std::floor(x / scale)), static_cast<int>(std::floor(y / scale)));
+  }
 }
 
 void Window::QueueDown(MouseButton button) {
@@ -112,8 +123,8 @@ void Window::Refresh() {
   HookSurfaces();
   // Whatever the old tip covered comes back from the scene.
   renderer_.Invalidate(tooltip_.Update(router_.ElementUnderPointer(), now_ms_,
-                                       TwipsToPixel(form_.ClientWidth()),
-                                       TwipsToPixel(form_.ClientHeight())));
+                                       TwipsToPixel(form_.ClientWidth(), Scale()),
+                                       TwipsToPixel(form_.ClientHeight(), Scale())));
   present_ = renderer_.Render();
   tooltip_.Overlay(renderer_.MutableFrame(), present_);
   if (!present_.empty()) Present(present_);
