@@ -41,7 +41,10 @@ void AddHostOptions(CLI::App& app, HostOptions& o) {
 }
 
 void UseScale(ZelRibbon& ribbon, const HostOptions& options) {
-  const double scale = HostScale(options);
+  ScaleRibbon(ribbon, HostScale(options));
+}
+
+void ScaleRibbon(ZelRibbon& ribbon, double scale) {
   if (scale == 1) return;
   skins::ResourcePictureLoader loader;
   loader.SetScale(scale);

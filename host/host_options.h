@@ -23,7 +23,10 @@ struct HostOptions {
 
 void AddHostOptions(CLI::App& app, HostOptions& options);
 
-// Makes the ribbon load its skins for the options' scale; call before its theme is set.
+// Makes the ribbon load its skins and measure its text for a surface at `scale`; call before
+// its theme is set and its contents laid out. Nothing changes at scale 1.
+void ScaleRibbon(ZelRibbon& ribbon, double scale);
+// The same for the options' scale (the display's for a real window given none).
 void UseScale(ZelRibbon& ribbon, const HostOptions& options);
 
 // Shows the loaded form headless or in a real window, runs the script, writes the dump.
