@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "ribbon/elements.h"
+#include "ribbon/family_groups.h"
 #include "ribbon/tables.h"
 #include "skins/resource_picture.h"
 #include "skins/theme.h"
@@ -99,10 +100,13 @@ class ZelRibbon : public ui::UserControl {
 
   // Tab strip and selection.
   void BuildTabs();
+  void ShowTab(int i, bool selected);
   void TabMouse_Click(int Index);
   // Category panel and its buttons.
   void BuildCats();
+  void BuildBlock(int k, int entry);
   int16_t BuildButtons(const std::string& zCatID, int16_t zLeft, int16_t zCatIndex);
+  void BuildButton(int k, int entry, bool first, int16_t row_left, const std::string& block_index);
   // Hover.
   void HoverTab(int index);
   void HoverCat(int index);
@@ -119,6 +123,7 @@ class ZelRibbon : public ui::UserControl {
   static void Raise(const RibbonEvent& event, const std::string& id, const std::string& caption);
 
   RibbonElements elements_;
+  RibbonGroups groups_{elements_};
   RibbonTables tables_;
   int16_t Theme_ = 0;
   bool ButtonCenter_ = false;
