@@ -243,10 +243,17 @@ INSTANTIATE_TEST_SUITE_P(
                     SharedDenseCase{139, kAllTypes}, SharedDenseCase{140, kAllTypes}),
     [](const auto& info) { return testing::PrintToString(info.param); });
 
-class DenseIconTest : public testing::TestWithParam<int> {};
+// An item of the demo's image list.
+struct IconItem {
+  int item;
+};
+
+void PrintTo(const IconItem& c, std::ostream* os) { *os << "Icon" << c.item; }
+
+class DenseIconTest : public testing::TestWithParam<IconItem> {};
 
 TEST_P(DenseIconTest, IsTheOneXIconAtTwiceItsSizeWithSmoothEdges) {
-  std::string stem = "host/icons/" + std::to_string(GetParam());
+  std::string stem = "host/icons/" + std::to_string(GetParam().item);
   Mask mask = GifMask(ReadFile(stem + ".gif"));
   ASSERT_GT(mask.width, 0) << stem << ".gif";
   Png png = ReadPng(ReadFile(stem + "@2x.png"));
@@ -259,7 +266,13 @@ TEST_P(DenseIconTest, IsTheOneXIconAtTwiceItsSizeWithSmoothEdges) {
   EXPECT_EQ(SilhouetteMismatches(mask, png, 2), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(ImageList, DenseIconTest, testing::Range(1, 12),
-                         [](const auto& info) { return "Icon" + std::to_string(info.param); });
+std::vector<IconItem> AllIcons() {
+  std::vector<IconItem> items;
+  for (int item = 1; item <= 11; ++item) items.push_back({item});
+  return items;
+}
+
+INSTANTIATE_TEST_SUITE_P(ImageList, DenseIconTest, testing::ValuesIn(AllIcons()),
+                         [](const auto& info) { return testing::PrintToString(info.param); });
 
 }  // namespace

@@ -305,6 +305,23 @@ TEST_F(DenseThemeTest, ElsewhereLoadsTheFittingDrawingOfEachAfterTheTwentySix) {
   EXPECT_EQ(tab->Pixels(), ui::DecodeGif(FindSkinResource("BLUE", 127))->Pixels());
 }
 
+TEST_F(DenseThemeTest, TheEmbeddedDrawingsLoadWithoutAFailure) {
+  std::vector<std::string> reported;
+  control_.GetSurface().SetErrorSink([&](const std::exception& e) { reported.push_back(e.what()); });
+  ResourcePictureLoader loader;
+  loader.SetScale(2);
+  ApplyTheme(control_, tab_colors_, kThemeSilver, loader);
+  EXPECT_TRUE(reported.empty()) << reported.front();
+  for (const Dressing& d : kDressings) {
+    SCOPED_TRACE(d.family);
+    const ui::PicturePtr p = control_.Image(d.family).Picture();
+    ASSERT_EQ(p->Variants().size(), 1u);
+    EXPECT_EQ(p->Variants()[0].density, 2);
+    EXPECT_EQ(p->Variants()[0].pixels->Width(), 2 * p->Width());
+    EXPECT_EQ(p->Variants()[0].pixels->Height(), 2 * p->Height());
+  }
+}
+
 TEST_F(DenseThemeTest, AFailedDrawingGoesToTheErrorSinkAndTheOneXStandsIn) {
   std::vector<int32_t> reported;
   control_.GetSurface().SetErrorSink([&](const std::exception& e) {

@@ -38,7 +38,8 @@ class TempDir {
   std::string Write(const std::string& name, const std::vector<uint8_t>& bytes) const {
     const std::string path = path_ + "/" + name;
     std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
     return path;
   }
 
@@ -78,17 +79,20 @@ TEST_P(PngFormTest, ReadsAsStraightRgba) {
 INSTANTIATE_TEST_SUITE_P(
     Forms, PngFormTest,
     ::testing::Values(
-        PngCase{"RgbaWithSoftAlpha", {2, 1, 6, 8, {255, 0, 0, 255, 0, 0, 255, 128}},
+        PngCase{"RgbaWithSoftAlpha",
+                {2, 1, 6, 8, {255, 0, 0, 255, 0, 0, 255, 128}},
                 {Rgba(255, 0, 0, 255), Rgba(0, 0, 255, 128)}},
-        PngCase{"RgbWithoutAlpha", {2, 1, 2, 8, {10, 20, 30, 40, 50, 60}},
+        PngCase{"RgbWithoutAlpha",
+                {2, 1, 2, 8, {10, 20, 30, 40, 50, 60}},
                 {Rgba(10, 20, 30, 255), Rgba(40, 50, 60, 255)}},
         PngCase{"PaletteWithTransparentEntry",
                 {2, 1, 3, 8, {0, 1}, {9, 8, 7, 200, 100, 50}, {0}},
                 {Rgba(9, 8, 7, 0), Rgba(200, 100, 50, 255)}},
         PngCase{"Grey", {2, 1, 0, 8, {0, 255}}, {Rgba(0, 0, 0, 255), Rgba(255, 255, 255, 255)}},
-        PngCase{"SixteenBitReducedToEight",
-                {2, 1, 6, 16, {0xFF, 0xFF, 0, 0, 0, 0, 0xFF, 0xFF, 0, 0, 0xFF, 0xFF, 0, 0, 0xFF, 0xFF}},
-                {Rgba(255, 0, 0, 255), Rgba(0, 255, 0, 255)}}));
+        PngCase{
+            "SixteenBitReducedToEight",
+            {2, 1, 6, 16, {0xFF, 0xFF, 0, 0, 0, 0, 0xFF, 0xFF, 0, 0, 0xFF, 0xFF, 0, 0, 0xFF, 0xFF}},
+            {Rgba(255, 0, 0, 255), Rgba(0, 255, 0, 255)}}));
 
 TEST(PngTest, SoftAlphaIsPartialAndNotOpaque) {
   const PicturePtr p = DecodePng(EncodePng({2, 1, 6, 8, {255, 0, 0, 255, 0, 0, 255, 128}}));
@@ -131,7 +135,9 @@ INSTANTIATE_TEST_SUITE_P(
     Limits, RefusedPictureTest,
     ::testing::Values(
         RefusalCase{"PngWiderThan8192",
-                    [] { return EncodePng({8193, 1, 0, 8, std::vector<uint8_t>(8193)}); },
+                    [] {
+                      return EncodePng({8193, 1, 0, 8, std::vector<uint8_t>(8193)});
+                    },
                     "unsupported picture size 8193 x 1"},
         RefusalCase{"TruncatedPng",
                     [] {
@@ -159,9 +165,9 @@ INSTANTIATE_TEST_SUITE_P(
                     [] { return SquareWith("<style>@import 'x.css';</style>"); }, "import"},
         RefusalCase{"SvgEntity",
                     [] {
-                      return Bytes("<!DOCTYPE svg [<!ENTITY e SYSTEM 'file:///etc/passwd'>]>" +
-                                   std::string(kSquare).replace(std::string(kSquare).find("%s"),
-                                                                2, "&e;"));
+                      return Bytes(
+                          "<!DOCTYPE svg [<!ENTITY e SYSTEM 'file:///etc/passwd'>]>" +
+                          std::string(kSquare).replace(std::string(kSquare).find("%s"), 2, "&e;"));
                     },
                     "entity"},
         RefusalCase{"SvgWithoutSize",
@@ -169,8 +175,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "width and height"},
         RefusalCase{"SvgTooLarge",
                     [] {
-                      return Bytes("<svg xmlns='http://www.w3.org/2000/svg' width='9000' "
-                                   "height='1'/>");
+                      return Bytes(
+                          "<svg xmlns='http://www.w3.org/2000/svg' width='9000' "
+                          "height='1'/>");
                     },
                     "width and height"}));
 
@@ -212,12 +219,12 @@ TEST_P(DensityFromNameTest, ReadsTheSuffixBeforeTheExtension) {
   EXPECT_EQ(DensityFromName(GetParam().name), GetParam().density);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Names, DensityFromNameTest,
-    ::testing::Values(NameCase{"icons/7@2x.png", 2}, NameCase{"7@1.5x.png", 1.5},
-                      NameCase{"dir@2x/7.png", 0}, NameCase{"7.png", 0}, NameCase{"7@x.png", 0},
-                      NameCase{"7@2.png", 0}, NameCase{"7@9x.png", 0}, NameCase{"7@2x", 2},
-                      NameCase{"a@b@3x.gif", 3}));
+INSTANTIATE_TEST_SUITE_P(Names, DensityFromNameTest,
+                         ::testing::Values(NameCase{"icons/7@2x.png", 2},
+                                           NameCase{"7@1.5x.png", 1.5}, NameCase{"dir@2x/7.png", 0},
+                                           NameCase{"7.png", 0}, NameCase{"7@x.png", 0},
+                                           NameCase{"7@2.png", 0}, NameCase{"7@9x.png", 0},
+                                           NameCase{"7@2x", 2}, NameCase{"a@b@3x.gif", 3}));
 
 TEST(DensityTest, SizeComesFromTheOneXDrawingAndTheFileIsKeptAsAVariant) {
   TempDir dir;

@@ -27,7 +27,8 @@ constexpr uint32_t Rgba(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
 constexpr uint32_t kGrey = Rgba(50, 50, 50, 255);
 
 PicturePtr Solid(int w, int h, uint32_t px) {
-  return std::make_shared<const Picture>(w, h, std::vector<uint32_t>(static_cast<size_t>(w) * h, px));
+  return std::make_shared<const Picture>(w, h,
+                                         std::vector<uint32_t>(static_cast<size_t>(w) * h, px));
 }
 
 float Tw(int pixels) { return static_cast<float>(pixels) * kTwipsPerPixel; }
@@ -99,8 +100,9 @@ TEST_F(ScaledRenderTest, DrawsTheVariantMadeForTheScalePixelForPixel) {
   // The 2x drawing is not a blow-up of the 1x one: a blue pixel only it has.
   std::vector<uint32_t> dense(16, red);
   dense[5] = blue;
-  Image(1, 1, CombineDensities({{1, Solid(2, 2, red)},
-                                {2, std::make_shared<const Picture>(4, 4, dense)}}));
+  Image(
+      1, 1,
+      CombineDensities({{1, Solid(2, 2, red)}, {2, std::make_shared<const Picture>(4, 4, dense)}}));
   renderer_.SetScale(2);
   renderer_.Render();
   EXPECT_EQ(At(2, 2), red);
@@ -132,9 +134,8 @@ class AlphaBlendTest : public ScaledRenderTest, public ::testing::WithParamInter
 TEST_P(AlphaBlendTest, SourceOverTheFrame) {
   // One pixel of the tested alpha beside an opaque one, so that the picture is not uniform.
   Image(1, 1,
-        std::make_shared<const Picture>(2, 1,
-                                        std::vector<uint32_t>{GetParam().source,
-                                                              Rgba(1, 2, 3, 255)}));
+        std::make_shared<const Picture>(
+            2, 1, std::vector<uint32_t>{GetParam().source, Rgba(1, 2, 3, 255)}));
   renderer_.Render();
   EXPECT_EQ(At(1, 1), GetParam().expected);
   EXPECT_EQ(At(2, 1), Rgba(1, 2, 3, 255));
@@ -163,8 +164,9 @@ TEST_F(ScaledRenderTest, PartlyTransparentPictureHidesNothingUnderIt) {
 // --- the resampling filter
 
 TEST(ResampleTest, ShrinkingAveragesEverySourcePixel) {
-  const Picture checker(2, 2, {Rgba(0, 0, 0, 255), Rgba(255, 255, 255, 255),
-                               Rgba(255, 255, 255, 255), Rgba(0, 0, 0, 255)});
+  const Picture checker(
+      2, 2,
+      {Rgba(0, 0, 0, 255), Rgba(255, 255, 255, 255), Rgba(255, 255, 255, 255), Rgba(0, 0, 0, 255)});
   const std::vector<uint32_t> one = ResamplePixels(checker, 1, 1);
   EXPECT_EQ(one[0], Rgba(128, 128, 128, 255));
 }

@@ -123,8 +123,8 @@ PicturePtr CombineDensities(std::vector<PictureVariant> variants) {
   const double density = one->density;
   const int w = SameDensity(density, 1) ? source.Width() : Scaled(source.Width(), 1 / density);
   const int h = SameDensity(density, 1) ? source.Height() : Scaled(source.Height(), 1 / density);
-  std::vector<uint32_t> base = SameDensity(density, 1) ? source.Pixels()
-                                                       : ResamplePixels(source, w, h);
+  std::vector<uint32_t> base =
+      SameDensity(density, 1) ? source.Pixels() : ResamplePixels(source, w, h);
   return std::make_shared<const Picture>(w, h, std::move(base), std::move(variants));
 }
 

@@ -78,8 +78,8 @@ PicturePtr DecodeAny(std::span<const uint8_t> bytes, double density, std::string
 void CheckPictureSize(int64_t width, int64_t height, std::string_view what) {
   if (width <= 0 || height <= 0 || width > kMaxPictureSide || height > kMaxPictureSide ||
       width * height * 4 > kMaxDecodedPictureBytes) {
-    Fail(what, "unsupported picture size " + std::to_string(width) + " x " +
-                   std::to_string(height));
+    Fail(what,
+         "unsupported picture size " + std::to_string(width) + " x " + std::to_string(height));
   }
 }
 

@@ -44,13 +44,15 @@ bool Internal(std::string_view text, size_t i) {
 // document itself or to inline data pass. Text that merely looks like one fails too, which
 // costs nothing a drawing needs.
 std::optional<std::string> ExternalReference(std::string_view text) {
-  for (size_t at = text.find("href"); at != std::string_view::npos; at = text.find("href", at + 4)) {
+  for (size_t at = text.find("href"); at != std::string_view::npos;
+       at = text.find("href", at + 4)) {
     size_t i = at + 4;
     while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\n')) ++i;
     if (i >= text.size() || text[i] != '=') continue;
     if (!Internal(text, SkipSpaces(text, i + 1))) return "an href to outside the drawing";
   }
-  for (size_t at = text.find("url("); at != std::string_view::npos; at = text.find("url(", at + 4)) {
+  for (size_t at = text.find("url("); at != std::string_view::npos;
+       at = text.find("url(", at + 4)) {
     if (!Internal(text, SkipSpaces(text, at + 4))) return "a url() to outside the drawing";
   }
   if (text.find("@import") != std::string_view::npos) return "a style sheet import";
@@ -142,8 +144,8 @@ PicturePtr SvgArt::Rasterize(int width, int height) const {
   std::unique_lock lock(outcome->mutex);
   if (!outcome->done_cv.wait_for(lock, std::chrono::milliseconds(kSvgTimeLimitMs),
                                  [&] { return outcome->done; })) {
-    Fail(name_, "the drawing takes longer than " + std::to_string(kSvgTimeLimitMs) +
-                    " ms to render");
+    Fail(name_,
+         "the drawing takes longer than " + std::to_string(kSvgTimeLimitMs) + " ms to render");
   }
   if (!outcome->failure.empty()) Fail(name_, outcome->failure);
   return std::make_shared<const Picture>(width, height, std::move(outcome->rgba));
@@ -153,8 +155,8 @@ Handle Parse(std::span<const uint8_t> bytes, std::string_view name) {
   GInputStream* stream = g_memory_input_stream_new_from_data(bytes.data(), bytes.size(), nullptr);
   GError* error = nullptr;
   // No base file: librsvg then resolves no relative reference either.
-  RsvgHandle* handle = rsvg_handle_new_from_stream_sync(stream, nullptr, RSVG_HANDLE_FLAGS_NONE,
-                                                        nullptr, &error);
+  RsvgHandle* handle =
+      rsvg_handle_new_from_stream_sync(stream, nullptr, RSVG_HANDLE_FLAGS_NONE, nullptr, &error);
   g_object_unref(stream);
   if (handle == nullptr) {
     const std::string reason = error != nullptr ? error->message : "unreadable";

@@ -22,14 +22,16 @@ class TextMeasurer {
   virtual TextExtent Measure(const Font& font, std::string_view utf8) = 0;
 };
 
-// FreeType + fontconfig at 96 DPI, with faces and glyph advances cached per process.
+// The width of the shaped text (ShapeText) and the caption face's line height, at 96 DPI, cached
+// per font and text for the life of the process.
 TextMeasurer& SystemTextMeasurer();
 // The same for a surface at `scale`: text measured at 96 x scale DPI, its pixels given back in
 // twips at that scale, so that a label fits the text drawn at that density.
 TextMeasurer& SystemTextMeasurer(double scale);
 
 // Lines of a caption: a carriage return followed by a line feed starts a new line; a lone
-// CR or LF is an ordinary character. Always at least one (possibly empty) line.
+// CR or LF stays in its line, a control character with no glyph and no width. Always at least
+// one (possibly empty) line.
 std::vector<std::string_view> SplitLines(std::string_view text);
 
 // UTF-8 decoding that never fails: every invalid byte becomes U+FFFD.

@@ -15,7 +15,8 @@
 
 namespace zel::ui {
 
-class FontFace;
+class Picture;
+struct ShapedLine;
 
 class Painter {
  public:
@@ -73,8 +74,9 @@ class Painter {
   // dest.y0). At scale 1 exactly as the two calls above; otherwise the picture's drawing of the
   // density that suits the scale, resampled with a filter when it does not fit as it is.
   void DrawImage(const PicturePtr& picture, const PixelRect& dest, bool stretch);
-  // One line of text in `ink`, its pen starting at x with the baseline at y.
-  void DrawTextLine(FontFace& face, std::u32string_view line, int x, int baseline, uint32_t ink);
+  // One shaped line of text in `ink` (colour glyphs keep their colours), its start at x with
+  // the baseline at y.
+  void DrawTextLine(const ShapedLine& line, int x, int baseline, uint32_t ink);
 
   Framebuffer& Frame() { return frame_; }
 

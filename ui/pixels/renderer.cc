@@ -198,8 +198,8 @@ void Renderer::Paint(const PixelRect& clip) {
     layer.covered = false;
     if (form_hidden) continue;
     const UserControl& control = *controls[i];
-    layer.box = ToPixelRect({control.Left(), control.Top(), control.Width(), control.Height()},
-                            scale_);
+    layer.box =
+        ToPixelRect({control.Left(), control.Top(), control.Width(), control.Height()}, scale_);
     layer.clip = layer.box.Intersect(c);
     if (layer.clip.Empty()) continue;
     CollectLayer(control, layer);

@@ -2,9 +2,8 @@
 
 #include <exception>
 
-#include "ui/model/font_face.h"
 #include "ui/model/label_element.h"
-#include "ui/model/text.h"
+#include "ui/model/text_shaper.h"
 #include "ui/model/user_control.h"
 
 namespace zel::ui {
@@ -20,18 +19,11 @@ const TextLayout& TextLayouts::For(const LabelElement& label, double scale) {
   layout.caption = label.Caption();
   layout.font = label.GetFont();
   layout.scale = scale;
-  layout.lines.clear();
-  layout.widths.clear();
   try {
-    layout.face = &FontFace::For(layout.font, scale);
+    layout.shaped = ShapeText(ScaledFont(layout.font, scale), layout.caption);
   } catch (const std::exception&) {
     // A font with no face draws no text; the label's background is still painted.
-    layout.face = nullptr;
-    return layout;
-  }
-  for (std::string_view line : SplitLines(layout.caption)) {
-    layout.lines.push_back(DecodeUtf8(line));
-    layout.widths.push_back(layout.face->LineWidthPx(layout.lines.back()));
+    layout.shaped = nullptr;
   }
   return layout;
 }

@@ -2,12 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "ui/model/color.h"
 #include "ui/model/element.h"
 #include "ui/model/font_face.h"
-#include "ui/model/text.h"
+#include "ui/model/text_shaper.h"
 #include "ui/pixels/painter.h"
 #include "ui/pixels/system_colors.h"
 
@@ -23,9 +24,9 @@ const std::string* TipOf(const Element* e) {
   return tip.empty() ? nullptr : &tip;
 }
 
-FontFace* FaceOr(const Font& font, double scale) {
+std::shared_ptr<const ShapedText> ShapedOr(const Font& font, const std::string& text) {
   try {
-    return &FontFace::For(font, scale);
+    return ShapeText(font, text);
   } catch (const std::exception&) {
     return nullptr;  // the box still shows, empty, rather than failing the repaint
   }
@@ -95,12 +96,10 @@ void Tooltip::Show(const std::string& text, int frame_width, int frame_height) {
   int text_w = 0;
   int lines = 0;
   int line_h = 0;
-  if (FontFace* face = FaceOr(font_, scale_)) {
-    for (std::string_view line : SplitLines(text)) {
-      text_w = std::max(text_w, face->LineWidthPx(DecodeUtf8(line)));
-      ++lines;
-    }
-    line_h = face->LineHeightPx();
+  if (const std::shared_ptr<const ShapedText> shaped = ShapedOr(ScaledFont(font_, scale_), text)) {
+    text_w = shaped->WidestPx();
+    lines = static_cast<int>(shaped->lines.size());
+    line_h = shaped->face->LineHeightPx();
   }
   const int w = text_w + 2 * (Px(1) + Px(kPaddingX));
   const int h = lines * line_h + 2 * (Px(1) + Px(kPaddingY));
@@ -129,17 +128,15 @@ void Tooltip::Draw(Painter& painter) const {
   const uint32_t ink = ResolveColor(kInfoText);
   painter.Fill(rect_, ink);
   const int border = Px(1);
-  const PixelRect inner{rect_.x0 + border, rect_.y0 + border, rect_.x1 - border,
-                        rect_.y1 - border};
+  const PixelRect inner{rect_.x0 + border, rect_.y0 + border, rect_.x1 - border, rect_.y1 - border};
   painter.ClipTo(inner);
   painter.Fill(inner, ResolveColor(kInfoBackground));
-  FontFace* face = FaceOr(font_, scale_);
-  if (!face) return;
+  const std::shared_ptr<const ShapedText> shaped = ShapedOr(ScaledFont(font_, scale_), text_);
+  if (!shaped) return;
   int top = inner.y0 + Px(kPaddingY);
-  for (std::string_view line : SplitLines(text_)) {
-    painter.DrawTextLine(*face, DecodeUtf8(line), inner.x0 + Px(kPaddingX),
-                         top + face->AscenderPx(), ink);
-    top += face->LineHeightPx();
+  for (const ShapedLine& line : shaped->lines) {
+    painter.DrawTextLine(line, inner.x0 + Px(kPaddingX), top + shaped->face->AscenderPx(), ink);
+    top += shaped->face->LineHeightPx();
   }
 }
 
