@@ -139,11 +139,13 @@ class ZelRibbon : public ui::UserControl {
   void CatDlgOver_Click(int index);
 
   // Keyboard access.
-  std::vector<KeyItem> TabKeyItems() const;
-  std::vector<KeyItem> PanelKeyItems() const;
-  std::vector<KeyItem> PanelReadingOrder() const;
-  std::vector<KeyItem> LevelItems(bool panel) const;
-  std::vector<std::string> LevelKeyTips(const std::vector<KeyItem>& items) const;
+  const KeyLevels& Levels() const;
+  std::vector<KeyItem> ReadTabItems() const;
+  std::vector<KeyItem> ReadPanelItems() const;
+  std::vector<KeyItem> ReadingOrder(std::vector<KeyItem> items) const;
+  std::vector<std::string> AssignLevel(const std::vector<KeyItem>& items) const;
+  const std::vector<KeyItem>& LevelItems(bool panel) const;
+  const std::vector<std::string>& LevelKeyTips(bool panel) const;
   void ToggleKeyboard();
   void LeaveKeyboard();
   void BackOut();
@@ -151,7 +153,7 @@ class ZelRibbon : public ui::UserControl {
   void FocusOn(const KeyItem& item);
   void MoveFocus(Key key, bool back);
   void TypeKeyTip(char c);
-  void Activate(const KeyItem& item);
+  void Activate(KeyItem item);
 
   static void Raise(const RibbonEvent& event, const std::string& id, const std::string& caption);
 
