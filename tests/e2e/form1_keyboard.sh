@@ -119,6 +119,9 @@ run_xvfb() {
   press "${keys_salida[@]}"
   wait_for_event 3
 
+  # SDL turns SIGTERM into a quit request; a loaded machine may deliver it before SDL's own
+  # handler is in place, and the default end by the signal (143) is as good an end here: the
+  # events, checked next, are what this test is about.
   kill -TERM "$form1_pid"
   local i=0
   while kill -0 "$form1_pid" 2>/dev/null; do
@@ -126,7 +129,9 @@ run_xvfb() {
     [ $i -gt 100 ] && fail "form1 did not close"
     sleep 0.1
   done
-  wait "$form1_pid" || fail "form1 exited with status $?"
+  wait "$form1_pid"
+  local status=$?
+  [ $status -eq 0 ] || [ $status -eq 143 ] || fail "form1 exited with status $status"
   check_events
 }
 
