@@ -30,8 +30,8 @@ int main(int argc, char** argv) {
     form.SetCaption("ribbon-view - " + file);
     form.SetClientSize(described.width, described.height);
     form.ribbon.UserControl_InitProperties();
-    form.ribbon.SetSize(described.width, form.ribbon.Height());
-    form.AddControl(&form.ribbon);
+    ControlOf(form.ribbon).SetSize(described.width, form.ribbon.Height());
+    form.AddControl(&ControlOf(form.ribbon));
     zel::host::FillDemoImageList(form.icons);
     if (options.events) zel::host::LogEvents(form.ribbon, std::cout);
     form.ribbon.SetImageList(&form.icons);

@@ -24,8 +24,8 @@ struct ViewForm : ui::Form {
   explicit ViewForm(const host::RibbonFile& described) {
     SetClientSize(described.width, described.height);
     ribbon.UserControl_InitProperties();
-    ribbon.SetSize(described.width, ribbon.Height());
-    AddControl(&ribbon);
+    ControlOf(ribbon).SetSize(described.width, ribbon.Height());
+    AddControl(&ControlOf(ribbon));
     host::FillDemoImageList(icons);
     ribbon.SetImageList(&icons);
     std::ostringstream refused;

@@ -3,9 +3,9 @@
 
 #include <cstdint>
 
-namespace zel::ui {
+#include "zelribbon/mouse_button.h"
 
-enum class MouseButton : uint8_t { kNone = 0, kLeft = 1, kRight = 2, kMiddle = 4 };
+namespace zel::ui {
 
 enum class InputType : uint8_t { kMove, kDown, kUp, kLeave };
 
