@@ -6,6 +6,7 @@
 
 namespace zel::ui {
 
+inline constexpr int32_t kErrInvalidArgument = 5;        // a call's argument is not allowed
 inline constexpr int32_t kErrOverflow = 6;               // a value does not fit its type
 inline constexpr int32_t kErrSubscriptOutOfRange = 9;    // index outside a table or list
 inline constexpr int32_t kErrTypeMismatch = 13;          // a value cannot be converted
@@ -27,6 +28,7 @@ inline constexpr const char* kToolkitSource = "zel.ui";
 }  // namespace zel::ui
 
 namespace zel {
+using ui::kErrInvalidArgument;
 using ui::kErrOverflow;
 using ui::kErrSubscriptOutOfRange;
 using ui::kErrTypeMismatch;

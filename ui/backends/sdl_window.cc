@@ -47,7 +47,7 @@ bool DrawsNowhere(const char* driver) {
 
 }  // namespace
 
-SdlWindow::SdlWindow(Form& form) : Window(form) {
+SdlWindow::SdlWindow(Form& form) : FormSurface(form) {
   // The window surface is a plain memory copy; the accelerated path costs a GL context,
   // many megabytes and several times the time to open and to present, for no gain here.
   Sdl().SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");

@@ -64,6 +64,9 @@ class Surface {
   void Dispatch(const InputEvent& event);
   // Window backends: called by DoEvents before and after the queued events are dispatched.
   void SetPumpHooks(std::function<void()> before, std::function<void()> after);
+  // Called at every visible change, for a host that must be told a repaint is due. It runs
+  // in the middle of the change: it may only take note.
+  void SetChangeHook(std::function<void()> hook) { change_hook_ = std::move(hook); }
 
   // The element that took the press of a held button (left first, then right, middle), or
   // nullptr.
@@ -97,7 +100,10 @@ class Surface {
   // back).
   void Fronted(Element* element);
   void Backed() { z_sorted_ = false; }
-  void Touch() { ++revision_; }
+  void Touch() {
+    ++revision_;
+    if (change_hook_) change_hook_();
+  }
 
   struct Queued {
     uint64_t seq;
@@ -141,6 +147,7 @@ class Surface {
   uint64_t next_seq_ = 0;
   std::function<void()> pump_before_;
   std::function<void()> pump_after_;
+  std::function<void()> change_hook_;
 
   // Per button (left, right, middle): the element that took the press being held. Its release
   // goes back there; a left release over it is a click.
