@@ -69,7 +69,9 @@ struct EmbeddedRibbon::Impl {
   // The form is exactly the ribbon, which keeps its own height.
   void FitForm() {
     const ui::UserControl& control = ControlOf(ribbon);
-    form.SetClientSize(control.Width(), control.Height());
+    if (form.ClientWidth() != control.Width() || form.ClientHeight() != control.Height()) {
+      form.SetClientSize(control.Width(), control.Height());
+    }
   }
 
   ui::Form form;
