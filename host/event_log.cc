@@ -1,29 +1,56 @@
 #include "host/event_log.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <system_error>
+
+#include "ui/model/error.h"
+#include "ui/model/error_numbers.h"
 #include "ui/model/text.h"
 
 namespace zel::host {
+namespace {
+
+void AppendHex(unsigned code, std::string& out) {
+  char text[8];
+  std::snprintf(text, sizeof text, "\\x%02X", code);
+  out += text;
+}
+
+// The one-character escapes, or nothing for a byte that needs none of them.
+const char* NamedEscape(char c) {
+  switch (c) {
+    case '\t':
+      return "\\t";
+    case '\r':
+      return "\\r";
+    case '\n':
+      return "\\n";
+    case '\\':
+      return "\\\\";
+    default:
+      return nullptr;
+  }
+}
+
+}  // namespace
 
 std::string EscapeEventText(std::string_view text) {
   const std::string clean = ui::SanitizeUtf8(text);
   std::string out;
   out.reserve(clean.size());
-  for (char c : clean) {
-    switch (c) {
-      case '\t':
-        out += "\\t";
-        break;
-      case '\r':
-        out += "\\r";
-        break;
-      case '\n':
-        out += "\\n";
-        break;
-      case '\\':
-        out += "\\\\";
-        break;
-      default:
-        out.push_back(c);
+  for (size_t i = 0; i < clean.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(clean[i]);
+    if (const char* named = NamedEscape(clean[i])) {
+      out += named;
+    } else if (byte < 0x20 || byte == 0x7F) {
+      AppendHex(byte, out);
+    } else if (byte == 0xC2 && i + 1 < clean.size() &&
+               static_cast<unsigned char>(clean[i + 1]) < 0xA0) {
+      // U+0080 to U+009F, the C1 controls: clean UTF-8 has a continuation byte here.
+      AppendHex(static_cast<unsigned char>(clean[++i]), out);
+    } else {
+      out.push_back(clean[i]);
     }
   }
   return out;
@@ -33,15 +60,30 @@ std::string EventLine(std::string_view event, std::string_view id, std::string_v
   return std::string(event) + "\t" + EscapeEventText(id) + "\t" + EscapeEventText(caption);
 }
 
-void LogEvents(ZelRibbon& ribbon, std::ostream& out) {
-  auto printer = [&out](const char* name) {
-    return [&out, name](const std::string& id, const std::string& caption) {
-      out << EventLine(name, id, caption) << std::endl;
+EventLog::EventLog(ZelRibbon& ribbon, std::ostream& out)
+    : state_(std::make_shared<State>(State{&out})) {
+  auto printer = [state = state_](const char* name) {
+    return [state, name](const std::string& id, const std::string& caption) {
+      errno = 0;
+      *state->out << EventLine(name, id, caption) << std::endl;
+      if (!*state->out && !state->lost) {
+        state->lost = true;
+        state->error = errno;
+      }
     };
   };
   ribbon.TabClick = printer("TabClick");
   ribbon.CatClick = printer("CatClick");
   ribbon.ButtonClick = printer("ButtonClick");
+}
+
+void EventLog::Finish(const char* source) const {
+  state_->out->flush();
+  if (!state_->lost && *state_->out) return;
+  const int error = state_->error != 0 ? state_->error : EIO;
+  throw Error(
+      ui::kErrFileIo, source,
+      "cannot write the events to standard output: " + std::generic_category().message(error));
 }
 
 }  // namespace zel::host

@@ -1,7 +1,10 @@
-// One line per ribbon event, for --events: name, tab, ID, tab, caption, with backslash
-// escapes for tab, CR, LF and backslash, and invalid UTF-8 replaced so a line never fails.
+// One line per ribbon event, for --events: name, tab, ID, tab, caption. Inside a field tab,
+// CR, LF and backslash are written \t, \r, \n and \\, every other control character (C0, DEL
+// and C1) as \xHH with its code in hex, so no caption can drive the terminal; invalid UTF-8 is
+// replaced so a line never fails.
 #pragma once
 
+#include <memory>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -12,7 +15,24 @@ namespace zel::host {
 
 std::string EscapeEventText(std::string_view text);
 std::string EventLine(std::string_view event, std::string_view id, std::string_view caption);
-// Prints every event the ribbon raises to `out`, flushed at once.
-void LogEvents(ZelRibbon& ribbon, std::ostream& out);
+
+// Prints every event the ribbon raises to `out`, flushed at once, and remembers whether a
+// line was lost (standard output full or closed).
+class EventLog {
+ public:
+  EventLog(ZelRibbon& ribbon, std::ostream& out);
+  // Raises kErrFileIo from `source` with the system's reason when any line was lost.
+  void Finish(const char* source) const;
+
+ private:
+  struct State {
+    std::ostream* out;
+    int error = 0;  // errno at the first lost line
+    bool lost = false;
+  };
+  std::shared_ptr<State> state_;
+};
+
+inline void LogEvents(ZelRibbon& ribbon, std::ostream& out) { EventLog log(ribbon, out); }
 
 }  // namespace zel::host

@@ -1,12 +1,19 @@
 #include "host/host_options.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <iostream>
+#include <system_error>
 
 #include "host/ribbon_dump.h"
-#include "ui/model/error.h"
 #include "ui/backends/headless_window.h"
 #include "ui/backends/script_runner.h"
 #include "ui/backends/sdl_window.h"
+#include "ui/model/error.h"
+#include "ui/model/error_numbers.h"
+#include "ui/model/file_io.h"
 
 namespace zel::host {
 
@@ -19,6 +26,28 @@ void AddHostOptions(CLI::App& app, HostOptions& o) {
                "Close the window as soon as its first frame is presented");
 }
 
+void CheckStandardOutput(const HostOptions& o) {
+  // A closed descriptor 1 would be handed to the next file opened, and the event lines would
+  // land in that file instead.
+  if (o.events && ::fcntl(STDOUT_FILENO, F_GETFD) < 0) {
+    throw Error(
+        ui::kErrFileIo, o.program,
+        "cannot write the events to standard output: " + std::generic_category().message(errno));
+  }
+}
+
+void RefuseOutputOverInput(const HostOptions& o, const std::vector<std::string>& inputs) {
+  std::vector<std::string> all_inputs = inputs;
+  all_inputs.push_back(o.script);
+  for (const std::string* output : {&o.headless_png, &o.dump}) {
+    for (const std::string& input : all_inputs) {
+      if (output->empty() || input.empty() || !ui::SameFile(*output, input)) continue;
+      throw Error(ui::kErrFileIo, o.program,
+                  *output + ": refused: it is the input " + input + ", which would be lost");
+    }
+  }
+}
+
 int ShowForm(ui::Form& form, const ZelRibbon& ribbon, const HostOptions& o) {
   if (!o.headless_png.empty()) {
     ui::HeadlessWindow window(form);
@@ -28,11 +57,11 @@ int ShowForm(ui::Form& form, const ZelRibbon& ribbon, const HostOptions& o) {
     ui::SdlWindow window(form);
     window.SetExitAfterFirstFrame(o.exit_after_first_frame);
     if (!o.script.empty()) RunScript(window, o.script);
-    if (!o.dump.empty()) WriteRibbonDump(ribbon, o.dump);
+    if (!o.dump.empty()) WriteRibbonDump(ribbon, o.dump, o.program);
     window.Run();
     return 0;
   }
-  if (!o.dump.empty()) WriteRibbonDump(ribbon, o.dump);
+  if (!o.dump.empty()) WriteRibbonDump(ribbon, o.dump, o.program);
   return 0;
 }
 

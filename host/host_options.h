@@ -5,6 +5,7 @@
 #include <exception>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "ribbon/zel_ribbon.h"
 #include "ui/model/user_control.h"
@@ -12,6 +13,7 @@
 namespace zel::host {
 
 struct HostOptions {
+  const char* program = "";  // the tool's name: the source of its own errors
   std::string headless_png;  // render the first frame here, no display
   std::string script;        // scripted pointer input run after the load
   std::string dump;          // control state and elements as JSON, after the script
@@ -20,6 +22,14 @@ struct HostOptions {
 };
 
 void AddHostOptions(CLI::App& app, HostOptions& options);
+
+// Raises kErrFileIo from the program when --events is asked for and standard output is closed.
+void CheckStandardOutput(const HostOptions& options);
+
+// Raises kErrFileIo from the program when the PNG or the dump would be written over the
+// script or one of `inputs` (the same file, however its path is written), so that a typo
+// never costs the input; called before anything is loaded.
+void RefuseOutputOverInput(const HostOptions& options, const std::vector<std::string>& inputs);
 
 // Shows the loaded form headless or in a real window, runs the script, writes the dump.
 // Returns the process exit status.

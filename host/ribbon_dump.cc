@@ -1,11 +1,11 @@
 #include "host/ribbon_dump.h"
 
-#include <fstream>
 #include <unordered_map>
 
 #include "ui/model/element_family.h"
 #include "ui/model/error.h"
 #include "ui/model/error_numbers.h"
+#include "ui/model/file_io.h"
 #include "ui/model/image_element.h"
 #include "ui/model/label_element.h"
 #include "ui/model/text.h"
@@ -83,11 +83,8 @@ ordered_json DumpRibbon(const ZelRibbon& ribbon) {
   return out;
 }
 
-void WriteRibbonDump(const ZelRibbon& ribbon, const std::string& path) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (!out) throw Error(ui::kErrFileIo, "form1", path + ": cannot write the dump");
-  out << DumpRibbon(ribbon).dump(2) << "\n";
-  if (!out) throw Error(ui::kErrFileIo, "form1", path + ": cannot write the dump");
+void WriteRibbonDump(const ZelRibbon& ribbon, const std::string& path, const char* source) {
+  ui::WriteWholeFile(path, DumpRibbon(ribbon).dump(2) + "\n", source);
 }
 
 }  // namespace zel::host

@@ -10,7 +10,8 @@
 namespace zel::host {
 
 nlohmann::ordered_json DumpRibbon(const ZelRibbon& ribbon);
-// Writes the dump; raises kErrFileIo naming the file.
-void WriteRibbonDump(const ZelRibbon& ribbon, const std::string& path);
+// Writes the dump whole or not at all (ui::WriteWholeFile); raises kErrFileIo from `source`
+// naming the file and the system's reason.
+void WriteRibbonDump(const ZelRibbon& ribbon, const std::string& path, const char* source);
 
 }  // namespace zel::host

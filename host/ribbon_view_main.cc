@@ -1,6 +1,7 @@
 // ribbon-view: shows the ribbon a JSON file describes, for anyone designing a ribbon.
 #include <CLI/CLI.hpp>
 #include <iostream>
+#include <optional>
 
 #include "host/event_log.h"
 #include "host/form1.h"
@@ -20,11 +21,14 @@ struct ViewForm : zel::ui::Form {
 int main(int argc, char** argv) {
   CLI::App app("Shows the ribbon described in a JSON file");
   zel::host::HostOptions options;
+  options.program = "ribbon-view";
   std::string file;
   app.add_option("FILE", file, "The ribbon file (JSON)")->required();
   zel::host::AddHostOptions(app, options);
   CLI11_PARSE(app, argc, argv);
   try {
+    zel::host::CheckStandardOutput(options);
+    zel::host::RefuseOutputOverInput(options, {file});
     const zel::host::RibbonFile described = zel::host::LoadRibbonFile(file);
     ViewForm form;
     form.SetCaption("ribbon-view - " + file);
@@ -33,15 +37,18 @@ int main(int argc, char** argv) {
     ControlOf(form.ribbon).SetSize(described.width, form.ribbon.Height());
     form.AddControl(&ControlOf(form.ribbon));
     zel::host::FillDemoImageList(form.icons);
-    if (options.events) zel::host::LogEvents(form.ribbon, std::cout);
+    std::optional<zel::host::EventLog> events;
+    if (options.events) events.emplace(form.ribbon, std::cout);
     form.ribbon.SetImageList(&form.icons);
     zel::host::ApplyRibbonFile(described, form.ribbon, std::cerr);
     form.SetPicture(form.ribbon.LoadBackground());
     form.SetBackColor(form.ribbon.BackColor());
     form.ribbon.Refresh();
-    return zel::host::ShowForm(form, form.ribbon, options);
+    const int status = zel::host::ShowForm(form, form.ribbon, options);
+    if (events) events->Finish(options.program);
+    return status;
   } catch (const std::exception& e) {
-    zel::host::PrintError("ribbon-view", e);
+    zel::host::PrintError(options.program, e);
     return 1;
   }
 }

@@ -6,8 +6,9 @@
 
 namespace zel::host {
 
-// The file's bytes. A file that cannot be opened or fails while read (a directory, an I/O
-// error) raises kErrFileIo from `source`, naming the path and `what` the file is.
+// The file's bytes, at most ui::kMaxInputBytes. A file that cannot be opened, fails while
+// read (a directory, an I/O error) or is larger raises kErrFileIo from `source`, naming the
+// path and `what` the file is.
 std::string ReadTextFile(const std::string& path, std::string_view what, const char* source);
 
 }  // namespace zel::host

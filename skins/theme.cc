@@ -14,26 +14,29 @@ namespace zel::skins {
 
 namespace {
 
+// The family's template, element 0, which every family has; the element's own type says
+// whether it is the kind asked for.
 template <class T>
-T& TemplateOf(const ui::Surface& surface, std::string_view family_name, ui::ElementKind kind) {
+T& TemplateOf(const ui::Surface& surface, std::string_view family_name) {
   ui::FamilyBase* family = surface.Family(family_name);
   if (family == nullptr) {
     throw ui::Error(ui::kErrObjectNotSet, kSkinsSource,
                     "No element family \"" + std::string(family_name) + "\" to dress");
   }
-  if (family->Kind() != kind) {
+  T* element = dynamic_cast<T*>(&family->At(0));
+  if (element == nullptr) {
     throw ui::Error(ui::kErrTypeMismatch, kSkinsSource,
                     "Element family \"" + std::string(family_name) + "\" is of the wrong kind");
   }
-  return static_cast<T&>(family->At(0));
+  return *element;
 }
 
 ui::LabelElement& LabelTemplate(const ui::Surface& surface, std::string_view family_name) {
-  return TemplateOf<ui::LabelElement>(surface, family_name, ui::ElementKind::kLabel);
+  return TemplateOf<ui::LabelElement>(surface, family_name);
 }
 
 ui::ImageElement& ImageTemplate(const ui::Surface& surface, std::string_view family_name) {
-  return TemplateOf<ui::ImageElement>(surface, family_name, ui::ElementKind::kImage);
+  return TemplateOf<ui::ImageElement>(surface, family_name);
 }
 
 }  // namespace

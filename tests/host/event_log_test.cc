@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <sstream>
 #include <string>
 
@@ -14,9 +15,11 @@ namespace {
 
 struct EscapeCase {
   const char* name;
-  const char* text;
+  std::string_view text;
   const char* escaped;
 };
+
+void PrintTo(const EscapeCase& c, std::ostream* os) { *os << c.name; }
 
 const EscapeCase kEscapeCases[] = {
     {"CrLf", "A\r\nB", "A\\r\\nB"},
@@ -37,6 +40,21 @@ const EscapeCase kEscapeCases[] = {
      "a",
      "Contrase\xC3\xB1"
      "a"},
+    // No control character reaches the terminal as it is: C0, DEL and C1 become \xHH.
+    {"EscSequence", "\x1B]0;owned\x07", "\\x1B]0;owned\\x07"},
+    {"Nul", std::string_view("A\0B", 3), "A\\x00B"},
+    {"Del", "A\x7F", "A\\x7F"},
+    {"C1Csi",
+     "A\xC2\x9B"
+     "2J",
+     "A\\x9B"
+     "2J"},
+    {"C1Next", "\xC2\x85", "\\x85"},
+    {"NoBreakSpaceIsNoControl",
+     "A\xC2\xA0"
+     "B",
+     "A\xC2\xA0"
+     "B"},
     {"Plain", "EMPRESA", "EMPRESA"},
     {"Empty", "", ""},
 };

@@ -128,12 +128,12 @@ TEST(RibbonDumpFileTest, WritesTheDumpAndNamesAPathItCannotWrite) {
   test_support::TempDir dir;
   ZelRibbon ribbon;
   const std::string path = dir.Path() + "/dump.json";
-  WriteRibbonDump(ribbon, path);
+  WriteRibbonDump(ribbon, path, "form1");
   EXPECT_EQ(ordered_json::parse(test_support::ReadBytes(path))["state"]["TabCount"], 0);
 
   const std::string bad = dir.Path() + "/no-such-dir/dump.json";
   try {
-    WriteRibbonDump(ribbon, bad);
+    WriteRibbonDump(ribbon, bad, "form1");
     ADD_FAILURE() << "no error for " << bad;
   } catch (const Error& e) {
     EXPECT_EQ(e.Number(), ui::kErrFileIo);

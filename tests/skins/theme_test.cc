@@ -218,3 +218,20 @@ TEST_F(ThemeTest, MissingFamilyIsAnErrorNotACrash) {
 
 }  // namespace
 }  // namespace zel::skins
+
+namespace zel::skins {
+namespace {
+
+TEST_F(ThemeTest, FamilyOfTheWrongKindIsAnErrorNotACrash) {
+  ui::UserControl wrong;
+  ui::ElementFamily<ui::ImageElement> captions(wrong.GetSurface(), "Cat_Caption");
+  try {
+    ApplyTheme(wrong, tab_colors_, kThemeBlack, loader_);
+    FAIL() << "a caption family of images was dressed";
+  } catch (const Error& error) {
+    EXPECT_EQ(error.Number(), ui::kErrTypeMismatch);
+  }
+}
+
+}  // namespace
+}  // namespace zel::skins

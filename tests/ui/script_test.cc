@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,37 @@ TEST(ParseScriptTest, EmptyScriptHasNoCommands) {
   EXPECT_TRUE(ParseScript("\n\n# nothing\n   \n").empty());
 }
 
+// Where a `shot` file name ends: a `#` is a comment only at the start of the line or after a
+// blank, so it may stand inside a name.
+struct ShotPathCase {
+  const char* name;
+  const char* line;
+  const char* path;
+};
+
+void PrintTo(const ShotPathCase& c, std::ostream* os) { *os << c.name << ": " << c.line; }
+
+class ShotPathTest : public ::testing::TestWithParam<ShotPathCase> {};
+
+TEST_P(ShotPathTest, TakesTheNameUpToAComment) {
+  const std::vector<ScriptCommand> got = ParseScript(GetParam().line);
+  ASSERT_EQ(got.size(), 1u);
+  EXPECT_EQ(got[0].op, ScriptOp::kShot);
+  EXPECT_EQ(got[0].path, GetParam().path);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, ShotPathTest,
+    ::testing::Values(ShotPathCase{"HashInside", "shot a#b.png", "a#b.png"},
+                      ShotPathCase{"HashAtEnd", "shot frame#", "frame#"},
+                      ShotPathCase{"CommentAfterBlank", "shot a.png # the first frame", "a.png"},
+                      ShotPathCase{"CommentAfterTab", "shot a.png\t#x", "a.png"},
+                      ShotPathCase{"HashAfterSlash", "shot my frames/#1 of 2.png",
+                                   "my frames/#1 of 2.png"},
+                      ShotPathCase{"HashInsideAWordAfterBlanks", "shot out dir/take#2.png",
+                                   "out dir/take#2.png"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct BadCase {
   const char* name;
   const char* script;
@@ -88,14 +120,36 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"CaseMatters", "MOVE 1 1", "script line 1: unknown command 'MOVE'"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(LoadScriptTest, MissingFileIsAnIoError) {
+// A script that cannot be read is an error naming the path and the reason, never an empty
+// script.
+struct UnreadableCase {
+  const char* name;
+  std::string path;
+  const char* reason;
+};
+
+void PrintTo(const UnreadableCase& c, std::ostream* os) { *os << c.name << ": " << c.path; }
+
+class UnreadableScriptTest : public ::testing::TestWithParam<UnreadableCase> {};
+
+TEST_P(UnreadableScriptTest, IsAnIoErrorWithTheReason) {
   try {
-    LoadScript("no/such/dir/script.txt");
+    LoadScript(GetParam().path);
     FAIL() << "loaded";
   } catch (const Error& e) {
     EXPECT_EQ(e.Number(), kErrFileIo);
+    EXPECT_EQ(e.Description().rfind(GetParam().path + ": ", 0), 0u) << e.Description();
+    EXPECT_NE(e.Description().find(GetParam().reason), std::string::npos) << e.Description();
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, UnreadableScriptTest,
+    ::testing::Values(UnreadableCase{"Missing", "no/such/dir/script.txt",
+                                     "No such file or directory"},
+                      UnreadableCase{"Directory", ZEL_SOURCE_DIR, "Is a directory"},
+                      UnreadableCase{"EndlessStream", "/dev/zero", "larger than the 16 MiB limit"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace zel::ui

@@ -1,11 +1,10 @@
 #include "ui/backends/script.h"
 
 #include <charconv>
-#include <fstream>
-#include <sstream>
 
 #include "ui/model/error.h"
 #include "ui/model/error_numbers.h"
+#include "ui/model/file_io.h"
 
 namespace zel::ui {
 namespace {
@@ -31,6 +30,15 @@ std::vector<std::string_view> Words(std::string_view text) {
     if (i > start) words.push_back(text.substr(start, i - start));
   }
   return words;
+}
+
+// A comment starts with a `#` at the start of the line or after a blank; one inside a word
+// (`shot a#b.png`) is part of the word.
+std::string_view WithoutComment(std::string_view line) {
+  for (size_t i = 0; i < line.size(); ++i) {
+    if (line[i] == '#' && (i == 0 || IsBlank(line[i - 1]))) return line.substr(0, i);
+  }
+  return line;
 }
 
 std::string_view Trim(std::string_view s) {
@@ -108,9 +116,7 @@ std::vector<ScriptCommand> ParseScript(std::string_view text) {
     std::string_view raw = text.substr(pos, nl == std::string_view::npos ? nl : nl - pos);
     pos = nl == std::string_view::npos ? text.size() + 1 : nl + 1;
     ++line;
-    if (const size_t hash = raw.find('#'); hash != std::string_view::npos)
-      raw = raw.substr(0, hash);
-    raw = Trim(raw);
+    raw = Trim(WithoutComment(raw));
     if (raw.empty()) continue;
     size_t name_end = 0;
     while (name_end < raw.size() && !IsBlank(raw[name_end])) ++name_end;
@@ -120,12 +126,7 @@ std::vector<ScriptCommand> ParseScript(std::string_view text) {
 }
 
 std::vector<ScriptCommand> LoadScript(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw Error(kErrFileIo, kToolkitSource, "cannot read script '" + path + "'");
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) throw Error(kErrFileIo, kToolkitSource, "cannot read script '" + path + "'");
-  return ParseScript(text.str());
+  return ParseScript(ReadWholeFile(path, "script"));
 }
 
 }  // namespace zel::ui

@@ -1,4 +1,5 @@
-// Scripted pointer input for the windows: one command a line, `#` starts a comment.
+// Scripted pointer input for the windows: one command a line; a `#` at the start of a line or
+// after a blank starts a comment.
 //
 //   move X Y                 pointer to client pixel (X, Y)
 //   down [left|right|middle] press a button (left when omitted)
@@ -35,7 +36,8 @@ struct ScriptCommand {
 
 // Raises kErrFileFormat naming the first bad line: "script line 3: unknown command 'jump'".
 std::vector<ScriptCommand> ParseScript(std::string_view text);
-// Reads and parses a script file; raises kErrFileIo when it cannot be read.
+// Reads and parses a script file; raises kErrFileIo naming the path and the reason when it
+// cannot be read (a directory, more than ui::kMaxInputBytes).
 std::vector<ScriptCommand> LoadScript(const std::string& path);
 
 }  // namespace zel::ui

@@ -14,6 +14,11 @@ Element::Element(Surface& surface, ElementKind kind, std::string_view name, int 
   surface_->Attach(this);
 }
 
+const std::string& Element::ToolTipText() const {
+  static const std::string kNone;
+  return kNone;
+}
+
 Element::~Element() {
   Invalidate();
   surface_->Detach(this);

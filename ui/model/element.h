@@ -10,6 +10,7 @@
 
 namespace zel::ui {
 
+class ElementVisitor;
 class FamilyBase;
 class Surface;
 
@@ -42,6 +43,11 @@ class Element {
   bool Visible() const { return visible_; }
   void SetVisible(bool v);
 
+  // Calls the visitor's Visit for this element's kind.
+  virtual void Accept(ElementVisitor& visitor) const = 0;
+  // The text shown when the pointer rests on the element; empty for none.
+  virtual const std::string& ToolTipText() const;
+
   const std::string& Tag() const { return tag_; }
   void SetTag(std::string v) { tag_ = std::move(v); }
 
@@ -63,6 +69,7 @@ class Element {
  private:
   friend class FamilyBase;
   friend class Surface;
+  friend class ZOrderList;
 
   Surface* surface_;
   FamilyBase* family_ = nullptr;

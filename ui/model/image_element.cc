@@ -1,9 +1,13 @@
 #include "ui/model/image_element.h"
 
+#include "ui/model/element_visitor.h"
+
 namespace zel::ui {
 
 ImageElement::ImageElement(Surface& surface, std::string_view name, int index)
     : Element(surface, ElementKind::kImage, name, index) {}
+
+void ImageElement::Accept(ElementVisitor& visitor) const { visitor.Visit(*this); }
 
 void ImageElement::SetPicture(PicturePtr picture) {
   Invalidate();

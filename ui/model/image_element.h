@@ -10,6 +10,8 @@ class ImageElement : public Element {
  public:
   ImageElement(Surface& surface, std::string_view name, int index);
 
+  void Accept(ElementVisitor& visitor) const override;
+
   const PicturePtr& Picture() const { return picture_; }
   // A non-stretched image takes the picture's size (pixels x 15); an empty picture leaves
   // the size as it is.

@@ -1,5 +1,6 @@
 #include "ui/model/label_element.h"
 
+#include "ui/model/element_visitor.h"
 #include "ui/model/surface.h"
 #include "ui/model/text.h"
 
@@ -7,6 +8,8 @@ namespace zel::ui {
 
 LabelElement::LabelElement(Surface& surface, std::string_view name, int index)
     : Element(surface, ElementKind::kLabel, name, index) {}
+
+void LabelElement::Accept(ElementVisitor& visitor) const { visitor.Visit(*this); }
 
 void LabelElement::SetCaption(std::string v) {
   if (v != caption_) {

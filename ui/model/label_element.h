@@ -16,6 +16,8 @@ class LabelElement : public Element {
  public:
   LabelElement(Surface& surface, std::string_view name, int index);
 
+  void Accept(ElementVisitor& visitor) const override;
+
   const std::string& Caption() const { return caption_; }
   void SetCaption(std::string v);
 
@@ -31,7 +33,7 @@ class LabelElement : public Element {
   void SetAutoSize(bool v);
   const ui::Font& GetFont() const { return font_; }
   void SetFont(ui::Font v);
-  const std::string& ToolTipText() const { return tool_tip_text_; }
+  const std::string& ToolTipText() const override { return tool_tip_text_; }
   void SetToolTipText(std::string v) { tool_tip_text_ = std::move(v); }
 
   // A hidden copy of the template's current values.

@@ -1,25 +1,29 @@
-// The client area of a control: its elements' z-order, hit testing, the pending-input queue
-// and mouse dispatch to the element families' handlers.
+// The client area of a control: its families and elements, hit testing, and mouse dispatch
+// to the families' handlers. The parts with a life of their own live beside it: the z-order
+// (z_order_list.h), the repaint areas (dirty_area_set.h), the pending input (input_queue.h),
+// presses (press_tracker.h) and handler errors (error_sink.h).
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <exception>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "ui/model/dirty_area_set.h"
 #include "ui/model/element.h"
+#include "ui/model/error_sink.h"
 #include "ui/model/geometry.h"
 #include "ui/model/input.h"
+#include "ui/model/input_queue.h"
+#include "ui/model/press_tracker.h"
+#include "ui/model/z_order_list.h"
 
 namespace zel::ui {
 
 class FamilyBase;
 class TextMeasurer;
-
-using ErrorSink = std::function<void(const std::exception& error)>;
 
 class Surface {
  public:
@@ -39,7 +43,7 @@ class Surface {
   void SetSize(float width, float height);
 
   // --- z-order: every loaded element, hidden ones included, bottom first
-  const std::vector<Element*>& ZOrdered() const;
+  const std::vector<Element*>& ZOrdered() const { return z_order_.Ordered(); }
   // Topmost visible element whose half-open rectangle holds the point (twips), or nullptr.
   Element* HitTest(float x, float y) const;
   // The same for a pointer pixel, tested at its centre (15x + 7.5, 15y + 7.5).
@@ -48,15 +52,15 @@ class Surface {
   // --- repaint bookkeeping
   void Invalidate(const Bounds& area);
   void InvalidateAll();
-  bool NeedsFullRepaint() const { return full_repaint_; }
-  const std::vector<Bounds>& DirtyAreas() const { return dirty_; }
+  bool NeedsFullRepaint() const { return dirty_.Full(); }
+  const std::vector<Bounds>& DirtyAreas() const { return dirty_.Areas(); }
   void ClearDirty();
   // Counts every visible change; windows compare it to know whether to repaint.
   uint64_t Revision() const { return revision_; }
 
   // --- input
   void PostInput(const InputEvent& event);
-  size_t PendingInput() const { return queue_.size(); }
+  size_t PendingInput() const { return queue_.Size(); }
   // Dispatches the events queued at the moment of the call, once, then returns. The window
   // backends hook in here to pump the OS queue first and repaint afterwards. Nestable.
   void DoEvents();
@@ -75,7 +79,7 @@ class Surface {
   int PointerX() const { return pointer_x_; }
   int PointerY() const { return pointer_y_; }
   bool PointerInside() const { return pointer_inside_; }
-  MouseButton ButtonsHeld() const { return static_cast<MouseButton>(buttons_held_); }
+  MouseButton ButtonsHeld() const { return presses_.ButtonsHeld(); }
 
   // --- errors thrown by handlers go here instead of escaping dispatch (stderr by default)
   void SetErrorSink(ErrorSink sink);
@@ -92,23 +96,19 @@ class Surface {
   void Register(FamilyBase* family);
   void Unregister(FamilyBase* family);
   uint64_t NextId() { return ++last_id_; }
-  uint64_t NextStamp() { return ++last_stamp_; }
-  uint64_t BackStamp() { return --first_stamp_; }
-  void Attach(Element* element);
-  void Detach(Element* element);
-  // The element has just taken the highest stamp (bring to front) or the lowest (send to
-  // back).
-  void Fronted(Element* element);
-  void Backed() { z_sorted_ = false; }
+  uint64_t NextStamp() { return z_order_.NextStamp(); }
+  uint64_t BackStamp() { return z_order_.BackStamp(); }
+  void Attach(Element* element) { z_order_.Attach(element); }
+  void Detach(Element* element) { z_order_.Detach(element); }
+  void Fronted(Element* element) { z_order_.Fronted(element); }
+  void Backed() { z_order_.Backed(); }
   void Touch() {
     ++revision_;
     if (change_hook_) change_hook_();
   }
 
-  struct Queued {
-    uint64_t seq;
-    InputEvent event;
-  };
+  // An element named so that a press can outlive it: resolved again when its release comes,
+  // it is gone if the element was unloaded (or replaced by a new load) meanwhile.
   struct ElementRef {
     std::string name;
     int index = -1;
@@ -116,48 +116,34 @@ class Surface {
   };
   Element* Resolve(const ElementRef& ref) const;
   static ElementRef RefOf(const Element* e);
-  static int SlotOf(MouseButton button);
   void DispatchMove(const InputEvent& ev);
   void DispatchDown(const InputEvent& ev);
   void DispatchUp(const InputEvent& ev);
+  void RaiseClick(const ElementRef& pressed);
   void Call(Element* target, InputType type, const InputEvent& ev);
 
   std::vector<FamilyBase*> families_;
-  std::vector<Element*> elements_;  // attached elements, unordered
-  // Bottom first. While z_sorted_, its non-null entries are in stamp order: a new or fronted
-  // element has the highest stamp and is appended, its old entry (and a detached element's)
-  // becomes a hole, and ZOrdered() closes the holes in one pass. A bring-to-front then costs
-  // nothing like a sort, which a panel build would otherwise pay hundreds of times over.
-  // Only a send-to-back sorts again.
-  mutable std::vector<Element*> z_cache_;
-  mutable size_t z_holes_ = 0;
-  mutable bool z_sorted_ = false;
+  ZOrderList z_order_;
   uint64_t last_id_ = 0;
-  // Stamps grow upwards for bring-to-front and downwards for send-to-back.
-  uint64_t last_stamp_ = uint64_t{1} << 40;
-  uint64_t first_stamp_ = uint64_t{1} << 40;
   float width_ = 0;
   float height_ = 0;
 
-  std::vector<Bounds> dirty_;
-  bool full_repaint_ = true;
+  DirtyAreaSet dirty_;
   uint64_t revision_ = 0;
 
-  std::deque<Queued> queue_;
-  uint64_t next_seq_ = 0;
+  InputQueue queue_;
   std::function<void()> pump_before_;
   std::function<void()> pump_after_;
   std::function<void()> change_hook_;
 
-  // Per button (left, right, middle): the element that took the press being held. Its release
-  // goes back there; a left release over it is a click.
-  ElementRef pressed_[3];
-  uint8_t buttons_held_ = 0;
+  // Per button: the element that took the press being held. Its release goes back there; a
+  // left release over it is a click.
+  PressTracker<ElementRef> presses_;
   int pointer_x_ = -1;
   int pointer_y_ = -1;
   bool pointer_inside_ = false;
 
-  ErrorSink error_sink_;
+  HandlerErrors errors_;
   TextMeasurer* measurer_ = nullptr;
 };
 

@@ -3,14 +3,12 @@
 #include <png.h>
 
 #include <bit>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <memory>
+#include <string>
 #include <vector>
 
 #include "ui/model/error.h"
 #include "ui/model/error_numbers.h"
+#include "ui/model/file_io.h"
 
 namespace zel::ui {
 namespace {
@@ -19,15 +17,17 @@ static_assert(std::endian::native == std::endian::little,
               "rows are handed to libpng as bytes R G B A");
 
 [[noreturn]] void Fail(const std::string& path, const std::string& why) {
-  throw Error(kErrFileIo, kToolkitSource, "cannot write PNG '" + path + "': " + why);
+  throw Error(kErrFileIo, kToolkitSource, path + ": cannot write: " + why);
 }
 
-struct FileCloser {
-  void operator()(std::FILE* f) const { std::fclose(f); }
-};
+void AppendToString(png_structp png, png_bytep data, png_size_t size) {
+  static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), size);
+}
+
+void NoFlush(png_structp) {}
 
 // libpng reports errors by longjmp; keep everything with a destructor outside this frame.
-bool Encode(std::FILE* file, const Framebuffer& frame, std::vector<png_bytep>& rows) {
+bool Encode(std::string* out, const Framebuffer& frame, std::vector<png_bytep>& rows) {
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   if (!png) return false;
   png_infop info = png_create_info_struct(png);
@@ -35,7 +35,7 @@ bool Encode(std::FILE* file, const Framebuffer& frame, std::vector<png_bytep>& r
     png_destroy_write_struct(&png, info ? &info : nullptr);
     return false;
   }
-  png_init_io(png, file);
+  png_set_write_fn(png, out, AppendToString, NoFlush);
   png_set_IHDR(png, info, frame.Width(), frame.Height(), 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   // libpng's default tries every row filter on every row and compresses at zlib's level 6:
@@ -59,15 +59,10 @@ void WritePng(const Framebuffer& frame, const std::string& path) {
     // Pixels are 0xAABBGGRR, so on a little-endian machine the bytes are already R G B A.
     rows[y] = reinterpret_cast<png_bytep>(const_cast<uint32_t*>(frame.Row(y)));
   }
-  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
-  if (!file) Fail(path, std::strerror(errno));
-  const bool encoded = Encode(file.get(), frame, rows);
-  const bool flushed = std::fflush(file.get()) == 0 && !std::ferror(file.get());
-  file.reset();
-  if (!encoded || !flushed) {
-    std::remove(path.c_str());
-    Fail(path, encoded ? "write failed" : "encoding failed");
-  }
+  // Encoded in memory first, so that the file is written in one piece or not at all.
+  std::string encoded;
+  if (!Encode(&encoded, frame, rows)) Fail(path, "encoding failed");
+  WriteWholeFile(path, encoded);
 }
 
 }  // namespace zel::ui

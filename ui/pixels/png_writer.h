@@ -7,8 +7,9 @@
 
 namespace zel::ui {
 
-// Raises kErrFileIo when the file cannot be created or written, or the frame is empty (a PNG
-// has at least one pixel). A half-written file is removed.
+// Written whole or not at all, as WriteWholeFile does: a failure leaves an existing file as
+// it was and never removes the path. Raises kErrFileIo naming the path and the reason, also
+// for an empty frame (a PNG has at least one pixel).
 void WritePng(const Framebuffer& frame, const std::string& path);
 
 }  // namespace zel::ui

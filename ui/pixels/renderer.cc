@@ -4,12 +4,9 @@
 #include <cmath>
 
 #include "ui/model/element.h"
-#include "ui/model/font_face.h"
-#include "ui/model/image_element.h"
-#include "ui/model/label_element.h"
-#include "ui/pixels/system_colors.h"
-#include "ui/model/text.h"
 #include "ui/model/user_control.h"
+#include "ui/pixels/element_painter.h"
+#include "ui/pixels/system_colors.h"
 
 namespace zel::ui {
 namespace {
@@ -23,19 +20,6 @@ bool Touches(const PixelRect& a, const PixelRect& b) {
 
 PixelRect Offset(const PixelRect& r, int dx, int dy) {
   return {r.x0 + dx, r.y0 + dy, r.x1 + dx, r.y1 + dy};
-}
-
-// Where a line starts inside a label `box_width` pixels wide.
-int AlignOffset(Alignment alignment, int box_width, int line_width) {
-  switch (alignment) {
-    case Alignment::kLeft:
-      return 0;
-    case Alignment::kRight:
-      return box_width - line_width;
-    case Alignment::kCenter:
-      return (box_width - line_width) >> 1;  // floor, also when the line is wider
-  }
-  return 0;
 }
 
 // Whether `inner` lies wholly inside `outer`.
@@ -88,7 +72,7 @@ PixelRect ToPixelRect(const Bounds& b) {
           TwipsToPixel(b.Bottom())};
 }
 
-Renderer::Renderer(const Form& form) : form_(form) {}
+Renderer::Renderer(const Form& form) : form_(form), painter_(frame_) {}
 
 Renderer::~Renderer() = default;
 
@@ -105,7 +89,7 @@ const std::vector<PixelRect>& Renderer::Render() {
     CollectDirty();
   }
   for (const PixelRect& r : dirty_) Paint(r);
-  if (full_ || layouts_.size() > prune_limit_) PruneLayouts();
+  if (full_ || layouts_.Crowded()) layouts_.Prune(form_);
   full_ = false;
   pending_.clear();
   for (UserControl* c : form_.Controls()) c->GetSurface().ClearDirty();
@@ -205,9 +189,11 @@ void Renderer::Paint(const PixelRect& clip) {
       form_hidden = true;
     }
   }
+  painter_.Reset();
+  painter_.ClipTo(c);
   if (!form_hidden) {
-    frame_.Fill(c, ResolveColor(form_.BackColor()));
-    if (form_.Picture()) frame_.DrawPicture(*form_.Picture(), 0, 0, c);
+    painter_.Fill(c, ResolveColor(form_.BackColor()));
+    if (form_.Picture()) painter_.DrawPicture(*form_.Picture(), 0, 0);
   }
   for (size_t i = first; i < controls.size(); ++i) PaintLayer(*controls[i], layers_[i]);
 }
@@ -221,8 +207,8 @@ void Renderer::CollectLayer(const UserControl& control, Layer& layer) {
   for (size_t i = order.size(); i-- > 0;) {
     const Element& e = *order[i];
     if (!e.Visible() || reach.Misses(e.GetBounds())) continue;
-    const PaintedArea painted = AreaOf(e, layer.box);
-    const PixelRect area = painted.area.Intersect(layer.clip);
+    const PaintedArea painted = AreaOf(e);
+    const PixelRect area = Offset(painted.area, layer.box.x0, layer.box.y0).Intersect(layer.clip);
     if (area.Empty()) continue;
     if (std::any_of(opaque_above_.begin(), opaque_above_.end(),
                     [&](const PixelRect& above) { return Holds(above, area); })) {
@@ -238,111 +224,14 @@ void Renderer::CollectLayer(const UserControl& control, Layer& layer) {
   }
 }
 
-Renderer::PaintedArea Renderer::AreaOf(const Element& e, const PixelRect& box) {
-  const PixelRect bounds = Offset(ToPixelRect(e.GetBounds()), box.x0, box.y0);
-  if (e.Kind() != ElementKind::kImage) return {bounds, false};
-  const ImageElement& image = static_cast<const ImageElement&>(e);
-  const class Picture* picture = image.Picture().get();
-  if (!picture || picture->Width() <= 0 || picture->Height() <= 0) return {};
-  if (image.Stretch()) return {bounds, !picture->HasTransparency()};
-  const PixelRect drawn = bounds.Intersect(
-      {bounds.x0, bounds.y0, bounds.x0 + picture->Width(), bounds.y0 + picture->Height()});
-  return {drawn, !picture->HasTransparency()};
-}
-
 void Renderer::PaintLayer(const UserControl& control, const Layer& layer) {
   if (layer.clip.Empty()) return;
-  if (!layer.covered) frame_.Fill(layer.clip, ResolveColor(control.BackColor()));
-  const int ox = layer.box.x0;
-  const int oy = layer.box.y0;
-  for (auto it = layer.elements.rbegin(); it != layer.elements.rend(); ++it) {
-    const Element* e = *it;
-    if (e->Kind() == ElementKind::kImage) {
-      PaintImage(static_cast<const ImageElement&>(*e), ox, oy, layer.clip);
-    } else {
-      PaintLabel(static_cast<const LabelElement&>(*e), ox, oy, layer.clip);
-    }
-  }
-}
-
-void Renderer::PaintImage(const ImageElement& image, int ox, int oy, const PixelRect& clip) {
-  const Picture* picture = image.Picture().get();
-  if (!picture) return;
-  const PixelRect box = Offset(ToPixelRect(image.GetBounds()), ox, oy);
-  const PixelRect c = box.Intersect(clip);
-  if (c.Empty()) return;
-  if (image.Stretch()) {
-    frame_.DrawPictureScaled(*picture, box, c, columns_);
-  } else {
-    frame_.DrawPicture(*picture, box.x0, box.y0, c);
-  }
-}
-
-void Renderer::PaintLabel(const LabelElement& label, int ox, int oy, const PixelRect& clip) {
-  const PixelRect box = Offset(ToPixelRect(label.GetBounds()), ox, oy);
-  const PixelRect c = box.Intersect(clip);
-  if (c.Empty()) return;
-  if (label.GetBackStyle() == BackStyle::kOpaque) {
-    frame_.Fill(c, ResolveColor(label.BackColor()));
-  }
-  if (label.Caption().empty()) return;
-  const TextLayout& layout = LayoutFor(label);
-  if (!layout.face) return;
-  FontFace& face = *layout.face;
-  const uint32_t ink = ResolveColor(label.ForeColor());
-  for (size_t i = 0; i < layout.lines.size(); ++i) {
-    const int baseline = box.y0 + static_cast<int>(i) * face.LineHeightPx() + face.AscenderPx();
-    int64_t pen_64 = static_cast<int64_t>(
-                         box.x0 + AlignOffset(label.GetAlignment(), box.Width(), layout.widths[i]))
-                     << 6;
-    for (char32_t cp : layout.lines[i]) {
-      const GlyphBitmap& g = face.Glyph(cp);
-      const int x = static_cast<int>((pen_64 + 32) >> 6) + g.left;
-      const int y = baseline - g.top;
-      pen_64 += g.advance_64;
-      if (g.width <= 0 || g.rows <= 0) continue;
-      frame_.BlendMask(g.coverage.data(), g.width, g.rows, x, y, ink, c);
-    }
-  }
-}
-
-const Renderer::TextLayout& Renderer::LayoutFor(const LabelElement& label) {
-  TextLayout& layout = layouts_[&label];
-  layout.used = stamp_;
-  if (layout.id == label.Id() && layout.caption == label.Caption() &&
-      layout.font == label.GetFont()) {
-    return layout;
-  }
-  layout.id = label.Id();
-  layout.caption = label.Caption();
-  layout.font = label.GetFont();
-  layout.lines.clear();
-  layout.widths.clear();
-  try {
-    layout.face = &FontFace::For(layout.font);
-  } catch (const std::exception&) {
-    // A font with no face draws no text; the label's background is still painted.
-    layout.face = nullptr;
-    return layout;
-  }
-  for (std::string_view line : SplitLines(layout.caption)) {
-    layout.lines.push_back(DecodeUtf8(line));
-    layout.widths.push_back(layout.face->LineWidthPx(layout.lines.back()));
-  }
-  return layout;
-}
-
-void Renderer::PruneLayouts() {
-  ++stamp_;
-  for (const UserControl* c : form_.Controls()) {
-    for (const Element* e : c->GetSurface().ZOrdered()) {
-      if (e->Kind() != ElementKind::kLabel) continue;
-      auto it = layouts_.find(static_cast<const LabelElement*>(e));
-      if (it != layouts_.end() && it->second.id == e->Id()) it->second.used = stamp_;
-    }
-  }
-  std::erase_if(layouts_, [&](const auto& entry) { return entry.second.used != stamp_; });
-  prune_limit_ = 2 * layouts_.size() + 256;
+  Painter::Saver saver(painter_);
+  painter_.ClipTo(layer.clip);
+  if (!layer.covered) painter_.Fill(layer.clip, ResolveColor(control.BackColor()));
+  painter_.Translate(layer.box.x0, layer.box.y0);
+  ElementPainter elements(painter_, layouts_);
+  for (auto it = layer.elements.rbegin(); it != layer.elements.rend(); ++it) elements.Paint(**it);
 }
 
 }  // namespace zel::ui

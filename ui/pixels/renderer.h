@@ -2,21 +2,17 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
-#include <unordered_map>
 #include <vector>
 
-#include "ui/model/font.h"
-#include "ui/pixels/framebuffer.h"
 #include "ui/model/geometry.h"
+#include "ui/pixels/framebuffer.h"
+#include "ui/pixels/painter.h"
+#include "ui/pixels/text_layouts.h"
 
 namespace zel::ui {
 
 class Element;
 class Form;
-class FontFace;
-class ImageElement;
-class LabelElement;
 class UserControl;
 
 // The one conversion from twips to pixels: an edge at t twips lies at pixel floor(t/15 + 0.5).
@@ -54,15 +50,6 @@ class Renderer {
     uint32_t back_color;
     bool operator==(const ControlState&) const = default;
   };
-  struct TextLayout {
-    uint64_t id = 0;  // the element's id: a freed element's address may come back
-    std::string caption;
-    Font font;
-    FontFace* face = nullptr;  // null when no face could be found for the font
-    std::vector<std::u32string> lines;
-    std::vector<int> widths;
-    uint64_t used = 0;
-  };
 
   bool LayoutChanged();
   void CollectDirty();
@@ -77,39 +64,25 @@ class Renderer {
     bool covered = false;
   };
 
-  // The frame pixels an element can paint (for an image, where its picture lands; empty when
-  // it has none) and whether it paints every one of them opaquely.
-  struct PaintedArea {
-    PixelRect area;
-    bool opaque = false;
-  };
   // Opaque pictures above kept per clip to hide the elements under them: enough for the
   // pieces of a lit button or block, few enough to test each element against cheaply.
   static constexpr size_t kMaxOpaqueAbove = 16;
 
   void Paint(const PixelRect& clip);
   void CollectLayer(const UserControl& control, Layer& layer);
-  static PaintedArea AreaOf(const Element& e, const PixelRect& box);
   void PaintLayer(const UserControl& control, const Layer& layer);
-  void PaintImage(const ImageElement& image, int ox, int oy, const PixelRect& clip);
-  void PaintLabel(const LabelElement& label, int ox, int oy, const PixelRect& clip);
-  const TextLayout& LayoutFor(const LabelElement& label);
-  // Drops the layouts of labels that no longer exist.
-  void PruneLayouts();
 
   const Form& form_;
   Framebuffer frame_;
+  Painter painter_;  // draws into frame_
   bool full_ = true;
   uint64_t form_revision_ = 0;
   std::vector<ControlState> controls_;
   std::vector<PixelRect> pending_;       // from Invalidate(), client pixels
   std::vector<PixelRect> dirty_;         // what this Render() repaints
-  std::vector<int> columns_;             // scratch for scaled pictures
   std::vector<Layer> layers_;            // scratch, one per control, kept to spare allocations
   std::vector<PixelRect> opaque_above_;  // scratch for CollectLayer
-  std::unordered_map<const LabelElement*, TextLayout> layouts_;
-  uint64_t stamp_ = 0;
-  size_t prune_limit_ = 256;  // layouts kept before a partial frame prunes too
+  TextLayouts layouts_;
 };
 
 }  // namespace zel::ui

@@ -6,9 +6,9 @@
 #include "ui/model/color.h"
 #include "ui/model/element.h"
 #include "ui/model/font_face.h"
-#include "ui/model/label_element.h"
-#include "ui/pixels/system_colors.h"
 #include "ui/model/text.h"
+#include "ui/pixels/painter.h"
+#include "ui/pixels/system_colors.h"
 
 namespace zel::ui {
 namespace {
@@ -17,8 +17,8 @@ constexpr Color kInfoText = 0x80000017u;
 constexpr Color kInfoBackground = 0x80000018u;
 
 const std::string* TipOf(const Element* e) {
-  if (!e || e->Kind() != ElementKind::kLabel) return nullptr;
-  const std::string& tip = static_cast<const LabelElement*>(e)->ToolTipText();
+  if (!e) return nullptr;
+  const std::string& tip = e->ToolTipText();
   return tip.empty() ? nullptr : &tip;
 }
 
@@ -105,28 +105,27 @@ void Tooltip::Show(const std::string& text, int frame_width, int frame_height) {
 }
 
 void Tooltip::Draw(Framebuffer& frame, const PixelRect& clip) const {
+  Painter painter(frame);
+  painter.ClipTo(clip);
+  Draw(painter);
+}
+
+void Tooltip::Draw(Painter& painter) const {
   if (!visible_) return;
-  const PixelRect c = clip.Intersect(rect_);
-  if (c.Empty()) return;
+  Painter::Saver saver(painter);
+  painter.ClipTo(rect_);
+  if (painter.ClipEmpty()) return;
   const uint32_t ink = ResolveColor(kInfoText);
-  frame.Fill(c, ink);
+  painter.Fill(rect_, ink);
   const PixelRect inner{rect_.x0 + 1, rect_.y0 + 1, rect_.x1 - 1, rect_.y1 - 1};
-  frame.Fill(inner.Intersect(c), ResolveColor(kInfoBackground));
+  painter.ClipTo(inner);
+  painter.Fill(inner, ResolveColor(kInfoBackground));
   FontFace* face = FaceOr(font_);
   if (!face) return;
-  const PixelRect text_clip = inner.Intersect(c);
   int top = inner.y0 + kPaddingY;
   for (std::string_view line : SplitLines(text_)) {
-    const int baseline = top + face->AscenderPx();
-    int64_t pen_64 = static_cast<int64_t>(inner.x0 + kPaddingX) << 6;
-    for (char32_t cp : DecodeUtf8(line)) {
-      const GlyphBitmap& g = face->Glyph(cp);
-      const int x = static_cast<int>((pen_64 + 32) >> 6) + g.left;
-      pen_64 += g.advance_64;
-      if (g.width > 0 && g.rows > 0) {
-        frame.BlendMask(g.coverage.data(), g.width, g.rows, x, baseline - g.top, ink, text_clip);
-      }
-    }
+    painter.DrawTextLine(*face, DecodeUtf8(line), inner.x0 + kPaddingX, top + face->AscenderPx(),
+                         ink);
     top += face->LineHeightPx();
   }
 }

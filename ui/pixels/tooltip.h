@@ -12,6 +12,7 @@
 namespace zel::ui {
 
 class Element;
+class Painter;
 class Surface;
 
 class Tooltip {
@@ -44,6 +45,8 @@ class Tooltip {
 
   // Draws the box over the frame, clipped to `clip`.
   void Draw(Framebuffer& frame, const PixelRect& clip) const;
+  // The same through a painter whose origin is the frame's top-left corner.
+  void Draw(Painter& painter) const;
 
  private:
   struct Target {

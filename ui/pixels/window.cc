@@ -2,23 +2,13 @@
 
 #include <algorithm>
 
-#include "ui/model/element.h"
-#include "ui/pixels/png_writer.h"
 #include "ui/model/surface.h"
 #include "ui/model/user_control.h"
+#include "ui/pixels/png_writer.h"
 
 namespace zel::ui {
-namespace {
 
-uint8_t Bit(MouseButton b) { return static_cast<uint8_t>(b); }
-
-PixelRect BoxOf(const UserControl& c) {
-  return ToPixelRect({c.Left(), c.Top(), c.Width(), c.Height()});
-}
-
-}  // namespace
-
-Window::Window(Form& form) : form_(form), renderer_(form) { HookSurfaces(); }
+Window::Window(Form& form) : form_(form), renderer_(form), router_(form) { HookSurfaces(); }
 
 Window::~Window() {
   for (UserControl* c : form_.Controls()) {
@@ -73,64 +63,21 @@ void Window::WritePng(const std::string& path) { ui::WritePng(Frame(), path); }
 
 // --- routing
 
-bool Window::Holds(const UserControl* control) const {
-  if (!control) return false;
-  const std::vector<UserControl*>& all = form_.Controls();
-  return std::find(all.begin(), all.end(), control) != all.end();
-}
-
-UserControl* Window::ControlAt(int x, int y) const {
-  const std::vector<UserControl*>& all = form_.Controls();
-  for (auto it = all.rbegin(); it != all.rend(); ++it) {
-    if (BoxOf(**it).Contains(x, y)) return *it;
-  }
-  return nullptr;
-}
-
-void Window::Post(UserControl* control, InputType type, MouseButton button) {
-  const PixelRect box = BoxOf(*control);
-  control->GetSurface().PostInput({type, pointer_x_ - box.x0, pointer_y_ - box.y0, button});
-}
-
 void Window::QueueMove(int x, int y) {
-  pointer_x_ = x;
-  pointer_y_ = y;
-  inside_ = true;
-  tooltip_.PointerMoved(x, y, now_ms_);
-  UserControl* over = ControlAt(x, y);
-  if (hover_ != over && Holds(hover_) && !(held_ && hover_ == capture_)) {
-    Post(hover_, InputType::kLeave, MouseButton::kNone);
-  }
-  hover_ = over;
-  // While a button is held the control that took the press follows the pointer anywhere.
-  UserControl* target = held_ && Holds(capture_) ? capture_ : over;
-  if (target) Post(target, InputType::kMove, MouseButton::kNone);
+  tooltip_.Tip().PointerMoved(x, y, now_ms_);
+  router_.Move(x, y);
 }
 
 void Window::QueueDown(MouseButton button) {
-  tooltip_.ButtonPressed();
-  UserControl* target = held_ && Holds(capture_) ? capture_ : ControlAt(pointer_x_, pointer_y_);
-  if (!held_) capture_ = target;
-  held_ |= Bit(button);
-  if (target) Post(target, InputType::kDown, button);
+  tooltip_.Tip().ButtonPressed();
+  router_.Down(button);
 }
 
-void Window::QueueUp(MouseButton button) {
-  if ((held_ & Bit(button)) == 0) return;  // pressed outside the window: not ours
-  held_ &= static_cast<uint8_t>(~Bit(button));
-  if (Holds(capture_)) Post(capture_, InputType::kUp, button);
-  if (held_) return;
-  if (capture_ != hover_ && Holds(capture_)) {
-    Post(capture_, InputType::kLeave, MouseButton::kNone);
-  }
-  capture_ = nullptr;
-}
+void Window::QueueUp(MouseButton button) { router_.Up(button); }
 
 void Window::QueueLeave() {
-  inside_ = false;
-  tooltip_.PointerLeft();
-  if (Holds(hover_)) Post(hover_, InputType::kLeave, MouseButton::kNone);
-  hover_ = nullptr;
+  tooltip_.Tip().PointerLeft();
+  router_.Leave();
 }
 
 void Window::DispatchQueued() {
@@ -154,15 +101,8 @@ void Window::HookSurfaces() {
 
 // --- repaint
 
-const Element* Window::ElementUnderPointer() const {
-  if (!inside_) return nullptr;
-  const UserControl* c = ControlAt(pointer_x_, pointer_y_);
-  if (!c) return nullptr;
-  const PixelRect box = BoxOf(*c);
-  return c->GetSurface().HitTestPixel(pointer_x_ - box.x0, pointer_y_ - box.y0);
-}
-
 void Window::Refresh() {
+  // A handler's DoEvents inside a repaint (or a present) must not start another one.
   if (refresh_depth_ > 0) return;
   ++refresh_depth_;
   struct Done {
@@ -170,27 +110,13 @@ void Window::Refresh() {
     ~Done() { --depth; }
   } done{refresh_depth_};
   HookSurfaces();
-  tooltip_.Update(ElementUnderPointer(), now_ms_, TwipsToPixel(form_.ClientWidth()),
-                  TwipsToPixel(form_.ClientHeight()));
-  const PixelRect tip = tooltip_.Rect();
-  const bool tip_changed =
-      tip != tip_drawn_ || (!tip.Empty() && tooltip_.Text() != tip_drawn_text_);
   // Whatever the old tip covered comes back from the scene.
-  if (tip_changed && !tip_drawn_.Empty()) renderer_.Invalidate(tip_drawn_);
+  renderer_.Invalidate(tooltip_.Update(router_.ElementUnderPointer(), now_ms_,
+                                       TwipsToPixel(form_.ClientWidth()),
+                                       TwipsToPixel(form_.ClientHeight())));
   present_ = renderer_.Render();
-  if (!tip.Empty()) OverlayTooltip();
-  tip_drawn_ = tip;
-  tip_drawn_text_ = tooltip_.Visible() ? tooltip_.Text() : std::string();
+  tooltip_.Overlay(renderer_.MutableFrame(), present_);
   if (!present_.empty()) Present(present_);
-}
-
-void Window::OverlayTooltip() {
-  const PixelRect tip = tooltip_.Rect();
-  bool redraw = tip != tip_drawn_ || tooltip_.Text() != tip_drawn_text_;
-  for (const PixelRect& r : present_) redraw = redraw || r.Intersects(tip);
-  if (!redraw) return;
-  tooltip_.Draw(renderer_.MutableFrame(), tip);
-  present_.push_back(tip.Intersect(renderer_.Frame().Bounds()));
 }
 
 }  // namespace zel::ui

@@ -1,6 +1,7 @@
-// What both window backends share: pointer routing to the controls, the clock, the tooltip,
-// repainting what changed, and scripted input. A backend adds only how time passes, how the
-// OS queue is pumped and how pixels reach the screen.
+// What both window backends share: pointer routing to the controls (pointer_router.h), the
+// clock, the tooltip (tooltip_overlay.h), repainting what changed, and scripted input. A
+// backend adds only how time passes, how the OS queue is pumped and how pixels reach the
+// screen.
 #pragma once
 
 #include <cstdint>
@@ -8,10 +9,12 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/pixels/framebuffer.h"
 #include "ui/model/input.h"
+#include "ui/pixels/framebuffer.h"
+#include "ui/pixels/pointer_router.h"
 #include "ui/pixels/renderer.h"
 #include "ui/pixels/tooltip.h"
+#include "ui/pixels/tooltip_overlay.h"
 
 namespace zel::ui {
 
@@ -47,7 +50,7 @@ class Window {
   const Framebuffer& Frame();
   void WritePng(const std::string& path);
 
-  const Tooltip& GetTooltip() const { return tooltip_; }
+  const Tooltip& GetTooltip() const { return tooltip_.Tip(); }
   Form& GetForm() const { return form_; }
 
  protected:
@@ -61,11 +64,11 @@ class Window {
   // Repaints what changed (tooltip included) and presents it.
   void Refresh();
   void SetNow(int64_t ms) { now_ms_ = ms; }
-  bool PointerInside() const { return inside_; }
+  bool PointerInside() const { return router_.Inside(); }
   // A script is running: a backend leaves the real pointer out so the script alone drives.
   bool Scripting() const { return scripting_ > 0; }
-  int PointerX() const { return pointer_x_; }
-  int PointerY() const { return pointer_y_; }
+  int PointerX() const { return router_.X(); }
+  int PointerY() const { return router_.Y(); }
   Renderer& GetRenderer() { return renderer_; }
 
   // Backend hooks: run by every DoEvents before the queued input is dispatched, and for each
@@ -74,27 +77,15 @@ class Window {
   virtual void Present(const std::vector<PixelRect>& rects) {}
 
  private:
-  UserControl* ControlAt(int x, int y) const;
-  bool Holds(const UserControl* control) const;
-  void Post(UserControl* control, InputType type, MouseButton button);
   void HookSurfaces();
-  const Element* ElementUnderPointer() const;
-  void OverlayTooltip();
 
   Form& form_;
   Renderer renderer_;
-  Tooltip tooltip_;
+  PointerRouter router_;
+  TooltipOverlay tooltip_;
   int64_t now_ms_ = 0;
-  int pointer_x_ = 0;
-  int pointer_y_ = 0;
-  bool inside_ = false;
-  uint8_t held_ = 0;
-  UserControl* hover_ = nullptr;    // the control the pointer is over
-  UserControl* capture_ = nullptr;  // took the press while a button is held
   std::vector<UserControl*> hooked_;
   std::vector<PixelRect> present_;
-  PixelRect tip_drawn_;  // where the tooltip was drawn over the frame
-  std::string tip_drawn_text_;
   int refresh_depth_ = 0;
   int scripting_ = 0;
 };

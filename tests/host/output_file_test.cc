@@ -1,0 +1,190 @@
+// Every file the tools write is written whole or not at all: whatever the target (an old file
+// the write cannot replace, a device, a directory, a path under a missing directory), a failed
+// write raises naming the path and the system's reason, and never removes or truncates what
+// was there.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <ostream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "host/form1.h"
+#include "host/form_design.h"
+#include "host/ribbon_dump.h"
+#include "tests/host/support/temp_dir.h"
+#include "ui/model/error.h"
+#include "ui/model/error_numbers.h"
+#include "ui/model/property_bag.h"
+#include "ui/pixels/png_writer.h"
+
+namespace zel::host {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Each writes something well past kSizeLimit to the path.
+using Writer = std::function<void(const std::string& path)>;
+constexpr rlim_t kSizeLimit = 4096;
+
+void WriteNoisyPng(const std::string& path) {
+  ui::Framebuffer frame(96, 96);
+  std::mt19937 random(7);
+  for (int y = 0; y < frame.Height(); ++y) {
+    for (int x = 0; x < frame.Width(); ++x) frame.Row(y)[x] = random() | 0xFF000000u;
+  }
+  ui::WritePng(frame, path);
+}
+
+// Loaded before any size limit applies: its skin pictures go through temporary files too.
+const Form1& DemoForm() {
+  static Form1* form = [] {
+    auto* loaded = new Form1(BuiltInFormDesign());
+    loaded->Form_Load();
+    return loaded;
+  }();
+  return *form;
+}
+
+void WriteDemoDump(const std::string& path) {
+  WriteRibbonDump(DemoForm().ZelRibbon1, path, "form1");
+}
+
+void WriteBigPropertySet(const std::string& path) {
+  ui::PropertyBag bag;
+  bag.Write("Text", std::string(3 * kSizeLimit, 'x'), "");
+  bag.SaveFile(path);
+}
+
+enum class Target { kOldFileUnderSizeLimit, kFullDevice, kDirectory, kMissingDirectory };
+
+struct OutputCase {
+  const char* writer_name;
+  Writer write;
+  Target target;
+  const char* reason;  // the system's text the error must carry
+};
+
+void PrintTo(const OutputCase& c, std::ostream* os) {
+  static const char* const kTargets[] = {"an old file under a size limit", "/dev/full",
+                                         "a directory", "a path under a missing directory"};
+  *os << c.writer_name << " into " << kTargets[static_cast<int>(c.target)];
+}
+
+// Runs the write in a child, under a file size limit, and hands back what it raised.
+std::string DescriptionFromChild(const Writer& write, const std::string& path, bool limited) {
+  int pipe_fds[2];
+  if (pipe(pipe_fds) != 0) return "no pipe";
+  const pid_t child = fork();
+  if (child == 0) {
+    close(pipe_fds[0]);
+    std::string result = "no error";
+    if (limited) {
+      signal(SIGXFSZ, SIG_IGN);
+      rlimit small{kSizeLimit, kSizeLimit};
+      setrlimit(RLIMIT_FSIZE, &small);
+    }
+    try {
+      write(path);
+    } catch (const Error& e) {
+      result = std::to_string(e.Number()) + " " + e.Description();
+    }
+    (void)!::write(pipe_fds[1], result.data(), result.size());
+    _exit(0);
+  }
+  close(pipe_fds[1]);
+  std::string result;
+  char chunk[512];
+  for (ssize_t n; (n = read(pipe_fds[0], chunk, sizeof chunk)) > 0;) result.append(chunk, n);
+  close(pipe_fds[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  return result;
+}
+
+class OutputFileTest : public ::testing::TestWithParam<OutputCase> {
+ protected:
+  std::vector<std::string> Entries() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir_.Path())) {
+      names.push_back(entry.path().filename().string());
+    }
+    return names;
+  }
+
+  test_support::TempDir dir_;
+};
+
+TEST_P(OutputFileTest, FailsNamingPathAndReasonAndKeepsWhatWasThere) {
+  const OutputCase& c = GetParam();
+  const std::string old_bytes = "the old file, which must survive";
+  std::string path = "/dev/full";
+  if (c.target == Target::kOldFileUnderSizeLimit) path = dir_.Write("out", old_bytes);
+  if (c.target == Target::kDirectory) fs::create_directory(path = dir_.Path() + "/out");
+  if (c.target == Target::kMissingDirectory) path = dir_.Path() + "/missing/out";
+  const std::vector<std::string> before = Entries();
+  DemoForm();
+
+  const std::string error =
+      DescriptionFromChild(c.write, path, c.target == Target::kOldFileUnderSizeLimit);
+
+  EXPECT_EQ(error.rfind(std::to_string(ui::kErrFileIo) + " " + path + ": ", 0), 0u) << error;
+  EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+  EXPECT_EQ(Entries(), before);
+  if (c.target == Target::kOldFileUnderSizeLimit) {
+    EXPECT_EQ(test_support::ReadBytes(path), old_bytes);
+  }
+  if (c.target == Target::kFullDevice) {
+    struct stat info;
+    ASSERT_EQ(stat(path.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISCHR(info.st_mode));
+  }
+  if (c.target == Target::kDirectory) EXPECT_TRUE(fs::is_directory(path));
+}
+
+std::vector<OutputCase> AllOutputCases() {
+  const std::pair<const char*, Writer> writers[] = {
+      {"PNG", WriteNoisyPng}, {"Dump", WriteDemoDump}, {"PropertySet", WriteBigPropertySet}};
+  const std::pair<Target, const char*> targets[] = {
+      {Target::kOldFileUnderSizeLimit, "File too large"},
+      {Target::kFullDevice, "No space left on device"},
+      {Target::kDirectory, "Is a directory"},
+      {Target::kMissingDirectory, "No such file or directory"}};
+  std::vector<OutputCase> cases;
+  for (const auto& [name, write] : writers) {
+    for (const auto& [target, reason] : targets) cases.push_back({name, write, target, reason});
+  }
+  return cases;
+}
+
+std::string CaseName(const ::testing::TestParamInfo<OutputCase>& info) {
+  static const char* const kTargets[] = {"OldFileUnderSizeLimit", "FullDevice", "Directory",
+                                         "MissingDirectory"};
+  return std::string(info.param.writer_name) + "_" + kTargets[static_cast<int>(info.param.target)];
+}
+
+INSTANTIATE_TEST_SUITE_P(WritersAndTargets, OutputFileTest, ::testing::ValuesIn(AllOutputCases()),
+                         CaseName);
+
+// A successful write over an old file keeps its mode and leaves nothing beside it.
+TEST(OutputFileModeTest, ReplacesTheOldFileKeepingItsMode) {
+  test_support::TempDir dir;
+  const std::string path = dir.Write("out.png", "old");
+  ASSERT_EQ(chmod(path.c_str(), 0640), 0);
+  WriteNoisyPng(path);
+  EXPECT_EQ(test_support::ReadBytes(path).substr(1, 3), "PNG");
+  EXPECT_EQ(fs::status(path).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator()), 1);
+}
+
+}  // namespace
+}  // namespace zel::host

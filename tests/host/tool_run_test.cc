@@ -1,0 +1,102 @@
+// The real form1 and ribbon-view as a shell runs them: an output that is also an input is
+// refused before anything is written, a lost event line fails the run, and a script that
+// cannot be read says why.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <ostream>
+#include <string>
+
+#include "tests/host/support/temp_dir.h"
+
+namespace zel::host {
+namespace {
+
+struct ToolCase {
+  const char* name;
+  // Run by /bin/sh in a folder holding d.json (a design), r.json (a ribbon file) and
+  // click.txt (a script clicking the first tab).
+  const char* command;
+  const char* message;  // expected on standard error
+  const char* kept;     // an input that must come out unchanged, or nullptr
+};
+
+void PrintTo(const ToolCase& c, std::ostream* os) { *os << c.name << ": " << c.command; }
+
+const ToolCase kToolCases[] = {
+    {"DumpOverRibbonFile", "$RIBBON_VIEW r.json --dump r.json", "refused", "r.json"},
+    {"DumpOverRibbonFileWrittenOtherwise", "$RIBBON_VIEW r.json --dump ./r.json", "refused",
+     "r.json"},
+    {"PngOverDesign", "$FORM1 --design d.json --headless d.json", "refused", "d.json"},
+    {"PngOverDesignThroughALink",
+     "ln -s d.json link.json && $FORM1 --design d.json --headless link.json", "refused", "d.json"},
+    {"DumpOverScript", "$FORM1 --headless o.png --script click.txt --dump \"$PWD/click.txt\"",
+     "refused", "click.txt"},
+    {"EventsIntoAFullOutput", "$FORM1 --headless o.png --script click.txt --events >/dev/full",
+     "cannot write the events to standard output: No space left on device", nullptr},
+    {"EventsIntoAClosedOutput", "$FORM1 --headless o.png --script click.txt --events >&-",
+     "cannot write the events to standard output: Bad file descriptor", nullptr},
+    {"ScriptIsADirectory", "mkdir dir && $FORM1 --headless o.png --script dir",
+     "dir: cannot read the script: Is a directory", nullptr},
+    {"EndlessDesign", "$FORM1 --design /dev/zero --headless o.png",
+     "/dev/zero: the form design file is larger than the 16 MiB limit", nullptr},
+    {"EndlessRibbonFile", "$RIBBON_VIEW /dev/zero --headless o.png",
+     "/dev/zero: the ribbon file is larger than the 16 MiB limit", nullptr},
+    {"ScriptIsMissing", "$FORM1 --headless o.png --script none.txt",
+     "none.txt: cannot open the script: No such file or directory", nullptr},
+};
+
+class ToolRunTest : public ::testing::TestWithParam<ToolCase> {
+ protected:
+  ToolRunTest() {
+    design_ = test_support::ReadBytes(std::string(ZEL_SOURCE_DIR) + "/host/form1.design.json");
+    dir_.Write("d.json", design_);
+    dir_.Write("r.json", kRibbonFile);
+    dir_.Write("click.txt", kClick);
+  }
+
+  // Exit status and standard error of the command, run inside the folder.
+  std::pair<int, std::string> Run(const std::string& command) const {
+    const std::string script = "cd '" + dir_.Path() +
+                               "' && FORM1='" ZEL_FORM1 "' RIBBON_VIEW='" ZEL_RIBBON_VIEW "' && " +
+                               command + " 2>err.txt";
+    const int status = std::system(("/bin/sh -c \"" + Escaped(script) + "\"").c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1,
+            test_support::ReadBytes(dir_.Path() + "/err.txt")};
+  }
+
+  static std::string Escaped(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+      if (c == '"' || c == '\\' || c == '$' || c == '`') out += '\\';
+      out += c;
+    }
+    return out;
+  }
+
+  static constexpr const char* kRibbonFile = R"({"tabs": [{"id": "1", "caption": "Home"}]})";
+  static constexpr const char* kClick = "click 30 10\n";
+  test_support::TempDir dir_;
+  std::string design_;
+};
+
+TEST_P(ToolRunTest, FailsWithAMessageAndKeepsTheInput) {
+  const ToolCase& c = GetParam();
+  const auto [status, err] = Run(c.command);
+  EXPECT_NE(status, 0) << err;
+  EXPECT_NE(err.find(c.message), std::string::npos) << err;
+  if (c.kept != nullptr) {
+    const std::string kept = test_support::ReadBytes(dir_.Path() + "/" + c.kept);
+    const std::string expected = std::string(c.kept) == "d.json"   ? design_
+                                 : std::string(c.kept) == "r.json" ? kRibbonFile
+                                                                   : kClick;
+    EXPECT_EQ(kept, expected);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, ToolRunTest, ::testing::ValuesIn(kToolCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace zel::host

@@ -1,0 +1,50 @@
+#include "ui/pixels/text_layouts.h"
+
+#include <exception>
+
+#include "ui/model/font_face.h"
+#include "ui/model/label_element.h"
+#include "ui/model/text.h"
+#include "ui/model/user_control.h"
+
+namespace zel::ui {
+
+const TextLayout& TextLayouts::For(const LabelElement& label) {
+  TextLayout& layout = layouts_[&label];
+  layout.used = stamp_;
+  if (layout.id == label.Id() && layout.caption == label.Caption() &&
+      layout.font == label.GetFont()) {
+    return layout;
+  }
+  layout.id = label.Id();
+  layout.caption = label.Caption();
+  layout.font = label.GetFont();
+  layout.lines.clear();
+  layout.widths.clear();
+  try {
+    layout.face = &FontFace::For(layout.font);
+  } catch (const std::exception&) {
+    // A font with no face draws no text; the label's background is still painted.
+    layout.face = nullptr;
+    return layout;
+  }
+  for (std::string_view line : SplitLines(layout.caption)) {
+    layout.lines.push_back(DecodeUtf8(line));
+    layout.widths.push_back(layout.face->LineWidthPx(layout.lines.back()));
+  }
+  return layout;
+}
+
+void TextLayouts::Prune(const Form& form) {
+  ++stamp_;
+  for (const UserControl* c : form.Controls()) {
+    for (const Element* e : c->GetSurface().ZOrdered()) {
+      auto it = layouts_.find(e);  // only labels were ever laid out
+      if (it != layouts_.end() && it->second.id == e->Id()) it->second.used = stamp_;
+    }
+  }
+  std::erase_if(layouts_, [&](const auto& entry) { return entry.second.used != stamp_; });
+  prune_limit_ = 2 * layouts_.size() + 256;
+}
+
+}  // namespace zel::ui
