@@ -143,7 +143,8 @@ void BM_FrameFull(benchmark::State& state) {
     scene.Window().RepaintAll();
     benchmark::DoNotOptimize(scene.Window().Frame().Row(0));
   }
-  state.counters["elements"] = static_cast<double>(ControlOf(scene.Ribbon()).GetSurface().ZOrdered().size());
+  state.counters["elements"] =
+      static_cast<double>(ControlOf(scene.Ribbon()).GetSurface().ZOrdered().size());
 }
 BENCHMARK(BM_FrameFull)->Unit(benchmark::kMicrosecond);
 

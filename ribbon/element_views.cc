@@ -1,9 +1,8 @@
 // The read-only views hosts get through ZelRibbon::Elements().
-#include "zelribbon/ribbon_elements.h"
-
 #include "ribbon/elements.h"
 #include "ui/model/element_family.h"
 #include "ui/model/label_element.h"
+#include "zelribbon/ribbon_elements.h"
 
 namespace zel {
 namespace {
@@ -38,22 +37,38 @@ bool FamilyView::IsLoaded(int index) const { return family_->IsLoaded(index); }
 std::vector<int> FamilyView::LoadedIndexes() const { return family_->LoadedIndexes(); }
 
 RibbonElementsView ViewsOf(const RibbonElements& e) {
-  return {FamilyView(e.ButMouse),          FamilyView(e.Glip_on),
-          FamilyView(e.Glip_off),          FamilyView(e.Button_left_over),
-          FamilyView(e.Button_center_over), FamilyView(e.Button_right_over),
-          FamilyView(e.Cat_Dlg_over),      FamilyView(e.Cat_Dlg_on),
-          FamilyView(e.Cat_Dlg),           FamilyView(e.Button_Icon),
-          FamilyView(e.Button_Caption),    FamilyView(e.Button_right),
-          FamilyView(e.Button_center),     FamilyView(e.Button_left),
-          FamilyView(e.TabMouse),          FamilyView(e.Tab_caption),
-          FamilyView(e.Tab_right),         FamilyView(e.Tab_center),
-          FamilyView(e.Tab_left),          FamilyView(e.Tab_left_over),
-          FamilyView(e.Tab_center_over),   FamilyView(e.Tab_right_over),
-          FamilyView(e.CatMouse),          FamilyView(e.Cat_Caption),
-          FamilyView(e.Cat_Right_on),      FamilyView(e.Cat_Center_on),
-          FamilyView(e.Cat_Left_on),       FamilyView(e.Cat_Right_off),
-          FamilyView(e.Cat_Left_off),      FamilyView(e.Cat_Center_off),
-          FamilyView(e.BarraLeft),         FamilyView(e.BarraRight),
+  return {FamilyView(e.ButMouse),
+          FamilyView(e.Glip_on),
+          FamilyView(e.Glip_off),
+          FamilyView(e.Button_left_over),
+          FamilyView(e.Button_center_over),
+          FamilyView(e.Button_right_over),
+          FamilyView(e.Cat_Dlg_over),
+          FamilyView(e.Cat_Dlg_on),
+          FamilyView(e.Cat_Dlg),
+          FamilyView(e.Button_Icon),
+          FamilyView(e.Button_Caption),
+          FamilyView(e.Button_right),
+          FamilyView(e.Button_center),
+          FamilyView(e.Button_left),
+          FamilyView(e.TabMouse),
+          FamilyView(e.Tab_caption),
+          FamilyView(e.Tab_right),
+          FamilyView(e.Tab_center),
+          FamilyView(e.Tab_left),
+          FamilyView(e.Tab_left_over),
+          FamilyView(e.Tab_center_over),
+          FamilyView(e.Tab_right_over),
+          FamilyView(e.CatMouse),
+          FamilyView(e.Cat_Caption),
+          FamilyView(e.Cat_Right_on),
+          FamilyView(e.Cat_Center_on),
+          FamilyView(e.Cat_Left_on),
+          FamilyView(e.Cat_Right_off),
+          FamilyView(e.Cat_Left_off),
+          FamilyView(e.Cat_Center_off),
+          FamilyView(e.BarraLeft),
+          FamilyView(e.BarraRight),
           FamilyView(e.Barra2)};
 }
 

@@ -49,8 +49,8 @@ ZEL_API PicturePtr DecodeGif(std::span<const uint8_t> bytes);
 }  // namespace zel::ui
 
 namespace zel {
+using ui::DecodeGif;
+using ui::LoadPicture;
 using ui::Picture;
 using ui::PicturePtr;
-using ui::LoadPicture;
-using ui::DecodeGif;
 }  // namespace zel

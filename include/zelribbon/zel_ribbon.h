@@ -50,9 +50,8 @@ class ZelRibbon {
   ZEL_API void AddTab(std::string_view zID, std::string_view zCaption);
   ZEL_API void AddCat(std::string_view zID, std::string_view zTab, std::string_view zCaption,
                       bool zDlgButton);
-  ZEL_API void AddButton(std::string_view zID, std::string_view zSubCat,
-                         std::string_view zCaption, int16_t zPicture, bool zMore = false,
-                         std::string_view zToolTip = "");
+  ZEL_API void AddButton(std::string_view zID, std::string_view zSubCat, std::string_view zCaption,
+                         int16_t zPicture, bool zMore = false, std::string_view zToolTip = "");
   int16_t Theme() const { return Theme_; }
   // Clamps to 0..2 (anything else becomes 0), stores, marks "Theme" changed, applies it.
   ZEL_API void SetTheme(int16_t New_Theme);

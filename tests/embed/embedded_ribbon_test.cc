@@ -36,9 +36,15 @@ void FillLikeTheDemo(ZelRibbon& r, const ui::ImageList& icons, bool extras) {
   r.SetButtonCenter(false);
   r.AddTab("1", "EMPRESA");
   if (extras) r.AddTab("9", "EXTRA");
-  r.AddCat("1", "1", "  Usuario             Contrase\xC3\xB1" "a    Sucursal ", false);
+  r.AddCat("1", "1",
+           "  Usuario             Contrase\xC3\xB1"
+           "a    Sucursal ",
+           false);
   r.AddCat("2", "1", "USUARIO", false);
-  r.AddCat("3", "2", "Ingrese la Contrase\xC3\xB1" "a", false);
+  r.AddCat("3", "2",
+           "Ingrese la Contrase\xC3\xB1"
+           "a",
+           false);
   r.AddButton("0", "2", "INGRESO", 7, false, extras ? "Log in" : "");
   r.AddButton("1", "2", "SALIDA", 6);
   r.Refresh();
@@ -127,8 +133,9 @@ void PrintTo(const DamageCase& c, std::ostream* out) { *out << c.name; }
 
 Step MoveOnto(const char* family, int index) {
   return {std::string("move onto ") + family, [=](EmbeddedRibbon& h) {
-            const FamilyView& f = family == std::string("ButMouse") ? h.Ribbon().Elements().ButMouse
-                                                                    : h.Ribbon().Elements().TabMouse;
+            const FamilyView& f = family == std::string("ButMouse")
+                                      ? h.Ribbon().Elements().ButMouse
+                                      : h.Ribbon().Elements().TabMouse;
             const Point p = Centre(f, index);
             h.PointerMove(p.x, p.y);
           }};
@@ -181,10 +188,11 @@ INSTANTIATE_TEST_SUITE_P(
         {"NothingHappens", {Nothing(), Leave()}},
         {"HoverAButtonThenATab", {MoveOnto("ButMouse", 1), MoveOnto("TabMouse", 1)}},
         {"PressAndReleaseAButton", {MoveOnto("ButMouse", 1), Press(), Release()}},
-        {"ClickTheOtherTab", {MoveOnto("TabMouse", 1), Press(false), Release(),
-                              MoveOnto("TabMouse", 0), Press(false), Release()}},
-        {"TooltipComesDue", {MoveOnto("ButMouse", 1), Wait(499, false), Wait(1, true),
-                             MoveOnto("TabMouse", 1)}},
+        {"ClickTheOtherTab",
+         {MoveOnto("TabMouse", 1), Press(false), Release(), MoveOnto("TabMouse", 0), Press(false),
+          Release()}},
+        {"TooltipComesDue",
+         {MoveOnto("ButMouse", 1), Wait(499, false), Wait(1, true), MoveOnto("TabMouse", 1)}},
     }),
     [](const auto& info) { return info.param.name; });
 
@@ -224,8 +232,8 @@ TEST_F(EmbeddedRibbonTest, PointerCallsRaiseTheEventsBeforeReturning) {
     events.push_back("TabClick " + id + " " + caption);
   };
   FillLikeTheDemo(host.Ribbon(), icons_, true);
-  for (const Step& s : {MoveOnto("ButMouse", 2), Press(), Release(), MoveOnto("TabMouse", 1),
-                        Press(), Release()}) {
+  for (const Step& s :
+       {MoveOnto("ButMouse", 2), Press(), Release(), MoveOnto("TabMouse", 1), Press(), Release()}) {
     s.run(host);
   }
   EXPECT_EQ(events, (std::vector<std::string>{"ButtonClick 1 SALIDA", "TabClick 9 EXTRA"}));
@@ -316,27 +324,27 @@ TEST_P(RefusalTest, RaisesErrorFiveAndChangesNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Calls, RefusalTest,
     testing::ValuesIn(std::vector<RefusalCase>{
-        {"NullBuffer", [](EmbeddedRibbon& h, auto&) {
-           h.Render(nullptr, h.Width() * 4, PixelFormat::kRGBA8888);
-         }},
-        {"StrideBelowTheWidth", [](EmbeddedRibbon& h, auto& b) {
+        {"NullBuffer", [](EmbeddedRibbon& h,
+                          auto&) { h.Render(nullptr, h.Width() * 4, PixelFormat::kRGBA8888); }},
+        {"StrideBelowTheWidth",
+         [](EmbeddedRibbon& h, auto& b) {
            h.Render(b.data(), h.Width() * 4 - 1, PixelFormat::kRGBA8888);
          }},
-        {"NegativeStride", [](EmbeddedRibbon& h, auto& b) {
+        {"NegativeStride",
+         [](EmbeddedRibbon& h, auto& b) {
            h.Render(b.data(), -h.Width() * 4, PixelFormat::kBGRA8888);
          }},
-        {"UnknownFormat", [](EmbeddedRibbon& h, auto& b) {
+        {"UnknownFormat",
+         [](EmbeddedRibbon& h, auto& b) {
            h.Render(b.data(), h.Width() * 4, static_cast<PixelFormat>(7));
          }},
         {"PressOfNoButton", [](EmbeddedRibbon& h, auto&) { h.PointerDown(MouseButton::kNone); }},
-        {"ReleaseOfTwoButtons", [](EmbeddedRibbon& h, auto&) {
-           h.PointerUp(static_cast<MouseButton>(3));
-         }},
+        {"ReleaseOfTwoButtons",
+         [](EmbeddedRibbon& h, auto&) { h.PointerUp(static_cast<MouseButton>(3)); }},
         {"TimeGoingBack", [](EmbeddedRibbon& h, auto&) { h.AdvanceTime(-1); }},
         {"ResizeToZero", [](EmbeddedRibbon& h, auto&) { h.Resize(0); }},
-        {"ResizePastTheWidest", [](EmbeddedRibbon& h, auto&) {
-           h.Resize(EmbeddedRibbon::kMaxWidth + 1);
-         }},
+        {"ResizePastTheWidest",
+         [](EmbeddedRibbon& h, auto&) { h.Resize(EmbeddedRibbon::kMaxWidth + 1); }},
     }),
     [](const auto& info) { return info.param.name; });
 

@@ -31,8 +31,8 @@ void ThemeRounds(int first_theme, const std::shared_ptr<LiveFileMonitor>& monito
     form.AddControl(&ControlOf(ribbon));
     ribbon.UserControl_InitProperties();
     ControlOf(ribbon).SetSize(9525, 1740);
-    SetPictureLoader(ribbon, 
-        skins::ResourcePictureLoader(std::make_shared<MonitoredSystemCalls>(monitor), {}));
+    SetPictureLoader(
+        ribbon, skins::ResourcePictureLoader(std::make_shared<MonitoredSystemCalls>(monitor), {}));
     ribbon.SetImageList(&fuzz::DemoIcons());
     ribbon.AddTab("1", "Home \xE2\x82\xAC " + std::to_string(first_theme));
     ribbon.AddCat("c", "1", "Group", true);

@@ -178,8 +178,8 @@ TEST_P(SingleButtonTest, LaysOutFromMeasuredSizes) {
   r.SetTheme(0);
   r.SetButtonCenter(ui::Variant(c.centre));
   if (c.icon == Icon::kMatchCaption) {
-    const ui::TextExtent text =
-        ControlOf(r).GetSurface().Measurer().Measure(Label(r, "Button_Caption", 0).GetFont(), c.caption);
+    const ui::TextExtent text = ControlOf(r).GetSurface().Measurer().Measure(
+        Label(r, "Button_Caption", 0).GetFont(), c.caption);
     icons.Add(test_support::SolidPicture(static_cast<int>(text.width / 15), 32));
   } else {
     icons.Add(test_support::SolidPicture(c.icon_w, c.icon_h));

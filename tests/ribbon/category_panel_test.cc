@@ -327,7 +327,8 @@ TEST_F(TabSwitchTest, NestedRebuildLeavesThePanelOfTheLastSelectedTab) {
   test_support::ClickNow(reference, "TabMouse", 1);
 
   // The pointer first lights a button of the panel being replaced, then clicks tab 1.
-  ControlOf(r).GetSurface().PostInput(test_support::EventAtCentre(r, "ButMouse", 11, ui::InputType::kMove));
+  ControlOf(r).GetSurface().PostInput(
+      test_support::EventAtCentre(r, "ButMouse", 11, ui::InputType::kMove));
   test_support::QueueClick(r, "TabMouse", 1);
   r.Refresh();
 

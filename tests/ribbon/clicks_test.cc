@@ -323,7 +323,8 @@ class ThrowingHandlerTest : public InteractionTest,
 
 TEST_P(ThrowingHandlerTest, IsReportedAndTheRibbonKeepsWorking) {
   std::vector<std::string> reported;
-  ControlOf(r_).GetSurface().SetErrorSink([&](const std::exception& e) { reported.push_back(e.what()); });
+  ControlOf(r_).GetSurface().SetErrorSink(
+      [&](const std::exception& e) { reported.push_back(e.what()); });
   int calls = 0;
   r_.*GetParam().handler = [&](const std::string&, const std::string&) {
     ++calls;

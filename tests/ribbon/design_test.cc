@@ -200,7 +200,8 @@ TEST(CreationTest, BackgroundPiecesAreSingleElements) {
   ZelRibbon r;
   for (const char* family : kBackground) {
     SCOPED_TRACE(family);
-    EXPECT_THAT([&] { ControlOf(r).GetSurface().Family(family)->Load(1); }, RaisesNumber(ui::kErrNotAPool));
+    EXPECT_THAT([&] { ControlOf(r).GetSurface().Family(family)->Load(1); },
+                RaisesNumber(ui::kErrNotAPool));
     EXPECT_EQ(ControlOf(r).GetSurface().Family(family)->UBound(), 0);
   }
 }

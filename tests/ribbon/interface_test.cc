@@ -156,10 +156,10 @@ TEST(ThemeReassignmentTest, OutOfRangeValueReplacesAnEarlierTheme) {
 TEST(ThemeLoadFailureTest, ValueIsStoredAndMarkedBeforeThePictureFails) {
   RibbonForm form;
   ZelRibbon& r = form.ribbon;
-  SetPictureLoader(r, 
-      skins::ResourcePictureLoader(nullptr, [](std::string_view, int) -> std::span<const uint8_t> {
-        throw Error(ui::kErrResourceNotFound, "test", "no skins here");
-      }));
+  SetPictureLoader(r, skins::ResourcePictureLoader(
+                          nullptr, [](std::string_view, int) -> std::span<const uint8_t> {
+                            throw Error(ui::kErrResourceNotFound, "test", "no skins here");
+                          }));
   EXPECT_THAT([&] { r.SetTheme(1); }, RaisesNumber(ui::kErrResourceNotFound));
   EXPECT_EQ(r.Theme(), 1);
   EXPECT_TRUE(r.IsPropertyChanged("Theme"));

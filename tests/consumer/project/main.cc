@@ -53,8 +53,8 @@ int main() {
 
   const int stride = host.Width() * 4 + 16;  // a stride wider than the row is allowed
   std::vector<uint8_t> pixels(static_cast<size_t>(stride) * host.Height(), 0);
-  std::vector<zel::PixelRect> changed = host.Render(pixels.data(), stride,
-                                                    zel::PixelFormat::kRGBA8888);
+  std::vector<zel::PixelRect> changed =
+      host.Render(pixels.data(), stride, zel::PixelFormat::kRGBA8888);
   Check(changed.size() == 1 && changed[0] == zel::PixelRect{0, 0, 640, 116},
         "the first render writes everything");
   Check(pixels[3] == 255 && pixels[stride * 100 + 600 * 4 + 3] == 255, "alpha is 255");
@@ -86,7 +86,8 @@ int main() {
   Check(host.Width() == 800 && changed.size() == 1 && changed[0] == zel::PixelRect{0, 0, 800, 116},
         "a resize writes everything at the new width");
 
-  if (failures == 0) std::printf("consumer ok: tabs %d, buttons %d\n", ribbon.Tables().TabCount,
-                                 ribbon.Tables().ButCount);
+  if (failures == 0)
+    std::printf("consumer ok: tabs %d, buttons %d\n", ribbon.Tables().TabCount,
+                ribbon.Tables().ButCount);
   return failures == 0 ? 0 : 1;
 }
