@@ -67,6 +67,8 @@ struct BrokenDesignCase {
   const char* names;  // what the description must name
 };
 
+void PrintTo(const BrokenDesignCase& c, std::ostream* os) { *os << c.name; }
+
 std::function<std::string()> Changed(std::function<void(json&)> change) {
   return [change] {
     json d = GoodDesign();

@@ -66,6 +66,8 @@ struct MalformedCase {
   const char* field;  // how the description names the offending field
 };
 
+void PrintTo(const MalformedCase& c, std::ostream* os) { *os << c.name; }
+
 const MalformedCase kMalformed[] = {
     {"NotJson", R"({"tabs": [)", "not valid JSON"},
     {"TopLevelArray", "[]", "not an object"},

@@ -37,6 +37,8 @@ struct DeepInput {
   std::function<std::string()> text;
 };
 
+void PrintTo(const DeepInput& c, std::ostream* os) { *os << c.name; }
+
 const std::vector<DeepInput>& Inputs() {
   static const std::vector<DeepInput> inputs = {
       // Once a stack overflow: the design's properties were written out again for the bag.

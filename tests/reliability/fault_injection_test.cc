@@ -30,9 +30,9 @@ using ::testing::IsEmpty;
 
 std::string LoadSource() { return skins::ExecutableName() + ".cLoadResPicture"; }
 
-class RibbonFaultTest : public ::testing::Test {
+class RibbonUnderFault : public ::testing::Test {
  protected:
-  RibbonFaultTest() : watch_(ribbon_) {
+  RibbonUnderFault() : watch_(ribbon_) {
     ribbon_.UserControl_InitProperties();
     ControlOf(ribbon_).SetSize(9525, 1740);
     ribbon_.SetImageList(&fuzz::DemoIcons());
@@ -44,6 +44,12 @@ class RibbonFaultTest : public ::testing::Test {
   // Expects `fault` to raise the loader's error with `number` and, when given, the system's
   // text for `code`; then expects nothing left behind and a working control.
   void ExpectCleanFailure(const std::function<void()>& fault, int32_t number, int code = 0) {
+    ExpectLoaderError(fault, number, code);
+    EXPECT_THAT(tmp_.LrpFiles(), IsEmpty());
+    ExpectUsable();
+  }
+
+  void ExpectLoaderError(const std::function<void()>& fault, int32_t number, int code) {
     try {
       fault();
       ADD_FAILURE() << "the fault raised nothing";
@@ -54,8 +60,6 @@ class RibbonFaultTest : public ::testing::Test {
         EXPECT_EQ(e.Description(), skins::ApiErrorText(code));
       }
     }
-    EXPECT_THAT(tmp_.LrpFiles(), IsEmpty());
-    ExpectUsable();
   }
 
   // A later good theme assignment succeeds and the ribbon builds and loads as before.
@@ -80,47 +84,104 @@ class RibbonFaultTest : public ::testing::Test {
   fuzz::RibbonWatch watch_;
 };
 
-TEST_F(RibbonFaultTest, MissingTempDirFailsTheThemeWithTheSystemCode) {
-  ScopedTmpDir::SetTmpDir(tmp_.Path() + "/gone");
-  ExpectCleanFailure([&] { ribbon_.SetTheme(2); }, skins::SystemErrorNumber(ENOENT), ENOENT);
-}
+// What goes wrong under the loader.
+enum class Fault {
+  kTempDirGone,      // TMPDIR names a directory that does not exist
+  kTempDirLocked,    // the directory refuses new files
+  kDiskFull,         // the first write finds no space
+  kResourceDamaged,  // the first resource comes back cut off halfway
+};
 
-TEST_F(RibbonFaultTest, MissingTempDirFailsTheBackground) {
-  ribbon_.SetTheme(0);
-  ScopedTmpDir::SetTmpDir(tmp_.Path() + "/gone");
-  ExpectCleanFailure([&] { ribbon_.LoadBackground(); }, skins::SystemErrorNumber(ENOENT), ENOENT);
-}
+// What the host asks for while the fault holds.
+enum class Request { kTheme0, kTheme2, kBackground };
 
-TEST_F(RibbonFaultTest, UnwritableTempDirFailsTheTheme) {
-  if (geteuid() == 0) {
-    // Permissions do not stop the superuser, so the refusal comes through the seam.
-    UseCalls(std::make_shared<CountdownSystemCalls>(FailingCall::kMakeTemp, 0, EACCES));
-  } else {
+struct RibbonFault {
+  const char* name;
+  Fault fault;
+  Request request;
+  int32_t number;  // the error raised
+  int code;        // the system error whose text is the description, or 0
+};
+
+void PrintTo(const RibbonFault& c, std::ostream* os) { *os << c.name; }
+
+class RibbonFaultTest : public RibbonUnderFault, public ::testing::WithParamInterface<RibbonFault> {
+ protected:
+  void Arrange(Fault fault) {
+    switch (fault) {
+      case Fault::kTempDirGone:
+        ScopedTmpDir::SetTmpDir(tmp_.Path() + "/gone");
+        break;
+      case Fault::kTempDirLocked:
+        LockTempDir();
+        break;
+      case Fault::kDiskFull:
+        UseCalls(std::make_shared<CountdownSystemCalls>(FailingCall::kWrite, 0, ENOSPC));
+        break;
+      case Fault::kResourceDamaged:
+        UseCalls(nullptr, DamagedAt(0));
+        break;
+    }
+  }
+
+  void LockTempDir() {
+    if (geteuid() == 0) {
+      // Permissions do not stop the superuser, so the refusal comes through the seam.
+      UseCalls(std::make_shared<CountdownSystemCalls>(FailingCall::kMakeTemp, 0, EACCES));
+      return;
+    }
     const std::string locked = tmp_.Path() + "/locked";
     ASSERT_EQ(mkdir(locked.c_str(), 0500), 0);
     ScopedTmpDir::SetTmpDir(locked);
   }
-  ExpectCleanFailure([&] { ribbon_.SetTheme(0); }, skins::SystemErrorNumber(EACCES), EACCES);
+
+  void Ask(Request request) {
+    switch (request) {
+      case Request::kTheme0:
+        ribbon_.SetTheme(0);
+        break;
+      case Request::kTheme2:
+        ribbon_.SetTheme(2);
+        break;
+      case Request::kBackground:
+        ribbon_.LoadBackground();
+        break;
+    }
+  }
+};
+
+TEST_P(RibbonFaultTest, RaisesTheLoadersErrorLeavesNoFileAndKeepsTheControlUsable) {
+  const RibbonFault& c = GetParam();
+  if (c.request == Request::kBackground) ribbon_.SetTheme(0);  // while nothing fails yet
+  Arrange(c.fault);
+  ExpectLoaderError([&] { Ask(c.request); }, c.number, c.code);
+  if (c.request != Request::kBackground) {
+    // The value is stored before the pictures are loaded, so the failure keeps it.
+    EXPECT_EQ(ribbon_.Theme(), c.request == Request::kTheme2 ? 2 : 0);
+    EXPECT_TRUE(ribbon_.IsPropertyChanged("Theme"));
+  }
+  EXPECT_THAT(tmp_.LrpFiles(), IsEmpty());
+  ExpectUsable();
 }
 
-TEST_F(RibbonFaultTest, FullTempDirFailsTheThemeAndRemovesThePartFile) {
-  UseCalls(std::make_shared<CountdownSystemCalls>(FailingCall::kWrite, 0, ENOSPC));
-  ExpectCleanFailure([&] { ribbon_.SetTheme(0); }, skins::SystemErrorNumber(ENOSPC), ENOSPC);
-  // 28 | 10000: bit 4 is already set, so the number is not the sum.
-  EXPECT_EQ(skins::SystemErrorNumber(ENOSPC), 10012);
-}
-
-TEST_F(RibbonFaultTest, ResourceDamagedHalfwayIsAnInvalidPicture) {
-  UseCalls(nullptr, DamagedAt(0));
-  ExpectCleanFailure([&] { ribbon_.SetTheme(2); }, ui::kErrInvalidPicture);
-}
-
-TEST_F(RibbonFaultTest, ThemeValueIsStoredBeforeTheFailure) {
-  UseCalls(std::make_shared<CountdownSystemCalls>(FailingCall::kWrite, 0, ENOSPC));
-  EXPECT_THROW(ribbon_.SetTheme(2), Error);
-  EXPECT_EQ(ribbon_.Theme(), 2);
-  EXPECT_TRUE(ribbon_.IsPropertyChanged("Theme"));
-}
+// The numbers are the system code with 10000 or-ed in: 28 | 10000 is 10012, not the sum, as
+// bit 4 is already set.
+INSTANTIATE_TEST_SUITE_P(
+    Faults, RibbonFaultTest,
+    ::testing::Values(RibbonFault{"MissingTempDirFailsTheThemeWithTheSystemCode",
+                                  Fault::kTempDirGone, Request::kTheme2, 10002, ENOENT},
+                      RibbonFault{"MissingTempDirFailsTheBackground", Fault::kTempDirGone,
+                                  Request::kBackground, 10002, ENOENT},
+                      RibbonFault{"UnwritableTempDirFailsTheTheme", Fault::kTempDirLocked,
+                                  Request::kTheme0, 10013, EACCES},
+                      RibbonFault{"FullTempDirFailsTheThemeAndRemovesThePartFile", Fault::kDiskFull,
+                                  Request::kTheme0, 10012, ENOSPC},
+                      RibbonFault{"ResourceDamagedHalfwayIsAnInvalidPicture",
+                                  Fault::kResourceDamaged, Request::kTheme2, ui::kErrInvalidPicture,
+                                  0},
+                      RibbonFault{"ThemeValueIsStoredBeforeTheFailure", Fault::kDiskFull,
+                                  Request::kTheme2, 10012, ENOSPC}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A failure at picture `at` of the 26 a theme loads, of either kind.
 struct PictureFault {
@@ -128,9 +189,15 @@ struct PictureFault {
   bool damaged;  // the resource cut off halfway; otherwise the disk full at its write
 };
 
+std::string CaseName(const PictureFault& fault) {
+  return std::string(skins::kSkinTargets[fault.at].family) +
+         (fault.damaged ? "_Damaged" : "_DiskFull");
+}
+
+void PrintTo(const PictureFault& fault, std::ostream* os) { *os << CaseName(fault); }
+
 std::string Name(const ::testing::TestParamInfo<PictureFault>& info) {
-  return std::string(skins::kSkinTargets[info.param.at].family) +
-         (info.param.damaged ? "_Damaged" : "_DiskFull");
+  return CaseName(info.param);
 }
 
 std::vector<PictureFault> AllPictureFaults() {
@@ -142,7 +209,7 @@ std::vector<PictureFault> AllPictureFaults() {
   return faults;
 }
 
-class PictureFaultTest : public RibbonFaultTest,
+class PictureFaultTest : public RibbonUnderFault,
                          public ::testing::WithParamInterface<PictureFault> {};
 
 TEST_P(PictureFaultTest, FailsTheThemeCleanlyAtThatPicture) {

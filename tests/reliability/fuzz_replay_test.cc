@@ -46,14 +46,19 @@ std::vector<FuzzInput> AllInputs() {
   return inputs;
 }
 
-std::string Name(const ::testing::TestParamInfo<FuzzInput>& info) {
-  std::string name = info.param.path.parent_path().parent_path().filename().string() + "_" +
-                     info.param.target + "_" + info.param.path.stem().string();
+// The input's folder, target and file, e.g. corpus_ribbon_demo.
+std::string CaseName(const FuzzInput& input) {
+  std::string name = input.path.parent_path().parent_path().filename().string() + "_" +
+                     input.target + "_" + input.path.stem().string();
   for (char& c : name) {
     if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
   }
   return name;
 }
+
+void PrintTo(const FuzzInput& input, std::ostream* os) { *os << CaseName(input); }
+
+std::string Name(const ::testing::TestParamInfo<FuzzInput>& info) { return CaseName(info.param); }
 
 class FuzzReplay : public ::testing::TestWithParam<FuzzInput> {};
 

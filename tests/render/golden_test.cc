@@ -155,6 +155,8 @@ struct GoldenCase {
   int tolerance;  // text antialiasing may shift a little between FreeType builds
 };
 
+void PrintTo(const GoldenCase& c, std::ostream* os) { *os << c.name; }
+
 class GoldenTest : public ::testing::TestWithParam<GoldenCase> {};
 
 TEST_P(GoldenTest, MatchesTheCommittedPicture) {

@@ -2,6 +2,7 @@
 // category's caps, the row's buttons 30 twips apart, and the row width that widens the block.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -41,6 +42,8 @@ struct ExampleCase {
   bool button_center;
   ButtonValues a, b;
 };
+
+void PrintTo(const ExampleCase& c, std::ostream* os) { *os << c.name; }
 
 class WorkedExampleTest : public testing::TestWithParam<ExampleCase> {
  protected:
@@ -144,6 +147,8 @@ struct SingleCase {
   bool centre;
 };
 
+void PrintTo(const SingleCase& c, std::ostream* os) { *os << c.name; }
+
 class SingleButtonTest : public testing::TestWithParam<SingleCase> {
  protected:
   test_support::RibbonForm form;
@@ -151,26 +156,74 @@ class SingleButtonTest : public testing::TestWithParam<SingleCase> {
   ui::ImageList icons;
 };
 
-// The button's expected geometry from the sizes its elements measure.
-void ExpectButtonFromSizes(const ZelRibbon& r, int k, float left, bool centre, bool more) {
-  const float cw = El(r, "Button_Caption", k).Width();
-  const float ht = El(r, "Button_Caption", k).Height();
-  const float iw = El(r, "Button_Icon", k).Width();
-  const float hi = El(r, "Button_Icon", k).Height();
-  const float cap = El(r, "Button_left", k).Width();
-  const float gap = 990 - (hi + ht);
-  const float icon_top = !centre ? kButtonTop + 90
-                         : more  ? kButtonTop + (gap - ht / 2) / 2
-                                 : kButtonTop + gap / 2;
-  const float centre_left = left + cap;
-  const bool caption_wider = cw > iw;
-  const float icon_left = caption_wider ? centre_left + (cw - iw) / 2 : centre_left;
-  const float caption_left = caption_wider ? centre_left : centre_left + (iw - cw) / 2;
-  const float w = caption_wider ? cw : iw;
-  ExpectValues(
-      r, k,
-      {left, centre_left, icon_top, icon_top + hi, icon_top + hi + ht + (ht - 60) / 2, caption_left,
-       icon_left, caption_left + (cw - 75) / 2, centre_left + w, 2 * cap + w});
+// Edges of an element, for the relations below.
+float Right(const ui::Element& e) { return e.Left() + e.Width(); }
+float Bottom(const ui::Element& e) { return e.Top() + e.Height(); }
+float MiddleX(const ui::Element& e) { return e.Left() + e.Width() / 2; }
+float MiddleY(const ui::Element& e) { return e.Top() + e.Height() / 2; }
+
+// The frame's three pieces touch, lie on the hit area's row and span exactly its width; the
+// hover frame lies on the plain one.
+void ExpectFrame(const ZelRibbon& r, int k, float left) {
+  const ui::Element& hit = El(r, "ButMouse", k);
+  const ui::Element& cap = El(r, "Button_left", k);
+  const ui::Element& middle = El(r, "Button_center", k);
+  const ui::Element& end = El(r, "Button_right", k);
+  EXPECT_EQ(hit.Left(), left);
+  EXPECT_EQ(hit.Top(), kButtonTop);
+  EXPECT_EQ(hit.Height(), 990);
+  for (const std::string& f : kFrameFamilies) EXPECT_EQ(El(r, f, k).Top(), kButtonTop) << f;
+  EXPECT_EQ(cap.Left(), hit.Left());
+  EXPECT_EQ(middle.Left(), Right(cap));
+  EXPECT_EQ(end.Left(), Right(middle));
+  EXPECT_EQ(Right(end), Right(hit));
+  for (const char* piece : {"left", "center", "right"}) {
+    SCOPED_TRACE(piece);
+    const ui::Element& plain = El(r, std::string("Button_") + piece, k);
+    const ui::Element& over = El(r, std::string("Button_") + piece + "_over", k);
+    EXPECT_EQ(over.Left(), plain.Left());
+    EXPECT_EQ(over.Width(), plain.Width());
+  }
+}
+
+// The wider of icon and caption fills the frame's middle and the other is centred on it; the
+// caption sits right under the icon and the drop-down mark in the middle of the line below it.
+void ExpectContent(const ZelRibbon& r, int k) {
+  const ui::Element& middle = El(r, "Button_center", k);
+  const ui::Element& icon = El(r, "Button_Icon", k);
+  const ui::Element& caption = El(r, "Button_Caption", k);
+  EXPECT_EQ(middle.Width(), std::max(icon.Width(), caption.Width()));
+  EXPECT_EQ(std::min(icon.Left(), caption.Left()), middle.Left());
+  EXPECT_FLOAT_EQ(MiddleX(caption), MiddleX(icon));
+  EXPECT_EQ(caption.Top(), Bottom(icon));
+  for (const char* mark : {"Glip_off", "Glip_on"}) {
+    SCOPED_TRACE(mark);
+    EXPECT_FLOAT_EQ(MiddleX(El(r, mark, k)), MiddleX(caption));
+    EXPECT_FLOAT_EQ(MiddleY(El(r, mark, k)), Bottom(caption) + caption.Height() / 2);
+  }
+}
+
+// Fixed: the icon 90 below the frame's top. Centred: as much room above the icon as below the
+// caption, or, with the mark, half a line less above than below, so that the mark's line is
+// centred too.
+void ExpectVerticalPlacement(const ZelRibbon& r, int k, bool centre, bool more) {
+  const ui::Element& frame = El(r, "Button_center", k);
+  const ui::Element& icon = El(r, "Button_Icon", k);
+  const ui::Element& caption = El(r, "Button_Caption", k);
+  if (!centre) {
+    EXPECT_EQ(icon.Top(), 510);
+    return;
+  }
+  const float above = icon.Top() - frame.Top();
+  const float below = Bottom(frame) - Bottom(caption);
+  EXPECT_FLOAT_EQ(above + (more ? caption.Height() / 2 : 0), below);
+}
+
+void ExpectButtonShape(const ZelRibbon& r, int k, float left, bool centre, bool more) {
+  SCOPED_TRACE("button " + std::to_string(k));
+  ExpectFrame(r, k, left);
+  ExpectContent(r, k);
+  ExpectVerticalPlacement(r, k, centre, more);
 }
 
 TEST_P(SingleButtonTest, LaysOutFromMeasuredSizes) {
@@ -196,7 +249,7 @@ TEST_P(SingleButtonTest, LaysOutFromMeasuredSizes) {
 
   ASSERT_EQ(Bound(r, "ButMouse"), 1);
   EXPECT_EQ(Label(r, "Button_Caption", 1).Caption(), c.caption);
-  ExpectButtonFromSizes(r, 1, 180, c.centre, c.more);
+  ExpectButtonShape(r, 1, 180, c.centre, c.more);
   const float cw = El(r, "Button_Caption", 1).Width();
   const float iw = El(r, "Button_Icon", 1).Width();
   switch (c.icon) {
@@ -271,7 +324,7 @@ class ButtonRowTest : public testing::Test {
     for (int k = first; k <= last; ++k) {
       SCOPED_TRACE("button " + std::to_string(k));
       EXPECT_EQ(El(r, "ButMouse", k).Left(), left);
-      ExpectButtonFromSizes(r, k, left, false, Shown(r, "Glip_off", k));
+      ExpectButtonShape(r, k, left, false, Shown(r, "Glip_off", k));
       left += El(r, "ButMouse", k).Width() + 30;
     }
   }
@@ -322,6 +375,8 @@ struct MatchCase {
   std::vector<std::string> placed;  // IDs placed, in order
 };
 
+void PrintTo(const MatchCase& c, std::ostream* os) { *os << c.name; }
+
 class ButtonMatchTest : public ButtonRowTest, public testing::WithParamInterface<MatchCase> {};
 
 TEST_P(ButtonMatchTest, ComparesOwnersExactly) {
@@ -362,6 +417,8 @@ struct WideCase {
   int buttons;
   bool fits;
 };
+
+void PrintTo(const WideCase& c, std::ostream* os) { *os << c.name; }
 
 class WideRowTest : public ButtonRowTest, public testing::WithParamInterface<WideCase> {};
 

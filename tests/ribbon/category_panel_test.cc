@@ -140,6 +140,8 @@ struct PanelCase {
   std::vector<BlockSpec> blocks;
 };
 
+void PrintTo(const PanelCase& c, std::ostream* os) { *os << c.name; }
+
 class PanelLayoutTest : public CategoryPanelTest, public testing::WithParamInterface<PanelCase> {
  protected:
   // An icon that makes the one button's row exactly the caption-based width.

@@ -48,6 +48,8 @@ struct TemplateCase {
   float font_points = 0;  // 0: not given by the design
 };
 
+void PrintTo(const TemplateCase& c, std::ostream* os) { *os << c.family; }
+
 // In design order.
 const TemplateCase kTemplates[] = {
     {"ButMouse", kLbl, 2040, 1800, 375, 990, false, "", kClear},

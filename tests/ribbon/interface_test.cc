@@ -35,6 +35,10 @@ struct ExtentCase {
   float height;
 };
 
+void PrintTo(const ExtentCase& c, std::ostream* os) {
+  *os << c.width << "_by_" << c.height << "_twips";
+}
+
 class HeightRuleTest : public ::testing::TestWithParam<ExtentCase> {
  protected:
   RibbonForm form_;
@@ -67,6 +71,8 @@ struct ButtonCenterCase {
   Variant value;
   bool stored;
 };
+
+void PrintTo(const ButtonCenterCase& c, std::ostream* os) { *os << c.name; }
 
 const ButtonCenterCase kButtonCenterCases[] = {
     {"Five", Variant(5), true},           {"Zero", Variant(0), false},
@@ -118,6 +124,10 @@ struct ThemeCase {
   ui::Color back_color;  // the applied theme's
   ui::Color fore_color;
 };
+
+void PrintTo(const ThemeCase& c, std::ostream* os) {
+  *os << "Theme" << (c.asked < 0 ? "Minus" : "") << (c.asked < 0 ? -c.asked : c.asked);
+}
 
 class ThemeAssignmentTest : public ::testing::TestWithParam<ThemeCase> {
  protected:
@@ -175,6 +185,8 @@ struct WriteCase {
   bool button_center;
   std::vector<std::pair<std::string, Variant>> written;  // in order
 };
+
+void PrintTo(const WriteCase& c, std::ostream* os) { *os << c.name; }
 
 const WriteCase kWriteCases[] = {
     {"BlackDefaults", 0, false, {}},
@@ -240,6 +252,8 @@ struct RestoreCase {
   bool button_center;
 };
 
+void PrintTo(const RestoreCase& c, std::ostream* os) { *os << c.name; }
+
 const RestoreCase kRestoreCases[] = {
     {"Empty", "{}", 0, false},
     {"Blue", R"({"Theme": 1})", 1, false},
@@ -275,6 +289,8 @@ struct BadRestoreCase {
   const char* json;
   int32_t error;
 };
+
+void PrintTo(const BadRestoreCase& c, std::ostream* os) { *os << c.name; }
 
 const BadRestoreCase kBadRestoreCases[] = {
     {"ButtonCenterText", R"({"ButtonCenter": "abc"})", ui::kErrTypeMismatch},

@@ -72,6 +72,8 @@ struct StripCase {
   std::vector<std::string> captions;
 };
 
+void PrintTo(const StripCase& c, std::ostream* os) { *os << c.name; }
+
 class TabStripLayoutTest : public TabStripTest, public testing::WithParamInterface<StripCase> {};
 
 TEST_P(TabStripLayoutTest, TabsTouchAndHitAreasSpanThem) {
@@ -125,6 +127,8 @@ struct ColourCase {
   int theme;  // -1: none applied
   std::vector<ui::Color> captions;
 };
+
+void PrintTo(const ColourCase& c, std::ostream* os) { *os << c.name; }
 
 class TabCaptionColourTest : public TabStripTest, public testing::WithParamInterface<ColourCase> {};
 
@@ -184,6 +188,8 @@ struct SelectionCase {
   int click;  // tab clicked before the rebuild, -1 for none
   int selected;
 };
+
+void PrintTo(const SelectionCase& c, std::ostream* os) { *os << c.name; }
 
 class TabSelectionLookTest : public TabStripTest,
                              public testing::WithParamInterface<SelectionCase> {};

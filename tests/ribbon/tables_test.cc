@@ -33,6 +33,8 @@ struct CapacityCase {
   std::function<std::vector<std::string>(const RibbonTables&)> ids;
 };
 
+void PrintTo(const CapacityCase& c, std::ostream* os) { *os << c.name; }
+
 template <size_t N>
 std::vector<std::string> AllOf(const std::array<std::string, N>& column) {
   return {column.begin(), column.end()};
@@ -125,6 +127,8 @@ struct StoredTextCase {
   std::function<std::string(ZelRibbon&, const std::string& text)> store;
 };
 
+void PrintTo(const StoredTextCase& c, std::ostream* os) { *os << c.name; }
+
 const StoredTextCase kStoredTextCases[] = {
     {"TabCaption", true,
      [](ZelRibbon& r, const std::string& s) {
@@ -213,6 +217,8 @@ struct MissingIconCase {
   int16_t icon;
   int32_t error;
 };
+
+void PrintTo(const MissingIconCase& c, std::ostream* os) { *os << c.name; }
 
 const MissingIconCase kMissingIconCases[] = {
     {"NoImageList", false, 7, ui::kErrObjectNotSet},

@@ -146,8 +146,10 @@ std::vector<SkinCase> AllSkins() {
   return cases;
 }
 
+void PrintTo(const SkinCase& c, std::ostream* os) { *os << c.type << "_" << c.id; }
+
 std::string SkinName(const testing::TestParamInfo<SkinCase>& info) {
-  return info.param.type + "_" + std::to_string(info.param.id);
+  return ::testing::PrintToString(info.param);
 }
 
 class SkinPictureTest : public testing::TestWithParam<SkinCase> {};
@@ -188,6 +190,8 @@ struct SharedCase {
   std::vector<std::string> types;
 };
 
+void PrintTo(const SharedCase& c, std::ostream* os) { *os << "Picture" << c.id; }
+
 class SharedPictureTest : public testing::TestWithParam<SharedCase> {};
 
 TEST_P(SharedPictureTest, IsByteIdenticalAcrossSets) {
@@ -215,6 +219,8 @@ struct MissingCase {
   std::string type;
   int id;
 };
+
+void PrintTo(const MissingCase& c, std::ostream* os) { *os << c.name; }
 
 class MissingSkinTest : public testing::TestWithParam<MissingCase> {};
 
@@ -244,6 +250,8 @@ struct IconCase {
   int item;
   int size;
 };
+
+void PrintTo(const IconCase& c, std::ostream* os) { *os << "Icon" << c.item; }
 
 class IconFileTest : public testing::TestWithParam<IconCase> {};
 

@@ -43,6 +43,12 @@ struct ErrorTextCase {
   std::string text;
 };
 
+std::string CaseName(const ErrorTextCase& c) {
+  return (c.code < 0 ? "Minus" : "Code") + std::to_string(c.code < 0 ? -c.code : c.code);
+}
+
+void PrintTo(const ErrorTextCase& c, std::ostream* os) { *os << CaseName(c); }
+
 class ApiErrorTextTest : public ::testing::TestWithParam<ErrorTextCase> {};
 
 TEST_P(ApiErrorTextTest, GivesTheLibraryTextOrNothing) {
@@ -53,11 +59,7 @@ INSTANTIATE_TEST_SUITE_P(Codes, ApiErrorTextTest,
                          ::testing::Values(ErrorTextCase{EACCES, "Permission denied"},
                                            ErrorTextCase{ENOSPC, "No space left on device"},
                                            ErrorTextCase{123456, ""}, ErrorTextCase{-1, ""}),
-                         [](const auto& info) {
-                           const int32_t code = info.param.code;
-                           return (code < 0 ? "Minus" : "Code") +
-                                  std::to_string(code < 0 ? -code : code);
-                         });
+                         [](const auto& info) { return CaseName(info.param); });
 
 // --- GetTempDir and GetTempFile
 
@@ -123,6 +125,12 @@ struct SystemErrorCase {
   int32_t number;
 };
 
+std::string CaseName(const SystemErrorCase& c) {
+  return std::string(c.step == Step::kTempDir ? "TempDir" : "Create") + std::to_string(c.code);
+}
+
+void PrintTo(const SystemErrorCase& c, std::ostream* os) { *os << CaseName(c); }
+
 class TempFileErrorTest : public ::testing::TestWithParam<SystemErrorCase> {
  protected:
   ScopedTmpDir tmp_;
@@ -150,11 +158,7 @@ INSTANTIATE_TEST_SUITE_P(Codes, TempFileErrorTest,
                                            SystemErrorCase{Step::kMakeTemp, 123, 10107},
                                            SystemErrorCase{Step::kTempDir, 5, 10005},
                                            SystemErrorCase{Step::kTempDir, 16, 10000}),
-                         [](const auto& info) {
-                           return std::string(info.param.step == Step::kTempDir ? "TempDir"
-                                                                                : "Create") +
-                                  std::to_string(info.param.code);
-                         });
+                         [](const auto& info) { return CaseName(info.param); });
 
 // --- LoadSkinPicture and LoadBackground
 
@@ -195,6 +199,8 @@ struct LoadFailureCase {
   std::string tmpdir_below = "";  // a $TMPDIR under the test's directory, or an absolute one
   int32_t number = 0;
 };
+
+void PrintTo(const LoadFailureCase& c, std::ostream* os) { *os << c.name; }
 
 class LoadFailureTest : public ::testing::TestWithParam<LoadFailureCase> {
  protected:
@@ -252,6 +258,8 @@ struct BackgroundCase {
   int height;
 };
 
+void PrintTo(const BackgroundCase& c, std::ostream* os) { *os << "Theme" << c.theme; }
+
 class BackgroundTest : public ::testing::TestWithParam<BackgroundCase> {
  protected:
   ScopedTmpDir tmp_;
@@ -269,9 +277,7 @@ INSTANTIATE_TEST_SUITE_P(Themes, BackgroundTest,
                          ::testing::Values(BackgroundCase{kThemeBlack, 499, 157},
                                            BackgroundCase{kThemeBlue, 499, 157},
                                            BackgroundCase{kThemeSilver, 1, 1}),
-                         [](const auto& info) {
-                           return "Theme" + std::to_string(info.param.theme);
-                         });
+                         [](const auto& info) { return ::testing::PrintToString(info.param); });
 
 TEST_F(LoaderTest, BackgroundOfNoThemeFailsOnTheEmptyFile) {
   for (int16_t theme : {int16_t{3}, int16_t{-1}}) {

@@ -82,6 +82,8 @@ struct ThemeCase {
   ThemeColors colors;
 };
 
+void PrintTo(const ThemeCase& c, std::ostream* os) { *os << c.type; }
+
 class ThemeByThemeTest : public ThemeTest, public ::testing::WithParamInterface<ThemeCase> {};
 
 TEST_P(ThemeByThemeTest, SetsTheSixColours) {
@@ -148,12 +150,19 @@ TEST_F(ThemeTest, SameThemeTwiceReloadsAndEndsTheSame) {
   EXPECT_EQ(control_.BackColor(), 14332046u);
 }
 
-class FailingPictureTest : public ThemeTest, public ::testing::WithParamInterface<size_t> {};
+// The position, in load order, of the picture that fails.
+struct FailingAt {
+  size_t index;
+};
+
+void PrintTo(const FailingAt& c, std::ostream* os) { *os << kDressings[c.index].family; }
+
+class FailingPictureTest : public ThemeTest, public ::testing::WithParamInterface<FailingAt> {};
 
 // A failed load leaves at once: earlier templates have the new theme, later ones their old
 // pictures, and the colours are already set.
 TEST_P(FailingPictureTest, StopsAtTheFailingPicture) {
-  const size_t failing = GetParam();
+  const size_t failing = GetParam().index;
   ApplyTheme(control_, tab_colors_, kThemeSilver, loader_);
   std::vector<ui::PicturePtr> old;
   for (const Dressing& d : kDressings) old.push_back(control_.Image(d.family).Picture());
@@ -185,7 +194,9 @@ TEST_P(FailingPictureTest, StopsAtTheFailingPicture) {
   EXPECT_TRUE(tmp_.LrpFiles().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(AtPicture, FailingPictureTest, ::testing::Values(0, 12, 25));
+INSTANTIATE_TEST_SUITE_P(AtPicture, FailingPictureTest,
+                         ::testing::Values(FailingAt{0}, FailingAt{12}, FailingAt{25}),
+                         [](const auto& info) { return ::testing::PrintToString(info.param); });
 
 TEST_F(ThemeTest, NoThemeChangesNothing) {
   ui::Color back = control_.BackColor();

@@ -42,6 +42,10 @@ struct SizeCase {
   int pixels;
 };
 
+void PrintTo(const SizeCase& c, std::ostream* os) {
+  *os << c.points << "pt_is_" << c.pixels << "px";
+}
+
 class PixelSizeTest : public testing::TestWithParam<SizeCase> {};
 
 TEST_P(PixelSizeTest, PointsAreConvertedAt96Dpi) {
@@ -56,27 +60,43 @@ INSTANTIATE_TEST_SUITE_P(Sizes, PixelSizeTest,
                                          SizeCase{8.25f, 11}, SizeCase{12.0f, 16},
                                          SizeCase{0.5f, 1}));
 
-class BadSizeTest : public testing::TestWithParam<float> {};
+struct BadSize {
+  const char* name;
+  float points;
+};
+
+void PrintTo(const BadSize& c, std::ostream* os) { *os << c.name; }
+
+class BadSizeTest : public testing::TestWithParam<BadSize> {};
 
 TEST_P(BadSizeTest, IsRefused) {
   try {
-    FontFace::For(Font{"Verdana", GetParam(), false});
-    FAIL() << "no error for " << GetParam() << " pt";
+    FontFace::For(Font{"Verdana", GetParam().points, false});
+    FAIL() << "no error for " << GetParam().points << " pt";
   } catch (const Error& e) {
     EXPECT_EQ(e.Number(), kErrOverflow);
     EXPECT_EQ(e.Source(), kToolkitSource);
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, BadSizeTest,
-                         testing::Values(0.0f, -9.75f, 1e6f, std::nanf(""),
-                                         std::numeric_limits<float>::infinity()));
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, BadSizeTest,
+    testing::Values(BadSize{"Zero", 0.0f}, BadSize{"Negative", -9.75f}, BadSize{"Million", 1e6f},
+                    BadSize{"NotANumber", std::nanf("")},
+                    BadSize{"Infinite", std::numeric_limits<float>::infinity()}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Text drawn with its baseline AscenderPx below the line top must stay inside the line.
-class LineMetricsTest : public testing::TestWithParam<float> {};
+struct PointSize {
+  float points;
+};
+
+void PrintTo(const PointSize& c, std::ostream* os) { *os << c.points << "pt"; }
+
+class LineMetricsTest : public testing::TestWithParam<PointSize> {};
 
 TEST_P(LineMetricsTest, AsciiGlyphsFitInsideOneLine) {
-  FontFace& face = FontFace::For(Font{"Verdana", GetParam(), false});
+  FontFace& face = FontFace::For(Font{"Verdana", GetParam().points, false});
   for (char c = 0x21; c < 0x7F; ++c) {
     const GlyphBitmap& g = face.Glyph(static_cast<char32_t>(c));
     const int top_row = face.AscenderPx() - g.top;
@@ -85,7 +105,8 @@ TEST_P(LineMetricsTest, AsciiGlyphsFitInsideOneLine) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, LineMetricsTest, testing::Values(6.75f, 8.25f, 9.75f));
+INSTANTIATE_TEST_SUITE_P(Sizes, LineMetricsTest,
+                         testing::Values(PointSize{6.75f}, PointSize{8.25f}, PointSize{9.75f}));
 
 TEST(GlyphTest, RendersAntialiasedCoverageWithAnAdvance) {
   const GlyphBitmap& a = FontFace::For(Font{"Verdana", 9.75f, false}).Glyph(U'A');

@@ -29,21 +29,34 @@ TEST_F(ImageListTest, ItemsAreNumberedFromOne) {
   EXPECT_EQ(list_.Item(2), second_);
 }
 
-class ImageListBoundsTest : public ImageListTest, public testing::WithParamInterface<int> {};
+struct OutsideItem {
+  const char* name;
+  int index;
+};
+
+void PrintTo(const OutsideItem& c, std::ostream* os) { *os << c.name; }
+
+class ImageListBoundsTest : public ImageListTest,
+                            public testing::WithParamInterface<OutsideItem> {};
 
 TEST_P(ImageListBoundsTest, ItemOutsideTheListIsSubscriptOutOfRange) {
+  const int index = GetParam().index;
   try {
-    list_.Item(GetParam());
-    ADD_FAILURE() << "item " << GetParam() << " returned";
+    list_.Item(index);
+    ADD_FAILURE() << "item " << index << " returned";
   } catch (const Error& e) {
     EXPECT_EQ(e.Number(), kErrSubscriptOutOfRange);
     EXPECT_EQ(e.Source(), "zel.ui");
     EXPECT_EQ(e.Description(),
-              "Subscript out of range: image list has no item " + std::to_string(GetParam()));
+              "Subscript out of range: image list has no item " + std::to_string(index));
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Bounds, ImageListBoundsTest, testing::Values(0, -1, 3, 1 << 30));
+INSTANTIATE_TEST_SUITE_P(Bounds, ImageListBoundsTest,
+                         testing::Values(OutsideItem{"Zero", 0}, OutsideItem{"Negative", -1},
+                                         OutsideItem{"OnePastTheEnd", 3},
+                                         OutsideItem{"Huge", 1 << 30}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(EmptyImageListTest, HasNoFirstItem) { EXPECT_THROW(ImageList().Item(1), Error); }
 

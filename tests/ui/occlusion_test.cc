@@ -66,6 +66,8 @@ struct Case {
   int x, y;  // a pixel the element spans but its picture does not paint
 };
 
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
 class OcclusionCaseTest : public OcclusionTest, public testing::WithParamInterface<Case> {};
 
 TEST_P(OcclusionCaseTest, WhatThePictureDoesNotPaintShowsTheLayerBelow) {

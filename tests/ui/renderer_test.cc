@@ -37,6 +37,10 @@ struct MappingCase {
   int pixel;
 };
 
+void PrintTo(const MappingCase& c, std::ostream* os) {
+  *os << c.twips << "_twips_to_pixel_" << c.pixel;
+}
+
 class TwipsToPixelTest : public ::testing::TestWithParam<MappingCase> {};
 
 TEST_P(TwipsToPixelTest, RoundsHalfUp) {
@@ -64,6 +68,10 @@ struct ColorCase {
   Color color;
   uint32_t pixel;
 };
+
+void PrintTo(const ColorCase& c, std::ostream* os) {
+  *os << "colour_" << std::hex << std::uppercase << c.color << "_to_" << c.pixel;
+}
 
 class ResolveColorTest : public ::testing::TestWithParam<ColorCase> {};
 
@@ -234,6 +242,8 @@ struct AlignCase {
   const char* name;
   Alignment alignment;
 };
+
+void PrintTo(const AlignCase& c, std::ostream* os) { *os << c.name; }
 
 class AlignTest : public RenderTest, public ::testing::WithParamInterface<AlignCase> {};
 

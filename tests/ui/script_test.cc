@@ -91,6 +91,8 @@ struct BadCase {
   const char* message;
 };
 
+void PrintTo(const BadCase& c, std::ostream* os) { *os << c.name; }
+
 class MalformedScriptTest : public ::testing::TestWithParam<BadCase> {};
 
 TEST_P(MalformedScriptTest, NamesTheLine) {

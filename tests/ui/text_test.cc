@@ -18,6 +18,8 @@ struct SplitCase {
   std::vector<std::string_view> lines;
 };
 
+void PrintTo(const SplitCase& c, std::ostream* os) { *os << c.name; }
+
 class SplitLinesTest : public testing::TestWithParam<SplitCase> {};
 
 TEST_P(SplitLinesTest, SplitsOnlyOnCrLf) {
@@ -46,6 +48,8 @@ struct Utf8Case {
   std::string_view bytes;
   std::u32string decoded;
 };
+
+void PrintTo(const Utf8Case& c, std::ostream* os) { *os << c.name; }
 
 class Utf8Test : public testing::TestWithParam<Utf8Case> {};
 

@@ -88,6 +88,8 @@ struct DismissCase {
   bool stays_away = true;  // until the pointer reaches another element
 };
 
+void PrintTo(const DismissCase& c, std::ostream* os) { *os << c.name; }
+
 class TooltipDismissTest : public TooltipTest, public ::testing::WithParamInterface<DismissCase> {};
 
 TEST_P(TooltipDismissTest, RemovesItAndRestoresThePixels) {
