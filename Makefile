@@ -3,7 +3,7 @@
 JOBS ?= $(shell nproc)
 CTEST_ARGS ?=
 
-.PHONY: all deps build build-asan run test test-default test-asan bench art golden screenshots clean fuzz
+.PHONY: all deps build build-asan run test test-default test-asan bench bench-chart art golden screenshots clean fuzz
 
 all: build
 
@@ -52,6 +52,10 @@ bench: build
 	else \
 	  $(BENCH_RUN); \
 	fi
+
+# The growth chart of docs/PERFORMANCE.md, from build/bench.json (and build/startup.json).
+bench-chart:
+	@/usr/bin/python3 bench/growth_chart.py build/bench.json docs/bench-growth.svg
 
 # Redraws the skin sets and the demo icons; the results are committed, the build never runs it.
 art: deps

@@ -36,8 +36,8 @@ class PresentCount {
 
 // One Refresh inside the open window: its event dispatch paints what is built so far, and
 // the frame is brought up to date afterwards, as the window does once the call returns.
-void RefreshOnce(benchmark::State& state, RibbonShape shape) {
-  RibbonScene scene(shape);
+void RefreshOnce(benchmark::State& state, RibbonShape shape, int buttons = kPeerButtons) {
+  RibbonScene scene(shape, buttons);
   for (auto _ : state) {
     scene.Ribbon().Refresh();
     benchmark::DoNotOptimize(scene.Window().Frame().Row(0));
@@ -56,8 +56,18 @@ BENCHMARK(BM_RefreshDemo)->Unit(benchmark::kMicrosecond);
 void BM_RefreshFull(benchmark::State& state) { RefreshOnce(state, RibbonShape::kFull); }
 BENCHMARK(BM_RefreshFull)->Unit(benchmark::kMicrosecond);
 
-void BM_RefreshDense(benchmark::State& state) { RefreshOnce(state, RibbonShape::kDense); }
-BENCHMARK(BM_RefreshDense)->Unit(benchmark::kMicrosecond);
+// How the build grows with the buttons on the one tab, up to the peer's 91.
+void BM_RefreshDense(benchmark::State& state) {
+  RefreshOnce(state, RibbonShape::kDense, static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_RefreshDense)
+    ->ArgName("buttons")
+    ->Arg(1)
+    ->Arg(10)
+    ->Arg(30)
+    ->Arg(60)
+    ->Arg(kPeerButtons)
+    ->Unit(benchmark::kMicrosecond);
 
 // Clicks the tabs in turn, each on its centre; only tabs whose centre the window shows can
 // be clicked, so the turn wraps there.

@@ -11,7 +11,6 @@ namespace {
 
 constexpr int kTabs = 31;
 constexpr int kCategories = 31;
-constexpr int kButtons = 91;
 constexpr int kButtonsPerCategory = 3;
 
 std::string Numbered(const char* stem, int n) {
@@ -21,13 +20,13 @@ std::string Numbered(const char* stem, int n) {
 // Category `cat` (0-based) lies on tab `tab_of(cat)`; buttons go three to a category in
 // table order, so the last category gets the one left over.
 template <class TabOf>
-void Fill(ZelRibbon& ribbon, TabOf tab_of) {
+void Fill(ZelRibbon& ribbon, int buttons, TabOf tab_of) {
   for (int t = 0; t < kTabs; ++t) ribbon.AddTab(std::to_string(t + 1), Numbered("PAGINA", t + 1));
   for (int c = 0; c < kCategories; ++c) {
     ribbon.AddCat(std::to_string(c + 1), std::to_string(tab_of(c) + 1), Numbered("Grupo", c + 1),
                   c % 2 == 0);
   }
-  for (int b = 0; b < kButtons; ++b) {
+  for (int b = 0; b < std::min(buttons, kPeerButtons); ++b) {
     const int icon = 1 + b % 11;
     ribbon.AddButton(std::to_string(b + 1), std::to_string(b / kButtonsPerCategory + 1),
                      b % 4 == 0 ? "Boton\r\n" + std::to_string(b + 1) : Numbered("Boton", b + 1),
@@ -47,31 +46,38 @@ void Dress(host::Form1& form) {
 
 }  // namespace
 
-RibbonScene::RibbonScene(RibbonShape shape)
-    : form_(std::make_unique<host::Form1>(host::BuiltInFormDesign())) {
+std::unique_ptr<host::Form1> BuildForm(RibbonShape shape, int buttons) {
+  auto form = std::make_unique<host::Form1>(host::BuiltInFormDesign());
+  ZelRibbon& ribbon = form->ZelRibbon1;
   switch (shape) {
     case RibbonShape::kDemo:
-      form_->Form_Load();
-      break;
+      form->Form_Load();
+      return form;
     case RibbonShape::kFull:
-      Dress(*form_);
-      Fill(Ribbon(), [](int c) { return c; });
+      Dress(*form);
+      Fill(ribbon, buttons, [](int c) { return c; });
       break;
     case RibbonShape::kDense:
-      Dress(*form_);
-      Fill(Ribbon(), [](int) { return 0; });
+      Dress(*form);
+      Fill(ribbon, buttons, [](int) { return 0; });
       break;
   }
-  if (shape != RibbonShape::kDemo) Ribbon().Refresh();
+  ribbon.Refresh();
+  return form;
+}
+
+PixelPoint CentreOf(const host::Form1& form, const ui::Element& e) {
+  const ZelRibbon& r = form.ZelRibbon1;
+  return {ui::TwipsToPixel(r.Left() + e.Left() + e.Width() / 2),
+          ui::TwipsToPixel(r.Top() + e.Top() + e.Height() / 2)};
+}
+
+RibbonScene::RibbonScene(RibbonShape shape, int buttons) : form_(BuildForm(shape, buttons)) {
   window_ = std::make_unique<BenchWindow>(*form_);
   window_->Frame();
 }
 
-PixelPoint RibbonScene::CentreOf(const ui::Element& e) const {
-  const ZelRibbon& r = form_->ZelRibbon1;
-  return {ui::TwipsToPixel(r.Left() + e.Left() + e.Width() / 2),
-          ui::TwipsToPixel(r.Top() + e.Top() + e.Height() / 2)};
-}
+PixelPoint RibbonScene::CentreOf(const ui::Element& e) const { return bench::CentreOf(*form_, e); }
 
 uint64_t RibbonScene::LastElementId() const {
   uint64_t last = 0;

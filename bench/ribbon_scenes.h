@@ -9,8 +9,8 @@
 
 #include "host/form1.h"
 #include "ribbon/zel_ribbon.h"
-#include "ui/model/element.h"
 #include "ui/backends/headless_window.h"
+#include "ui/model/element.h"
 
 namespace zel::bench {
 
@@ -41,16 +41,26 @@ class BenchWindow : public ui::HeadlessWindow {
 
 enum class RibbonShape { kDemo, kFull, kDense };
 
+// The peer's number of buttons, which the full and dense shapes hold unless told otherwise.
+inline constexpr int kPeerButtons = 91;
+
 struct PixelPoint {
   int x = 0;
   int y = 0;
 };
 
+// Form1 themed and filled as its load handler does, in the given shape (the first `buttons`
+// of the shape's buttons), refreshed once, with no window yet.
+std::unique_ptr<host::Form1> BuildForm(RibbonShape shape, int buttons = kPeerButtons);
+
+// The window pixel at the centre of an element of the form's ribbon.
+PixelPoint CentreOf(const host::Form1& form, const ui::Element& element);
+
 class RibbonScene {
  public:
   // Themes and fills the ribbon as Form1's load handler does, refreshes it once and opens
   // the window, whose first frame is painted.
-  explicit RibbonScene(RibbonShape shape);
+  explicit RibbonScene(RibbonShape shape, int buttons = kPeerButtons);
 
   host::Form1& Form() { return *form_; }
   ZelRibbon& Ribbon() { return form_->ZelRibbon1; }

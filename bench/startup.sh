@@ -8,6 +8,8 @@
 #   bench/startup.sh            # uses build/ (make build first)
 #   BUILD_DIR=other bench/startup.sh
 #   RUNS=50 bench/startup.sh
+#
+# The medians are also written to $BUILD_DIR/startup.json, which bench/growth_chart.py plots.
 set -u
 cd "$(dirname "$0")/.."
 build=${BUILD_DIR:-build}
@@ -113,3 +115,8 @@ window_ratio=$(ratio "$window_ms" "$floor_ms")
 printf 'window first frame  median %7.2f ms  (%d runs)   SDL2 floor %.2f ms  ratio %s (budget %s)  %s\n' \
   "$window_ms" "$runs" "$floor_ms" "$window_ratio" "$window_budget_ratio" \
   "$(verdict "$window_ratio" "$window_budget_ratio")"
+
+# Whole or not at all: written beside its place, then renamed over it.
+json=$build/startup.json
+printf '{"runs": %d, "headless_ms": %s, "rss_mb": %s, "window_ms": {"1": %s}, "floor_ms": %s}\n' \
+  "$runs" "$headless_ms" "$rss_mb" "$window_ms" "$floor_ms" >"$json.part" && mv "$json.part" "$json"

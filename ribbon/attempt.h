@@ -17,6 +17,18 @@ void Attempt(Step&& step) noexcept {
   }
 }
 
+// A value read inside the error mode: what `read` returns, or `fallback` when it fails. The
+// fallback is written at the call, so what a failed read does to the layout is plain to see.
+// Meant for plain values, whose copy cannot fail.
+template <class T, class Read>
+T AttemptOr(T fallback, Read&& read) noexcept {
+  try {
+    return read();
+  } catch (...) {
+    return fallback;
+  }
+}
+
 // Rounds to the nearest integer, halves to even, into a 16-bit signed integer; raises when the
 // value does not fit, as a failing step.
 int16_t RoundToInt16(double value);

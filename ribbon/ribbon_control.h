@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "ribbon/elements.h"
+#include "ribbon/family_groups.h"
 #include "skins/resource_picture.h"
 #include "skins/theme.h"
 #include "ui/model/user_control.h"
@@ -22,6 +23,7 @@ class RibbonControl : public ui::UserControl {
   static const RibbonControl& Of(const ZelRibbon& ribbon) { return *ribbon.control_; }
 
   RibbonElements elements;
+  RibbonGroups groups{elements};
   skins::TabColors tab_colors;
   skins::ResourcePictureLoader picture_loader;
 

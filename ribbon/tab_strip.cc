@@ -1,5 +1,6 @@
 // The row of tabs along the top edge, and selecting a tab by clicking it.
 #include "ribbon/attempt.h"
+#include "ribbon/family_groups.h"
 #include "ribbon/zel_ribbon.h"
 #include "ui/model/error.h"
 #include "ui/model/error_numbers.h"
@@ -20,86 +21,65 @@ int SelectedTabIndex(const RibbonTables& t) {
   return 0;
 }
 
+// Loads tab i (tab 0 is the templates), puts its left edge where the previous tab ends and
+// everything on the strip's top edge.
+void PlaceTab(const RibbonElements& e, const TabGroups& g, int i) {
+  if (i != 0) {
+    g.all.Load(i);
+    Attempt([&] { e.Tab_left(i).SetLeft(e.Tab_right(i - 1).Left() + e.Tab_right(i).Width()); });
+  } else {
+    Attempt([&] { e.Tab_left(0).SetLeft(kFirstTabLeft); });
+  }
+  Attempt([&] { e.TabMouse(i).SetLeft(e.Tab_left(i).Left()); });
+  Attempt([&] { e.Tab_caption(i).SetTop(kTabCaptionTop); });
+  g.strip_top.SetTop(i, kTabTop);
+}
+
+// The middle as wide as the caption, the caption on it, the right edge after it; the hover
+// look follows the selected look, and the hit area spans the whole tab.
+void FitTabToCaption(const RibbonElements& e, int i, const RibbonTables& t) {
+  Attempt([&] { e.Tab_caption(i).SetCaption(t.TabCaption.at(i)); });
+  Attempt([&] { e.Tab_center(i).SetWidth(e.Tab_caption(i).Width()); });
+  Attempt([&] { e.Tab_center(i).SetLeft(e.Tab_left(i).Left() + e.Tab_left(i).Width()); });
+  Attempt([&] { e.Tab_caption(i).SetLeft(e.Tab_center(i).Left()); });
+  Attempt([&] { e.Tab_right(i).SetLeft(e.Tab_center(i).Left() + e.Tab_center(i).Width()); });
+  Attempt([&] { e.Tab_center_over(i).SetWidth(e.Tab_center(i).Width()); });
+  Attempt([&] { e.Tab_center_over(i).SetLeft(e.Tab_center(i).Left()); });
+  Attempt([&] { e.Tab_left_over(i).SetLeft(e.Tab_left(i).Left()); });
+  Attempt([&] { e.Tab_right_over(i).SetLeft(e.Tab_right(i).Left()); });
+  Attempt([&] {
+    e.TabMouse(i).SetWidth(e.Tab_left(i).Width() + e.Tab_right(i).Width() +
+                           e.Tab_center(i).Width());
+  });
+}
+
 }  // namespace
 
 void ZelRibbon::BuildTabs() {
-  RibbonElements& e = elements_;
-  const RibbonTables& t = tables_;
-  const int selected = SelectedTabIndex(t);
-
-  // 1. Discard the previous strip; the counts never decrease, so this covers every index an
-  //    earlier build loaded.
-  for (int i = 1; i <= t.TabCount - 1; ++i) {
-    Attempt([&] { e.Tab_caption.Unload(i); });
-    Attempt([&] { e.Tab_left.Unload(i); });
-    Attempt([&] { e.Tab_center.Unload(i); });
-    Attempt([&] { e.Tab_right.Unload(i); });
-    Attempt([&] { e.Tab_left_over.Unload(i); });
-    Attempt([&] { e.Tab_center_over.Unload(i); });
-    Attempt([&] { e.Tab_right_over.Unload(i); });
-    Attempt([&] { e.TabMouse.Unload(i); });
+  const int selected = SelectedTabIndex(tables_);
+  // The counts never decrease, so this covers every index an earlier build loaded.
+  groups_.tab.all.UnloadRange(1, tables_.TabCount - 1);
+  for (int i = 0; i <= tables_.TabCount - 1; ++i) {
+    PlaceTab(elements_, groups_.tab, i);
+    FitTabToCaption(elements_, i, tables_);
+    ShowTab(i, i == selected);
   }
+}
 
-  // 2. Build, left to right.
-  for (int i = 0; i <= t.TabCount - 1; ++i) {
-    if (i != 0) {
-      Attempt([&] { e.Tab_caption.Load(i); });
-      Attempt([&] { e.Tab_left.Load(i); });
-      Attempt([&] { e.Tab_center.Load(i); });
-      Attempt([&] { e.Tab_right.Load(i); });
-      Attempt([&] { e.Tab_left_over.Load(i); });
-      Attempt([&] { e.Tab_center_over.Load(i); });
-      Attempt([&] { e.Tab_right_over.Load(i); });
-      Attempt([&] { e.TabMouse.Load(i); });
-      Attempt([&] { e.Tab_left(i).SetLeft(e.Tab_right(i - 1).Left() + e.Tab_right(i).Width()); });
-    } else {
-      Attempt([&] { e.Tab_left(0).SetLeft(kFirstTabLeft); });
-    }
-    Attempt([&] { e.TabMouse(i).SetLeft(e.Tab_left(i).Left()); });
-    Attempt([&] { e.Tab_caption(i).SetTop(kTabCaptionTop); });
-    Attempt([&] { e.Tab_center(i).SetTop(kTabTop); });
-    Attempt([&] { e.Tab_left(i).SetTop(kTabTop); });
-    Attempt([&] { e.Tab_right(i).SetTop(kTabTop); });
-    Attempt([&] { e.Tab_center_over(i).SetTop(kTabTop); });
-    Attempt([&] { e.Tab_left_over(i).SetTop(kTabTop); });
-    Attempt([&] { e.Tab_right_over(i).SetTop(kTabTop); });
-    Attempt([&] { e.TabMouse(i).SetTop(kTabTop); });
-    Attempt([&] { e.Tab_caption(i).SetCaption(t.TabCaption.at(i)); });
-    Attempt([&] { e.Tab_center(i).SetWidth(e.Tab_caption(i).Width()); });
-    Attempt([&] { e.Tab_center(i).SetLeft(e.Tab_left(i).Left() + e.Tab_left(i).Width()); });
-    Attempt([&] { e.Tab_caption(i).SetLeft(e.Tab_center(i).Left()); });
-    Attempt([&] { e.Tab_right(i).SetLeft(e.Tab_center(i).Left() + e.Tab_center(i).Width()); });
-    Attempt([&] { e.Tab_center_over(i).SetWidth(e.Tab_center(i).Width()); });
-    Attempt([&] { e.Tab_center_over(i).SetLeft(e.Tab_center(i).Left()); });
-    Attempt([&] { e.Tab_left_over(i).SetLeft(e.Tab_left(i).Left()); });
-    Attempt([&] { e.Tab_right_over(i).SetLeft(e.Tab_right(i).Left()); });
-    Attempt([&] {
-      e.TabMouse(i).SetWidth(e.Tab_left(i).Width() + e.Tab_right(i).Width() +
-                             e.Tab_center(i).Width());
-    });
-    Attempt([&] { e.Tab_caption(i).SetForeColor(tab_colors_.tab_text); });
-    Attempt([&] { e.Tab_caption(i).SetVisible(true); });
-    if (i == selected) {
-      Attempt([&] { e.Tab_center(i).SetVisible(true); });
-      Attempt([&] { e.Tab_left(i).SetVisible(true); });
-      Attempt([&] { e.Tab_right(i).SetVisible(true); });
-      Attempt([&] { e.Tab_caption(i).SetForeColor(tab_colors_.active_tab_text); });
-    } else if (i == 0) {
-      // The templates may still show the selected look from an earlier build.
-      Attempt([&] { e.Tab_center(0).SetVisible(false); });
-      Attempt([&] { e.Tab_left(0).SetVisible(false); });
-      Attempt([&] { e.Tab_right(0).SetVisible(false); });
-    }
-    Attempt([&] { e.TabMouse(i).SetVisible(true); });
-    Attempt([&] { e.Tab_center(i).ZOrder(0); });
-    Attempt([&] { e.Tab_left(i).ZOrder(0); });
-    Attempt([&] { e.Tab_right(i).ZOrder(0); });
-    Attempt([&] { e.Tab_center_over(i).ZOrder(0); });
-    Attempt([&] { e.Tab_left_over(i).ZOrder(0); });
-    Attempt([&] { e.Tab_right_over(i).ZOrder(0); });
-    Attempt([&] { e.Tab_caption(i).ZOrder(0); });
-    Attempt([&] { e.TabMouse(i).ZOrder(0); });
+// Caption colour and visibility, the selected look on one tab only, then the stacking.
+void ZelRibbon::ShowTab(int i, bool selected) {
+  const RibbonElements& e = elements_;
+  Attempt([&] { e.Tab_caption(i).SetForeColor(tab_colors_.tab_text); });
+  Attempt([&] { e.Tab_caption(i).SetVisible(true); });
+  if (selected) {
+    groups_.tab.selected_look.SetVisible(i, true);
+    Attempt([&] { e.Tab_caption(i).SetForeColor(tab_colors_.active_tab_text); });
+  } else if (i == 0) {
+    // The templates may still show the selected look from an earlier build.
+    groups_.tab.selected_look.SetVisible(0, false);
   }
+  Attempt([&] { e.TabMouse(i).SetVisible(true); });
+  groups_.tab.stacking.BringToFront(i);
 }
 
 void ZelRibbon::TabMouse_Click(int Index) {

@@ -8,6 +8,7 @@ namespace zel {
 ZelRibbon::ZelRibbon()
     : control_(std::make_unique<RibbonControl>(*this)),
       elements_(control_->elements),
+      groups_(control_->groups),
       views_(ViewsOf(elements_)),
       tab_colors_(control_->tab_colors),
       picture_loader_(control_->picture_loader) {

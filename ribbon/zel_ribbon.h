@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ribbon/elements.h"
+#include "ribbon/family_groups.h"
 #include "ribbon/ribbon_control.h"
 #include "ribbon/tables.h"
 #include "skins/resource_picture.h"

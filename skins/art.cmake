@@ -6,8 +6,8 @@ file(GLOB ZEL_ART_GEN_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tool
 add_executable(zel_skin_art_gen ${ZEL_ART_GEN_SOURCES})
 zel_target_defaults(zel_skin_art_gen)
 target_include_directories(zel_skin_art_gen PRIVATE ${PROJECT_SOURCE_DIR})
-target_link_libraries(zel_skin_art_gen PRIVATE GIF::GIF PNG::PNG Freetype::Freetype
-  Fontconfig::Fontconfig)
+target_link_libraries(zel_skin_art_gen PRIVATE zel::skins zel::ui_pixels GIF::GIF PNG::PNG
+  Freetype::Freetype Fontconfig::Fontconfig)
 
 # Sorted by the glob: type, then ID (all IDs have three digits).
 file(GLOB ZEL_SKIN_ART_FILES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/art/*/*.gif)

@@ -30,6 +30,7 @@ struct TabColors;
 }  // namespace skins
 
 struct RibbonElements;
+struct RibbonGroups;
 class RibbonControl;
 
 // The handler of one of the ribbon's events: the element's ID and caption, in that order.
@@ -110,10 +111,13 @@ class ZelRibbon {
 
   // Tab strip and selection.
   void BuildTabs();
+  void ShowTab(int i, bool selected);
   void TabMouse_Click(int Index);
   // Category panel and its buttons.
   void BuildCats();
+  void BuildBlock(int k, int entry);
   int16_t BuildButtons(const std::string& zCatID, int16_t zLeft, int16_t zCatIndex);
+  void BuildButton(int k, int entry, bool first, int16_t row_left, const std::string& block_index);
   // Hover.
   void HoverTab(int index);
   void HoverCat(int index);
@@ -134,6 +138,7 @@ class ZelRibbon {
 
   std::unique_ptr<RibbonControl> control_;
   RibbonElements& elements_;
+  RibbonGroups& groups_;
   RibbonElementsView views_;
   RibbonTables tables_;
   int16_t Theme_ = 0;

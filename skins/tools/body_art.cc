@@ -8,60 +8,53 @@
 namespace zel::art {
 namespace {
 
-constexpr int kPanelTop = kBodyOffset + kFrameTop;          // 50
-constexpr int kPanelBottom = kPanelTop + kFrameHeight - 1;  // 138
+// Body rows of the 1x design.
+constexpr int kStripLine = kBodyOffset + kFrameTop - 1;         // 49, control row 23
+constexpr int kPanelTop = kStripLine + 1;                       // 50
+constexpr int kBandTop = kPanelTop + kFrameHeight - kBandRows;  // 120, control row 94
+constexpr int kPanelEdge = kPanelTop + kFrameHeight;            // 139, control row 113
+constexpr double kShadow = 0.22;  // how dark the ribbon's shadow starts, fading over two rows
+
 constexpr int kBackgroundWidth = 499;
 constexpr int kBackgroundHeight = 157;
-constexpr int kSteps = 100;  // shades on each side of the window colour
 
-Canvas Body(const Theme& theme, int width) {
-  Canvas body(width, kBodyHeight);
-  for (int row = 0; row < kBodyHeight; ++row) body.FillRect(0, row, width, 1, BodyRow(theme, row));
+Canvas Body(const Theme& theme, const Grid& grid, int width) {
+  Canvas body(grid.Snap(width), grid.Snap(kBodyHeight));
+  for (int row = 0; row < body.Height(); ++row) {
+    body.FillRect(0, row, body.Width(), 1, BodyRow(theme, grid, row));
+  }
   return body;
-}
-
-// -1 = full shadow, 0 = the window colour, 1 = full glow. Both fade out before the picture's
-// right and bottom edges, where the window colour takes over.
-double Light(int x, int y) {
-  double below = std::max(0, y - kRibbonHeight);
-  double depth = kBackgroundHeight - 1 - kRibbonHeight;
-  double across = 1.0 - static_cast<double>(x) / (kBackgroundWidth - 1);
-  double down = 1.0 - below / depth;
-  double glow = 0.55 * std::pow(across, 1.6) * std::pow(down, 1.4);
-  double shadow = 0.75 * std::exp(-below / 2.5) * std::min(1.0, across * 4);
-  return std::clamp(glow - shadow, -1.0, 1.0);
 }
 
 }  // namespace
 
-Rgba BodyRow(const Theme& theme, int row) {
-  int strip_top = kBodyOffset;
-  if (row < kPanelTop - 1) {
-    double t = static_cast<double>(row - strip_top) / (kPanelTop - 2 - strip_top);
-    return Sample(theme.strip, std::clamp(t, 0.0, 1.0));
+Rgba BodyRow(const Theme& theme, const Grid& grid, int row) {
+  int line = grid.Line();
+  if (row < grid.Snap(kStripLine)) return theme.strip;
+  if (row < grid.Snap(kStripLine) + line) return theme.strip_line;
+  if (row < grid.Snap(kPanelEdge)) {
+    if (theme.band && row >= grid.Snap(kBandTop)) return *theme.band;
+    double t = (row + 0.5 - grid.Snap(kPanelTop)) / (grid.Snap(kPanelEdge) - grid.Snap(kPanelTop));
+    return Sample(theme.panel, std::clamp(t, 0.0, 1.0));
   }
-  if (row == kPanelTop - 1) return theme.panel_top_line;
-  if (row <= kPanelBottom) {
-    double t = static_cast<double>(row - kPanelTop) / (kPanelBottom - kPanelTop);
-    return Sample(theme.panel, t);
-  }
-  if (row == kBodyHeight - 1) return theme.body_edge;
-  return Mix(theme.panel.back().color, theme.body_edge, 0.3 * (row - kPanelBottom));
+  int shadow_top = grid.Snap(kPanelEdge) + line;
+  if (row < shadow_top) return theme.panel_edge;
+  double t = (row + 0.5 - shadow_top) / std::max(1, grid.Snap(kBodyHeight) - shadow_top);
+  return Mix(theme.back_color, Hex(0x000000), kShadow * std::pow(1 - t, 1.5));
 }
 
-Canvas DrawBodyPiece(const Theme& theme, int id) { return Body(theme, id == 101 ? 11 : 7); }
+Rgba BehindRow(const Theme& theme, const Grid& grid, int top, int row) {
+  return BodyRow(theme, grid, grid.Snap(kBodyOffset + top) + row);
+}
 
-Canvas DrawBackground(const Theme& theme) {
-  if (theme.name == "SILVER") return Canvas(1, 1, theme.back_color);
-  Canvas picture(kBackgroundWidth, kBackgroundHeight);
-  for (int y = 0; y < kBackgroundHeight; ++y) {
-    for (int x = 0; x < kBackgroundWidth; ++x) {
-      double light = std::round(Light(x, y) * kSteps) / kSteps;
-      picture.At(x, y) = light >= 0 ? Mix(theme.back_color, theme.background_glow, light)
-                                    : Mix(theme.back_color, theme.background_shadow, -light);
-    }
-  }
-  return picture;
+Canvas DrawBodyPiece(const Theme& theme, int id, const Grid& grid) {
+  return Body(theme, grid, id == 101 ? 11 : 7);
+}
+
+// The window shows its own colour under the ribbon; the ribbon casts its shadow itself.
+Canvas DrawBackground(const Theme& theme, const Grid& grid) {
+  if (theme.name == "SILVER") return Canvas(grid.Snap(1), grid.Snap(1), theme.back_color);
+  return Canvas(grid.Snap(kBackgroundWidth), grid.Snap(kBackgroundHeight), theme.back_color);
 }
 
 }  // namespace zel::art

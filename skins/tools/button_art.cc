@@ -1,39 +1,39 @@
-// Button frames and drop-down glyphs. The frames are shared by every theme (warm hover, darker
-// inverted pressed look), with transparent corners so any frame body shows through.
+// Button frames and drop-down glyphs. The frames are shared by every theme, with transparent
+// corners so any panel shows through.
 #include "skins/tools/drawing.h"
 #include "skins/tools/skin_art.h"
 
 namespace zel::art {
 namespace {
 
-Canvas Frame(bool pressed) {
-  BoxStyle style;
-  style.colors = pressed ? &ButtonPressedColors() : &ButtonHoverColors();
-  style.radius = 2.5;
-  return DrawBox(61, kButtonHeight, style, Plain(kClear));
+Canvas Frame(const Grid& grid, bool pressed) {
+  BoxSpec spec;
+  spec.colors = pressed ? &ButtonPressedColors() : &ButtonHoverColors();
+  spec.radius = 3;
+  return DrawBox(grid, 62, kButtonHeight, spec, Plain(kClear));
 }
 
-Canvas Glyph(Rgba color) {
-  Canvas glyph(5, 4);
-  Pattern(glyph, 0, 0, {"xxxxx", " xxx ", "  x  "}, color);
+Canvas Glyph(const Grid& grid, Rgba color) {
+  Canvas glyph(grid.Snap(5), grid.Snap(4));
+  DropArrow(glyph, grid, 0, 0, color);
   return glyph;
 }
 
 }  // namespace
 
-Canvas DrawButtonPiece(const Theme& theme, int id) {
-  if (id == 133) return Glyph(theme.glyph);
-  if (id == 134) return Glyph(theme.glyph_on);
-  Canvas frame = Frame(id <= 137);
+Canvas DrawButtonPiece(const Theme& theme, int id, const Grid& grid) {
+  if (id == 133) return Glyph(grid, theme.glyph);
+  if (id == 134) return Glyph(grid, theme.glyph_on);
+  Canvas frame = Frame(grid, id <= 137);
   switch (id) {
     case 135:
     case 138:
-      return LeftCap(frame, 3);
+      return LeftCap(grid, frame, 3);
     case 136:
     case 139:
-      return Centre(frame, 49);
+      return Centre(grid, frame, 49);
     default:
-      return RightCap(frame, 3);
+      return RightCap(grid, frame, 3);
   }
 }
 

@@ -1,5 +1,5 @@
-// Building blocks shared by the skin pieces: rounded boxes that are cut into caps and centres,
-// crops, and small pixel patterns for glyphs.
+// Building blocks shared by the skin pieces: rounded boxes drawn at any density and cut into
+// caps and centres, crops, and small glyphs.
 #pragma once
 
 #include <functional>
@@ -7,38 +7,45 @@
 #include <string_view>
 
 #include "skins/tools/canvas.h"
+#include "skins/tools/grid.h"
+#include "skins/tools/shapes.h"
 #include "skins/tools/theme.h"
 
 namespace zel::art {
 
-struct BoxStyle {
-  const FrameColors* colors = nullptr;
-  int band_rows = 0;         // rows at the bottom filled from the band ramp
-  double radius = 3;         // outer corner radius
-  bool open_bottom = false;  // the box runs on below the picture (tabs joining the panel)
-  bool light_top = false;    // the top edge takes the highlight colour instead of the border
-  int margin = 0;            // columns of background left and right of the outline
-};
-
-// Row colour of whatever lies behind a piece; its corners show it.
-using Backdrop = std::function<Rgba(int row)>;
+// Colour of whatever lies behind a piece, by the piece's pixel row; its corners show it.
+using Backdrop = std::function<Rgba(int pixel_row)>;
 Backdrop Plain(Rgba color);
 
-// A box `width` x `height` drawn over the backdrop. Its caps are the outer columns and every
-// column away from the corners is the same, so a centre piece can be cut from the middle.
-Canvas DrawBox(int width, int height, const BoxStyle& style, const Backdrop& backdrop);
+// A box in 1x pixels: insets from the picture's edges, an outer corner radius, and the rows at
+// its bottom that take the band colours. An open bottom leaves out the bottom border and lets
+// the box run on below the picture (a selected tab joining the panel).
+struct BoxSpec {
+  const BoxColors* colors = nullptr;
+  double radius = 3;
+  int left = 0, top = 0, right = 0, bottom = 0;
+  int band_rows = 0;
+  bool open_bottom = false;
+};
+
+// A box of 1x size width x height over the backdrop. Every column away from the corners is the
+// same, so a centre piece can be cut from the middle; left and right insets snap alike, so the
+// caps mirror each other at every density.
+Canvas DrawBox(const Grid& grid, int width, int height, const BoxSpec& spec,
+               const Backdrop& backdrop);
 Canvas Crop(const Canvas& src, int x, int y, int width, int height);
-// Cuts the left cap, a centre of `centre` columns from the middle, and the right cap.
-Canvas LeftCap(const Canvas& box, int width);
-Canvas Centre(const Canvas& box, int width);
-Canvas RightCap(const Canvas& box, int width);
+// Cut the left cap, a centre from the middle and the right cap; widths in 1x pixels.
+Canvas LeftCap(const Grid& grid, const Canvas& box, int width);
+Canvas Centre(const Grid& grid, const Canvas& box, int width);
+Canvas RightCap(const Grid& grid, const Canvas& box, int width);
 
-// Paints every 'x' of the rows in `color` and every 'o' in `shade`, from (x, y).
-void Pattern(Canvas& canvas, int x, int y, std::initializer_list<std::string_view> rows, Rgba color,
-             Rgba shade = kClear);
+// Paints every 'x' of the rows in `color`, from (x, y): the hand-set 1x form of a glyph.
+void Pattern(Canvas& canvas, int x, int y, std::initializer_list<std::string_view> rows,
+             Rgba color);
+// Fills a shape given in 1x pixels onto a picture of the grid's density.
+void FillDesign(Canvas& canvas, const Grid& grid, const Shape& shape_1x, Rgba color);
 
-// The warm frames of a hovered and a pressed button, the same in every theme.
-const FrameColors& ButtonHoverColors();
-const FrameColors& ButtonPressedColors();
+// A drop-down arrow whose top-left corner is at (x, y) in 1x pixels, five pixels wide.
+void DropArrow(Canvas& canvas, const Grid& grid, int x, int y, Rgba color);
 
 }  // namespace zel::art

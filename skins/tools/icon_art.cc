@@ -2,6 +2,7 @@
 // used, so edges between shapes fall onto one of them and the set stays within 16 colours.
 #include "skins/tools/icon_art.h"
 
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -166,11 +167,22 @@ Icon Help(int size) {
   p.Fill(p.Oval(12, 12, 10.5, 10.5), kBlueDark);
   p.Fill(p.Oval(12, 12, 10.5 - p.Px(), 10.5 - p.Px()), kBlue);
   p.Fill(p.Oval(10, 7.5, 4, 2.2), kBlueLight);
-  int s = size / 24;
-  Pattern(
-      p.canvas(), 9 * s, 6 * s,
-      {" xxxx ", "xx  xx", "    xx", "   xx ", "  xx  ", "  xx  ", "      ", "  xx  ", "  xx  "},
-      kWhite);
+  if (size == 24) {  // hand-set at 1x, where a stroked mark would blur
+    Pattern(
+        p.canvas(), 9, 6,
+        {" xxxx ", "xx  xx", "    xx", "   xx ", "  xx  ", "  xx  ", "      ", "  xx  ", "  xx  "},
+        kWhite);
+  } else {
+    std::vector<Point> hook;
+    for (int step = 0; step <= 8; ++step) {
+      double angle = 3.3 - step * 0.3;  // from the left, over the top, down the right
+      hook.push_back({12 + 2.3 * std::cos(angle), 8.6 - 2.3 * std::sin(angle)});
+    }
+    hook.push_back({12, 11.4});
+    hook.push_back({12, 12.6});
+    for (size_t i = 1; i < hook.size(); ++i) p.Fill(p.Line(hook[i - 1], hook[i], 2), kWhite);
+    p.Fill(p.Oval(12, 14.9, 1.15, 1.15), kWhite);
+  }
   return {p.canvas(), {kBlueDark, kBlue, kBlueLight, kWhite}};
 }
 
@@ -182,8 +194,8 @@ int IconSize(int item) {
   return kSizes[item - 1];
 }
 
-Icon DrawIcon(int item) {
-  int size = IconSize(item);
+Icon DrawIcon(int item, int density) {
+  int size = IconSize(item) * density;
   switch (item) {
     case 1:
       return Folder(size);

@@ -1,4 +1,6 @@
-// Draws the skin sets and the demo icons and writes them as GIF files:
+// Draws the skin sets and the demo icons: each picture as a 1x GIF file, and beside it the
+// same picture drawn at the denser densities as PNG files with an alpha channel
+// (ID@1.5x.png, ID@2x.png, ...):
 //   zel_skin_art_gen --skins DIR --icons DIR [--preview FILE.png]
 // The output depends on nothing but this program, so the committed files can be checked
 // against a fresh run.
@@ -9,7 +11,9 @@
 #include <string>
 
 #include "skins/tools/gif_writer.h"
+#include "skins/tools/grid.h"
 #include "skins/tools/icon_art.h"
+#include "skins/tools/png_writer.h"
 #include "skins/tools/preview.h"
 #include "skins/tools/skin_art.h"
 #include "skins/tools/theme.h"
@@ -19,13 +23,26 @@ namespace {
 namespace art = zel::art;
 namespace fs = std::filesystem;
 
+// "@1.5x", "@2x": the suffix a denser picture's file name carries before its extension.
+std::string DensitySuffix(double density) {
+  char text[16];
+  std::snprintf(text, sizeof text, "@%gx", density);
+  return text;
+}
+
 void WriteSkins(const fs::path& dir) {
   for (const art::Theme& theme : art::Themes()) {
     for (int id = art::kFirstSkinId; id <= art::kLastSkinId; ++id) {
+      std::string stem = std::to_string(id);
       art::GifOptions options;
       options.transparent = art::HasTransparency(id);
-      art::WriteFile(dir / theme.name / (std::to_string(id) + ".gif"),
+      art::WriteFile(dir / theme.name / (stem + ".gif"),
                      art::EncodeGif(art::DrawSkinPicture(theme, id), options));
+      for (double density : art::kDensities) {
+        if (density == 1.0) continue;
+        art::WriteFile(dir / theme.name / (stem + DensitySuffix(density) + ".png"),
+                       art::EncodePng(art::DrawSkinPicture(theme, id, art::Grid(density))));
+      }
     }
   }
 }
@@ -37,7 +54,10 @@ void WriteIcons(const fs::path& dir) {
     options.transparent = true;
     options.palette = icon.palette;
     options.palette_size = art::kIconColors;
-    art::WriteFile(dir / (std::to_string(item) + ".gif"), art::EncodeGif(icon.canvas, options));
+    std::string stem = std::to_string(item);
+    art::WriteFile(dir / (stem + ".gif"), art::EncodeGif(icon.canvas, options));
+    art::WriteFile(dir / (stem + DensitySuffix(art::kIconDensity) + ".png"),
+                   art::EncodePng(art::DrawIcon(item, art::kIconDensity).canvas));
   }
 }
 

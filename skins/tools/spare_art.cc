@@ -8,88 +8,102 @@ namespace {
 
 enum class State { kRest, kHover, kPressed };
 
-const FrameColors& StateColors(const Theme& theme, State state) {
-  switch (state) {
-    case State::kHover:
-      return ButtonHoverColors();
-    case State::kPressed:
-      return ButtonPressedColors();
-    default:
-      return theme.frame;
-  }
+// A resting button is a faint outline on the panel.
+BoxColors RestColors(const Theme& theme) {
+  return {Sample(theme.panel, 0), theme.separator, {}, {}};
 }
 
-// Pieces sit on a frame's body, so that is what their corners show.
-Rgba FrameBody(const Theme& theme) { return Sample(theme.frame.body, 0.3); }
+// Pieces sit on the panel, so that is what their corners show.
+Rgba PanelColor(const Theme& theme) { return Sample(theme.panel, 0.3); }
 
-Canvas Button(const Theme& theme, int width, int height, State state) {
-  BoxStyle style{&StateColors(theme, state), 0, 2.5, false, false, 0};
-  return DrawBox(width, height, style, Plain(FrameBody(theme)));
+Canvas Button(const Theme& theme, const Grid& grid, int width, int height, State state) {
+  BoxColors rest = RestColors(theme);
+  BoxSpec spec;
+  spec.colors = state == State::kHover     ? &ButtonHoverColors()
+                : state == State::kPressed ? &ButtonPressedColors()
+                                           : &rest;
+  spec.radius = 3;
+  return DrawBox(grid, width, height, spec, Plain(PanelColor(theme)));
 }
 
-Canvas SplitButton(const Theme& theme, State state) {
-  Canvas button = Button(theme, 40, 23, state);
-  const FrameColors& colors = StateColors(theme, state);
-  button.FillRect(28, 2, 1, 19, colors.border);
-  button.FillRect(29, 2, 1, 19, colors.highlight);
-  Pattern(button, 32, 10, {"xxxxx", " xxx ", "  x  "}, theme.glyph);
+Rgba GlyphOn(const Theme& theme, State state) {
+  return state == State::kRest ? theme.glyph : ButtonGlyphOnFrame();
+}
+
+Canvas SplitButton(const Theme& theme, const Grid& grid, State state) {
+  Canvas button = Button(theme, grid, 40, 23, state);
+  BoxColors rest = RestColors(theme);
+  const BoxColors& colors = state == State::kHover     ? ButtonHoverColors()
+                            : state == State::kPressed ? ButtonPressedColors()
+                                                       : rest;
+  button.FillRect(grid.Snap(28), grid.Snap(3), grid.Line(), grid.Snap(20) - grid.Snap(3),
+                  colors.border);
+  DropArrow(button, grid, 32, 10, GlyphOn(theme, state));
   return button;
 }
 
-Canvas BarPiece(const Theme& theme, int width) {
-  Canvas piece(width, 26);
-  for (int y = 0; y < 26; ++y) piece.FillRect(0, y, width, 1, BodyRow(theme, y + kBodyOffset));
-  return piece;
-}
-
-Canvas BarEnd(const Theme& theme) {
-  Canvas piece = BarPiece(theme, 18);
-  BoxStyle style{&theme.tab_over, 0, 6, false, false, 0};
-  Canvas cap = DrawBox(30, 22, style, [&](int y) { return piece.At(0, y + 2); });
-  piece.Draw(Crop(cap, 0, 0, 18, 22), 0, 2);
-  return piece;
-}
-
-Canvas Separator(const Theme& theme) {
-  Canvas piece = BarPiece(theme, 13);
-  piece.FillRect(6, 4, 1, 18, theme.frame.border);
-  piece.FillRect(7, 4, 1, 18, theme.frame.highlight);
-  return piece;
-}
-
-Canvas Scroller(const Theme& theme, bool up) {
-  Canvas piece = Button(theme, 15, 26, State::kRest);
-  if (up) {
-    Pattern(piece, 5, 11, {"  x  ", " xxx ", "xxxxx"}, theme.glyph);
-  } else {
-    Pattern(piece, 5, 12, {"xxxxx", " xxx ", "  x  "}, theme.glyph);
+Canvas BarPiece(const Theme& theme, const Grid& grid, int width) {
+  Canvas piece(grid.Snap(width), grid.Snap(26));
+  for (int y = 0; y < piece.Height(); ++y) {
+    piece.FillRect(0, y, piece.Width(), 1, BodyRow(theme, grid, y));
   }
   return piece;
 }
 
-Canvas MoreButton(const Theme& theme) {
-  Canvas piece = BarPiece(theme, 22);
-  Pattern(piece, 8, 10, {"xxxxx", "     ", "xxxxx", " xxx ", "  x  "}, theme.tab_caption);
+Canvas BarEnd(const Theme& theme, const Grid& grid) {
+  Canvas piece = BarPiece(theme, grid, 18);
+  BoxSpec spec;
+  spec.colors = &theme.tab_over;
+  spec.radius = 6;
+  spec.top = 2;
+  spec.bottom = 2;
+  spec.right = -12;  // the bar runs on to the right of its end
+  piece.Draw(DrawBox(grid, 18, 26, spec, Plain(kClear)), 0, 0);
+  return piece;
+}
+
+Canvas Separator(const Theme& theme, const Grid& grid) {
+  Canvas piece = BarPiece(theme, grid, 13);
+  piece.FillRect(grid.Snap(6), grid.Snap(5), grid.Line(), grid.Snap(21) - grid.Snap(5),
+                 theme.strip_line);
+  return piece;
+}
+
+Canvas Scroller(const Theme& theme, const Grid& grid, bool up) {
+  Canvas piece = Button(theme, grid, 15, 26, State::kRest);
+  if (up) {
+    FillDesign(piece, grid, Polygon({{5, 14}, {10, 14}, {7.5, 11}}), theme.glyph);
+  } else {
+    DropArrow(piece, grid, 5, 12, theme.glyph);
+  }
+  return piece;
+}
+
+Canvas MoreButton(const Theme& theme, const Grid& grid) {
+  Canvas piece = BarPiece(theme, grid, 22);
+  piece.FillRect(grid.Snap(8), grid.Snap(10), grid.Snap(13) - grid.Snap(8), grid.Line(),
+                 theme.tab_caption);
+  DropArrow(piece, grid, 8, 12, theme.tab_caption);
   return piece;
 }
 
 }  // namespace
 
-Canvas DrawSparePiece(const Theme& theme, int id) {
-  if (id <= 106) return Button(theme, 40, 23, static_cast<State>(id - 104));
-  if (id <= 109) return SplitButton(theme, static_cast<State>(id - 107));
-  if (id <= 112) return Button(theme, 49, 45, static_cast<State>(id - 110));
+Canvas DrawSparePiece(const Theme& theme, int id, const Grid& grid) {
+  if (id <= 106) return Button(theme, grid, 40, 23, static_cast<State>(id - 104));
+  if (id <= 109) return SplitButton(theme, grid, static_cast<State>(id - 107));
+  if (id <= 112) return Button(theme, grid, 49, 45, static_cast<State>(id - 110));
   switch (id) {
     case 113:
-      return BarEnd(theme);
+      return BarEnd(theme, grid);
     case 114:
-      return Separator(theme);
+      return Separator(theme, grid);
     case 115:
-      return Scroller(theme, true);
+      return Scroller(theme, grid, true);
     case 116:
-      return Scroller(theme, false);
+      return Scroller(theme, grid, false);
     default:
-      return MoreButton(theme);
+      return MoreButton(theme, grid);
   }
 }
 

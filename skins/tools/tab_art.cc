@@ -1,29 +1,33 @@
-// Tabs: the selected one is a light tongue that runs on into the category panel below it; the
-// hovered one is a softer highlight on the strip.
+// Tabs: the selected one is a white tongue with rounded top corners that runs on into the
+// panel below it, over the line that closes the strip; the hovered one is a lighter box that
+// leaves that line in place.
 #include "skins/tools/drawing.h"
 #include "skins/tools/skin_art.h"
 
 namespace zel::art {
 
-Canvas DrawTabPiece(const Theme& theme, int id) {
+Canvas DrawTabPiece(const Theme& theme, int id, const Grid& grid) {
   bool over = id >= 130;
-  BoxStyle style;
-  style.colors = over ? &theme.tab_over : &theme.tab;
-  style.radius = 3.5;
-  style.open_bottom = true;
-  style.margin = 1;
-  Backdrop behind = [&theme](int row) { return BodyRow(theme, row + kBodyOffset); };
-  Canvas tab = DrawBox(80, kTabHeight, style, behind);
+  BoxSpec spec;
+  spec.colors = over ? &theme.tab_over : &theme.tab;
+  spec.radius = 3;
+  spec.left = 1;
+  spec.right = 1;
+  spec.top = 1;
+  spec.bottom = over ? 1 : 0;
+  spec.open_bottom = !over;
+  Backdrop behind = [&](int row) { return BehindRow(theme, grid, 0, row); };
+  Canvas tab = DrawBox(grid, 80, kTabHeight, spec, behind);
   switch (id) {
     case 127:
     case 130:
-      return LeftCap(tab, 10);
+      return LeftCap(grid, tab, 10);
     case 128:
-      return Centre(tab, 18);
+      return Centre(grid, tab, 18);
     case 131:
-      return Centre(tab, 37);
+      return Centre(grid, tab, 37);
     default:
-      return RightCap(tab, 10);
+      return RightCap(grid, tab, 10);
   }
 }
 

@@ -1,7 +1,9 @@
-// The colours each skin set is drawn from. The caption colours are those the control puts on
-// its labels, so the pieces under them are chosen to carry them legibly.
+// The colours each skin set is drawn from. The six caption and window colours are the
+// catalogue's own (read from it, so the two cannot drift apart); every piece behind a caption
+// is chosen to carry that caption legibly.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,36 +11,46 @@
 
 namespace zel::art {
 
-// The three parts of a frame: its light body, the caption band at its bottom and the border.
-struct FrameColors {
-  std::vector<Stop> body;
-  std::vector<Stop> band;
+// A flat box with a one-pixel border; `band`, when set, fills its caption band instead.
+struct BoxColors {
+  Rgba fill;
   Rgba border;
-  Rgba highlight;  // the inner line just inside the border
+  std::optional<Rgba> band;
+  std::optional<Rgba> band_border;
 };
 
 struct Theme {
   std::string name;
-  Rgba back_color;          // the host window's colour, which the background picture fades into
-  Rgba tab_caption;         // captions of tabs that are not selected, drawn on the body
-  Rgba active_caption;      // caption of the selected tab
-  Rgba cat_caption;         // category captions, drawn on the frames' band
-  Rgba button_caption;      // button captions, drawn on the frames' body
-  Rgba glyph;               // drop-down glyph at rest
-  Rgba glyph_on;            // drop-down glyph of a hovered button
-  std::vector<Stop> strip;  // body behind the tab strip
-  std::vector<Stop> panel;  // body behind the category panel
-  Rgba panel_top_line;      // the line that separates strip and panel
-  Rgba body_edge;           // the bottom edge of the body
-  FrameColors frame;
-  FrameColors frame_on;
-  FrameColors tab;       // the selected tab; its body ramp ends where the frame body starts
-  FrameColors tab_over;  // the hovered tab
+  int16_t index = 0;  // the catalogue's theme number
+  // From the catalogue.
+  Rgba back_color;      // the host window's colour, which the ribbon's shadow fades into
+  Rgba tab_caption;     // captions of tabs that are not selected, drawn on the strip
+  Rgba active_caption;  // caption of the selected tab, drawn on the selected tab
+  Rgba cat_caption;     // category captions, drawn on the panel's caption band
+  Rgba button_caption;  // button captions, drawn on the panel
+  // Ours.
+  Rgba strip;                // behind the tabs
+  Rgba strip_line;           // the line between the strip and the panel
+  std::vector<Stop> panel;   // the panel, top to bottom, behind the category frames
+  std::optional<Rgba> band;  // the panel's caption band, where it differs from the panel
+  Rgba panel_edge;           // the line under the panel
+  Rgba separator;            // between category frames
+  std::optional<Rgba> band_separator;
+  BoxColors frame_on;  // a hovered category frame
+  BoxColors tab;       // the selected tab; its fill is the panel's top colour
+  BoxColors tab_over;  // a hovered tab
+  Rgba glyph;          // drop-down glyph at rest
+  Rgba glyph_on;       // drop-down glyph of a hovered button
   Rgba launcher_glyph;
-  Rgba background_glow;    // light that fades out from under the ribbon's left end
-  Rgba background_shadow;  // the ribbon's soft shadow on the window
+  Rgba launcher_glyph_on;  // while its category is hovered
 };
 
 const std::vector<Theme>& Themes();
+
+// The frames of a hovered and a pressed button, the same in every theme (their pictures are
+// shared by the three sets), and the drop-down launcher under the pointer.
+const BoxColors& ButtonHoverColors();
+const BoxColors& ButtonPressedColors();
+Rgba ButtonGlyphOnFrame();
 
 }  // namespace zel::art
