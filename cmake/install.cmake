@@ -28,9 +28,11 @@ else()
   # Static archives carry their dependencies' references, not their code.
   string(CONCAT ZEL_CONFIG_DEPENDENCIES
     "find_dependency(GIF)\nfind_dependency(PNG)\nfind_dependency(Freetype)\n"
-    "find_dependency(Fontconfig)")
+    "find_dependency(Fontconfig)\nfind_dependency(PkgConfig)\n"
+    "pkg_check_modules(harfbuzz REQUIRED IMPORTED_TARGET harfbuzz)\n"
+    "pkg_check_modules(fribidi REQUIRED IMPORTED_TARGET fribidi)")
   set(ZEL_PC_LIBS "-L\${libdir} -lzel_ribbon -lzel_skins -lzel_ui_pixels -lzel_ui_model")
-  set(ZEL_PC_PRIVATE "Requires.private: libpng freetype2 fontconfig\nLibs.private: -lgif")
+  set(ZEL_PC_PRIVATE "Requires.private: libpng freetype2 fontconfig harfbuzz fribidi\nLibs.private: -lgif")
 endif()
 
 set(ZEL_CONFIG_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/ZelRibbon)

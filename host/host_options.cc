@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "host/ribbon_dump.h"
+#include "skins/system_calls.h"
 #include "ui/backends/headless_window.h"
 #include "ui/backends/script_runner.h"
 #include "ui/backends/sdl_window.h"
@@ -69,6 +70,14 @@ void PrintError(std::string_view program, const std::exception& error) {
   if (const auto* e = dynamic_cast<const Error*>(&error)) {
     std::cerr << program << ": error " << e->Number() << " (" << e->Source()
               << "): " << e->Description() << std::endl;
+    // A system code from the skin loader comes from its temporary files; the error itself
+    // names no directory, so say which one was tried and what chooses it.
+    if (e->Source().ends_with(".cLoadResPicture") && (e->Number() & 10000) == 10000 &&
+        e->Number() < 16384) {
+      std::cerr << program << ": the skin pictures pass through temporary files in "
+                << skins::SystemCalls().TempDir().value_or("?")
+                << " (the directory named by TMPDIR, or /tmp when it is unset)" << std::endl;
+    }
   } else {
     std::cerr << program << ": " << error.what() << std::endl;
   }

@@ -51,33 +51,46 @@ void ResourcePictureLoader::WriteAll(int fd, std::span<const uint8_t> bytes) con
   }
 }
 
+std::vector<uint8_t> ResourcePictureLoader::ReadAll(int fd, size_t expected) const {
+  SystemCalls& calls = temp_files_.Calls();
+  // One byte more than was written, so that a file that somehow grew is read to its end.
+  std::vector<uint8_t> bytes(expected + 1);
+  size_t have = 0;
+  while (have < bytes.size()) {
+    ssize_t count =
+        calls.ReadAt(fd, bytes.data() + have, bytes.size() - have, static_cast<off_t>(have));
+    if (count < 0 && calls.LastError() == EINTR) continue;
+    if (count < 0) RaiseLastError();
+    if (count == 0) break;
+    have += static_cast<size_t>(count);
+  }
+  bytes.resize(have);
+  return bytes;
+}
+
 ui::PicturePtr ResourcePictureLoader::LoadThroughTempFile(
     const std::function<std::span<const uint8_t>()>& bytes) const {
   SystemCalls& calls = temp_files_.Calls();
-  TempFile file;
-  auto clean_up = [&]() noexcept {
-    if (file.fd >= 0) calls.Close(file.fd);
-    temp_files_.DeleteTempFile(file.path);
-  };
+  int fd = -1;
   try {
     std::span<const uint8_t> data = bytes ? bytes() : std::span<const uint8_t>();
-    file = temp_files_.CreateTempFile(kTempPrefix, {});
+    // The file has no name from the moment it is handed over, so a kill at any moment leaves
+    // nothing behind, and nobody can put another file in its place: the bytes go in and come
+    // back out through this one descriptor.
+    fd = temp_files_.OpenUnnamedTempFile(kTempPrefix, {});
     // Other readers stay locked out until the bytes are complete.
-    if (calls.LockExclusive(file.fd) != 0) RaiseLastError();
-    // The creating descriptor is written directly: reopening with O_TRUNC would make the
-    // file system flush on close, several times the cost of the whole load.
-    WriteAll(file.fd, data);
-    if (calls.Close(std::exchange(file.fd, -1)) != 0) RaiseLastError();
-    ui::PicturePtr picture = ui::LoadPicture(file.path);
-    temp_files_.DeleteTempFile(file.path);
-    return picture;
+    if (calls.LockExclusive(fd) != 0) RaiseLastError();
+    WriteAll(fd, data);
+    std::vector<uint8_t> written = ReadAll(fd, data.size());
+    if (calls.Close(std::exchange(fd, -1)) != 0) RaiseLastError();
+    return ui::DecodeGif(written);
   } catch (const ui::Error& error) {
-    clean_up();
+    if (fd >= 0) calls.Close(fd);
     throw ui::Error(error.Number(), ExecutableName() + ".cLoadResPicture", error.Description());
   } catch (...) {
     // Not a toolkit error (out of memory): it has no number to keep, so it goes on as it is,
     // but the file goes all the same.
-    clean_up();
+    if (fd >= 0) calls.Close(fd);
     throw;
   }
 }

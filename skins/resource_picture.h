@@ -1,5 +1,6 @@
-// Turns an embedded skin resource into a picture by way of a temporary file, since the
-// picture loader builds pictures from file paths.
+// Turns an embedded skin resource into a picture by way of a temporary file that has no name
+// (or loses it as soon as it is made), written and read back through the descriptor that
+// made it.
 #pragma once
 
 #include <cstdint>
@@ -7,6 +8,7 @@
 #include <memory>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "skins/system_calls.h"
 #include "skins/temp_files.h"
@@ -37,6 +39,8 @@ class ResourcePictureLoader {
   // `bytes` is called once the load has begun; a null function writes nothing.
   ui::PicturePtr LoadThroughTempFile(const std::function<std::span<const uint8_t>()>& bytes) const;
   void WriteAll(int fd, std::span<const uint8_t> bytes) const;
+  // Everything in the file from its start, through the descriptor.
+  std::vector<uint8_t> ReadAll(int fd, size_t expected) const;
   [[noreturn]] void RaiseLastError() const;
 
   TempFiles temp_files_;

@@ -1,6 +1,7 @@
 #include "skins/system_calls.h"
 
 #include <errno.h>
+#include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -16,9 +17,17 @@ std::optional<std::string> SystemCalls::TempDir() {
   return std::string("/tmp");
 }
 
+int SystemCalls::OpenNameless(const std::string& dir) {
+  return open(dir.c_str(), O_TMPFILE | O_RDWR | O_EXCL | O_CLOEXEC, 0600);
+}
+
 int SystemCalls::MakeTemp(std::string& path_template) { return mkstemp(path_template.data()); }
 
 ssize_t SystemCalls::Write(int fd, const void* data, size_t size) { return write(fd, data, size); }
+
+ssize_t SystemCalls::ReadAt(int fd, void* data, size_t size, off_t offset) {
+  return pread(fd, data, size, offset);
+}
 
 int SystemCalls::Close(int fd) { return close(fd); }
 

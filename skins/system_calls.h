@@ -20,10 +20,16 @@ class SystemCalls {
   // $TMPDIR when set and non-empty, else /tmp. Nothing on failure, which the real call
   // never reports.
   virtual std::optional<std::string> TempDir();
+  // open(O_TMPFILE): a new empty file in `dir` that has no name at all, mode 0600, open for
+  // reading and writing; it can never be given a name, so it goes when it is closed. The
+  // descriptor, or -1 (EOPNOTSUPP or EISDIR where the file system or the kernel cannot).
+  virtual int OpenNameless(const std::string& dir);
   // mkstemp: replaces the trailing XXXXXX of `path_template` and creates that file
-  // exclusively, empty, mode 0600. The open descriptor, or -1.
+  // exclusively, empty, mode 0600, open for reading and writing. The descriptor, or -1.
   virtual int MakeTemp(std::string& path_template);
   virtual ssize_t Write(int fd, const void* data, size_t size);
+  // pread.
+  virtual ssize_t ReadAt(int fd, void* data, size_t size, off_t offset);
   virtual int Close(int fd);
   // flock(LOCK_EX).
   virtual int LockExclusive(int fd);

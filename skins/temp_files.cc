@@ -1,5 +1,7 @@
 #include "skins/temp_files.h"
 
+#include <errno.h>
+
 #include <utility>
 
 #include "ui/model/error.h"
@@ -37,6 +39,19 @@ TempFile TempFiles::CreateTempFile(std::string_view prefix, std::string_view dir
   int fd = calls_->MakeTemp(path);
   if (fd < 0) RaiseLastError();
   return TempFile{std::move(path), fd};
+}
+
+int TempFiles::OpenUnnamedTempFile(std::string_view prefix, std::string_view dir) const {
+  const std::string where = dir.empty() ? GetTempDir() : std::string(dir);
+  const int fd = calls_->OpenNameless(where);
+  if (fd >= 0) return fd;
+  const int32_t code = calls_->LastError();
+  // Only "this file system or kernel cannot" falls back; a missing, unwritable or full
+  // directory is the failure to report.
+  if (code != EOPNOTSUPP && code != EISDIR) RaiseLastError();
+  TempFile file = CreateTempFile(prefix, where);
+  DeleteTempFile(file.path);
+  return file.fd;
 }
 
 std::string TempFiles::GetTempFile(std::string_view prefix, std::string_view dir) const {

@@ -33,6 +33,12 @@ class TempFiles {
   // GetTempFile that leaves the creating descriptor open, so the caller can write through
   // it instead of opening the file a second time.
   TempFile CreateTempFile(std::string_view prefix, std::string_view dir) const;
+  // A new empty file in `dir` or, when that is empty, in GetTempDir(), open for reading and
+  // writing, that nobody else can open or replace: where the file system allows, it never
+  // has a name; elsewhere it is made as CreateTempFile makes it and its name is removed at
+  // once. Returns the descriptor; raises as GetTempDir does, with the code of whichever
+  // creation failed.
+  int OpenUnnamedTempFile(std::string_view prefix, std::string_view dir) const;
   // Every failure (no such file, empty path) is ignored.
   void DeleteTempFile(const std::string& path) const noexcept;
 

@@ -1,6 +1,6 @@
 // The real form1 and ribbon-view as a shell runs them: an output that is also an input is
-// refused before anything is written, a lost event line fails the run, and a script that
-// cannot be read says why.
+// refused before anything is written, a lost event line fails the run, and an input that
+// cannot be read or a temporary directory that cannot be used says why.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -43,6 +43,11 @@ const ToolCase kToolCases[] = {
      "/dev/zero: the form design file is larger than the 16 MiB limit", nullptr},
     {"EndlessRibbonFile", "$RIBBON_VIEW /dev/zero --headless o.png",
      "/dev/zero: the ribbon file is larger than the 16 MiB limit", nullptr},
+    {"TemporaryDirectoryMissing", "TMPDIR=./none $FORM1 --headless o.png",
+     "form1: error 10002 (form1.cLoadResPicture): No such file or directory\n"
+     "form1: the skin pictures pass through temporary files in ./none (the directory named by "
+     "TMPDIR",
+     nullptr},
     {"ScriptIsMissing", "$FORM1 --headless o.png --script none.txt",
      "none.txt: cannot open the script: No such file or directory", nullptr},
 };

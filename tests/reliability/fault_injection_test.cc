@@ -19,6 +19,7 @@
 #include "skins/system_calls.h"
 #include "tests/reliability/support/faulty_calls.h"
 #include "tests/skins/support/scoped_tmpdir.h"
+#include "tests/skins/support/scripted_system_calls.h"
 #include "ui/model/error.h"
 #include "ui/model/error_numbers.h"
 
@@ -26,6 +27,8 @@ namespace zel::reliability {
 namespace {
 
 using skins::testing::ScopedTmpDir;
+using skins::testing::ScriptedSystemCalls;
+using skins::testing::Step;
 using ::testing::IsEmpty;
 
 std::string LoadSource() { return skins::ExecutableName() + ".cLoadResPicture"; }
@@ -116,7 +119,7 @@ class RibbonFaultTest : public RibbonUnderFault, public ::testing::WithParamInte
         LockTempDir();
         break;
       case Fault::kDiskFull:
-        UseCalls(std::make_shared<CountdownSystemCalls>(FailingCall::kWrite, 0, ENOSPC));
+        UseCalls(std::make_shared<ScriptedSystemCalls>(Step::kWrite, ENOSPC, 0));
         break;
       case Fault::kResourceDamaged:
         UseCalls(nullptr, DamagedAt(0));
@@ -127,7 +130,7 @@ class RibbonFaultTest : public RibbonUnderFault, public ::testing::WithParamInte
   void LockTempDir() {
     if (geteuid() == 0) {
       // Permissions do not stop the superuser, so the refusal comes through the seam.
-      UseCalls(std::make_shared<CountdownSystemCalls>(FailingCall::kMakeTemp, 0, EACCES));
+      UseCalls(std::make_shared<ScriptedSystemCalls>(Step::kCreate, EACCES));
       return;
     }
     const std::string locked = tmp_.Path() + "/locked";
@@ -217,7 +220,7 @@ TEST_P(PictureFaultTest, FailsTheThemeCleanlyAtThatPicture) {
   if (fault.damaged) {
     UseCalls(nullptr, DamagedAt(fault.at));
   } else {
-    UseCalls(std::make_shared<CountdownSystemCalls>(FailingCall::kWrite, fault.at, ENOSPC));
+    UseCalls(std::make_shared<ScriptedSystemCalls>(Step::kWrite, ENOSPC, fault.at));
   }
   ExpectCleanFailure([&] { ribbon_.SetTheme(2); },
                      fault.damaged ? ui::kErrInvalidPicture : skins::SystemErrorNumber(ENOSPC),

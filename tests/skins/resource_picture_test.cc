@@ -2,16 +2,25 @@
 
 #include <errno.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <latch>
 #include <memory>
+#include <ostream>
+#include <random>
 #include <set>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "skins/catalogue.h"
+#include "skins/resources.h"
 #include "skins/system_calls.h"
 #include "skins/temp_files.h"
 #include "tests/skins/support/scoped_tmpdir.h"
@@ -168,19 +177,159 @@ class LoaderTest : public ::testing::Test {
   std::shared_ptr<ScriptedSystemCalls> calls_ = std::make_shared<ScriptedSystemCalls>();
 };
 
-TEST_F(LoaderTest, LoadsThroughOneTempFileAndRemovesIt) {
-  ResourcePictureLoader loader(calls_, TestResources());
+// Whether the directory can hold a file with no name; where it cannot, the loader takes the
+// named way and the tests that need the nameless one skip.
+bool NamelessFilesWork(const std::string& dir) {
+  const int fd = SystemCalls().OpenNameless(dir);
+  if (fd < 0) return false;
+  close(fd);
+  return true;
+}
+
+// The two ways to a temporary file: with no name at all, or named and its name removed before
+// a single byte goes in. Either way the bytes go in and come back through one descriptor.
+struct WayCase {
+  const char* name;
+  bool without_nameless;  // the file system has no nameless files
+  std::vector<std::string> journal;
+  size_t named;
+};
+
+void PrintTo(const WayCase& c, std::ostream* os) { *os << c.name; }
+
+class TempFileWayTest : public ::testing::TestWithParam<WayCase> {
+ protected:
+  ScopedTmpDir tmp_;
+};
+
+TEST_P(TempFileWayTest, WritesAndReadsBackThroughTheOneDescriptor) {
+  const WayCase& c = GetParam();
+  if (!c.without_nameless && !NamelessFilesWork(tmp_.Path())) {
+    GTEST_SKIP() << tmp_.Path() << " cannot hold a file with no name";
+  }
+  auto calls = std::make_shared<ScriptedSystemCalls>();
+  if (c.without_nameless) calls->WithoutNamelessFiles();
+  ResourcePictureLoader loader(calls, TestResources());
   ui::PicturePtr picture = loader.LoadSkinPicture(kTinyGifId, kTestType);
   ASSERT_NE(picture, nullptr);
   EXPECT_EQ(picture->Width(), 1);
   EXPECT_EQ(picture->Height(), 1);
-  ASSERT_EQ(calls_->Created().size(), 1u);
-  EXPECT_TRUE(calls_->Created()[0].starts_with(tmp_.Path() + "/LRP"));
-  EXPECT_EQ(calls_->Unlinked(), calls_->Created());
-  EXPECT_EQ(calls_->Locks(), 1);
-  EXPECT_EQ(calls_->BytesWritten(), 35u);
+  EXPECT_EQ(calls->Journal(), c.journal);
+  ASSERT_EQ(calls->Created().size(), c.named);
+  for (const std::string& path : calls->Created()) {
+    EXPECT_TRUE(path.starts_with(tmp_.Path() + "/LRP")) << path;
+  }
+  EXPECT_EQ(calls->Unlinked(), calls->Created());
+  EXPECT_EQ(calls->Locks(), 1);
+  EXPECT_EQ(calls->BytesWritten(), 35u);
   EXPECT_TRUE(tmp_.LrpFiles().empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, TempFileWayTest,
+    ::testing::Values(WayCase{"Nameless", false, {"nameless", "lock", "write", "read", "close"}, 0},
+                      WayCase{"NamedThenUnlinked",
+                              true,
+                              {"nameless", "mktemp", "unlink", "lock", "write", "read", "close"},
+                              1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Another user who puts a file of their own under the loader's file name (by rename, in a
+// world-writable directory) never gets it read: the loader holds its own file by descriptor.
+struct SwapCase {
+  const char* name;
+  std::function<void(const std::string& path, const std::string& intruder)> swap;
+};
+
+void PrintTo(const SwapCase& c, std::ostream* os) { *os << c.name; }
+
+class SwappedFileTest : public ::testing::TestWithParam<SwapCase> {
+ protected:
+  ScopedTmpDir tmp_;
+};
+
+TEST_P(SwappedFileTest, IsNeverRead) {
+  // A 49 x 66 picture of the intruder's, where the loader writes a 1 x 1 one.
+  const std::string intruder = tmp_.Path() + "/intruder.gif";
+  std::span<const uint8_t> theirs = FindSkinResource("SILVER", 139);
+  std::ofstream(intruder, std::ios::binary)
+      .write(reinterpret_cast<const char*>(theirs.data()),
+             static_cast<std::streamsize>(theirs.size()));
+  auto calls = std::make_shared<ScriptedSystemCalls>();
+  calls->WithoutNamelessFiles();
+  calls->OnNamedFileCreated([&](const std::string& path) { GetParam().swap(path, intruder); });
+  ResourcePictureLoader loader(calls, TestResources());
+  ui::PicturePtr picture = loader.LoadSkinPicture(kTinyGifId, kTestType);
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(picture->Width(), 1);
+  EXPECT_EQ(picture->Height(), 1);
+  EXPECT_EQ(calls->Created().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Intruders, SwappedFileTest,
+    ::testing::Values(SwapCase{"SymlinkToTheirPicture",
+                               [](const std::string& path, const std::string& intruder) {
+                                 const std::string link = path + ".link";
+                                 fs::create_symlink(intruder, link);
+                                 fs::rename(link, path);
+                               }},
+                      SwapCase{"TheirPictureRenamedOver",
+                               [](const std::string& path, const std::string& intruder) {
+                                 fs::copy_file(intruder, path + ".copy");
+                                 fs::rename(path + ".copy", path);
+                               }},
+                      // Opened by name, a FIFO would hang the load for ever.
+                      SwapCase{"Fifo",
+                               [](const std::string& path, const std::string&) {
+                                 ASSERT_EQ(mkfifo((path + ".fifo").c_str(), 0600), 0);
+                                 fs::rename(path + ".fifo", path);
+                               }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A load killed at any moment leaves nothing in the temporary directory, whatever the
+// signal: the nameless file goes with the process.
+struct KillCase {
+  const char* name;
+  int signal;
+};
+
+void PrintTo(const KillCase& c, std::ostream* os) { *os << c.name; }
+
+class KilledLoadTest : public ::testing::TestWithParam<KillCase> {
+ protected:
+  ScopedTmpDir tmp_;
+};
+
+TEST_P(KilledLoadTest, LeavesTheTemporaryDirectoryEmpty) {
+  if (!NamelessFilesWork(tmp_.Path())) {
+    GTEST_SKIP() << tmp_.Path() << " cannot hold a file with no name";
+  }
+  constexpr int kRuns = 60;
+  std::mt19937 random(GetParam().signal);
+  std::uniform_int_distribution<int> delay_us(0, 8000);
+  for (int run = 0; run < kRuns; ++run) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      ResourcePictureLoader loader;
+      for (;;) {
+        for (const SkinTarget& target : kSkinTargets) loader.LoadSkinPicture(target.id, "BLUE");
+      }
+    }
+    usleep(static_cast<useconds_t>(delay_us(random)));
+    kill(child, GetParam().signal);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "run " << run;
+  }
+  EXPECT_TRUE(fs::is_empty(tmp_.Path())) << "after " << kRuns << " runs";
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, KilledLoadTest,
+                         ::testing::Values(KillCase{"Kill", SIGKILL}, KillCase{"Term", SIGTERM},
+                                           KillCase{"Int", SIGINT}, KillCase{"Hangup", SIGHUP}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LoaderTest, ShortWritesStillWriteEveryByte) {
   calls_->LimitWrites(4);
@@ -198,6 +347,7 @@ struct LoadFailureCase {
   int code = 0;
   std::string tmpdir_below = "";  // a $TMPDIR under the test's directory, or an absolute one
   int32_t number = 0;
+  bool named_only = false;  // on a file system without nameless files
 };
 
 void PrintTo(const LoadFailureCase& c, std::ostream* os) { *os << c.name; }
@@ -214,6 +364,7 @@ TEST_P(LoadFailureTest, RaisesWithLoadSourceAndLeavesNoFile) {
                                                             : tmp_.Path() + "/" + c.tmpdir_below);
   }
   auto calls = std::make_shared<ScriptedSystemCalls>(c.step, c.code);
+  if (c.named_only) calls->WithoutNamelessFiles();
   ResourcePictureLoader loader(calls, TestResources());
   try {
     loader.LoadSkinPicture(static_cast<int16_t>(c.id), kTestType);
@@ -239,10 +390,16 @@ INSTANTIATE_TEST_SUITE_P(
         LoadFailureCase{
             .name = "TempDirFails", .step = Step::kTempDir, .code = EIO, .number = 10005},
         LoadFailureCase{
-            .name = "CreateFails", .step = Step::kMakeTemp, .code = EACCES, .number = 10013},
+            .name = "CreateFails", .step = Step::kCreate, .code = EACCES, .number = 10013},
+        LoadFailureCase{.name = "NamedCreateFails",
+                        .step = Step::kMakeTemp,
+                        .code = EACCES,
+                        .number = 10013,
+                        .named_only = true},
         LoadFailureCase{.name = "LockFails", .step = Step::kLock, .code = ENOLCK, .number = 10037},
         LoadFailureCase{
             .name = "WriteNoSpace", .step = Step::kWrite, .code = ENOSPC, .number = 10012},
+        LoadFailureCase{.name = "ReadBackFails", .step = Step::kRead, .code = EIO, .number = 10005},
         LoadFailureCase{.name = "CloseFails", .step = Step::kClose, .code = EIO, .number = 10005},
         LoadFailureCase{
             .name = "TmpdirMissing", .code = ENOENT, .tmpdir_below = "missing", .number = 10002},
@@ -295,7 +452,7 @@ TEST_F(LoaderTest, BackgroundOfNoThemeFailsOnTheEmptyFile) {
       EXPECT_EQ(error.Number(), ui::kErrInvalidPicture);
       EXPECT_EQ(error.Source(), kLoadSource);
     }
-    ASSERT_EQ(calls->Created().size(), 1u);
+    EXPECT_EQ(calls->Created().size() + calls->Nameless(), 1u);
     EXPECT_EQ(calls->Unlinked(), calls->Created());
     EXPECT_EQ(calls->BytesWritten(), 0u);
     EXPECT_TRUE(tmp_.LrpFiles().empty());
@@ -319,7 +476,7 @@ TEST_F(LoaderTest, TwoThreadsNeverShareAFile) {
   blue.join();
   black.join();
   std::vector<std::string> created = calls_->Created();
-  EXPECT_EQ(created.size(), 2u * kLoadsEach);
+  EXPECT_EQ(created.size() + calls_->Nameless(), 2u * kLoadsEach);
   EXPECT_EQ(std::set<std::string>(created.begin(), created.end()).size(), created.size());
   EXPECT_TRUE(tmp_.LrpFiles().empty());
 }

@@ -1,6 +1,7 @@
 #include "tests/reliability/support/faulty_calls.h"
 
 #include <errno.h>
+#include <sys/stat.h>
 
 #include <span>
 #include <vector>
@@ -8,22 +9,6 @@
 #include "skins/resources.h"
 
 namespace zel::reliability {
-
-bool CountdownSystemCalls::FailsNow(FailingCall call) {
-  if (call != call_ || seen_++ != at_) return false;
-  errno = code_;
-  return true;
-}
-
-int CountdownSystemCalls::MakeTemp(std::string& path_template) {
-  if (FailsNow(FailingCall::kMakeTemp)) return -1;
-  return SystemCalls::MakeTemp(path_template);
-}
-
-ssize_t CountdownSystemCalls::Write(int fd, const void* data, size_t size) {
-  if (FailsNow(FailingCall::kWrite)) return -1;
-  return SystemCalls::Write(fd, data, size);
-}
 
 skins::ResourceSource DamagedAt(int at) {
   auto reads = std::make_shared<int>(0);
@@ -36,15 +21,15 @@ skins::ResourceSource DamagedAt(int at) {
   };
 }
 
-void LiveFileMonitor::Created(const std::string& path) {
+void LiveFileMonitor::Created(const std::string& file) {
   std::lock_guard lock(mutex_);
   ++created_;
-  if (!live_.insert(path).second) ++shared_;
+  if (!live_.insert(file).second) ++shared_;
 }
 
-void LiveFileMonitor::Deleted(const std::string& path) {
+void LiveFileMonitor::Deleted(const std::string& file) {
   std::lock_guard lock(mutex_);
-  live_.erase(path);
+  live_.erase(file);
 }
 
 int LiveFileMonitor::SharedFiles() const {
@@ -57,16 +42,32 @@ int LiveFileMonitor::CreatedFiles() const {
   return created_;
 }
 
-int MonitoredSystemCalls::MakeTemp(std::string& path_template) {
-  const int fd = SystemCalls::MakeTemp(path_template);
-  if (fd >= 0) monitor_->Created(path_template);
+namespace {
+
+std::string Identity(int fd) {
+  struct stat info;
+  if (fstat(fd, &info) != 0) return "unknown";
+  return std::to_string(info.st_dev) + ":" + std::to_string(info.st_ino);
+}
+
+}  // namespace
+
+int MonitoredSystemCalls::OpenNameless(const std::string& dir) {
+  const int fd = SystemCalls::OpenNameless(dir);
+  if (fd >= 0) monitor_->Created(Identity(fd));
   return fd;
 }
 
-int MonitoredSystemCalls::Unlink(const std::string& path) {
-  // Reported first: once the name is free, the other thread may take it at once.
-  monitor_->Deleted(path);
-  return SystemCalls::Unlink(path);
+int MonitoredSystemCalls::MakeTemp(std::string& path_template) {
+  const int fd = SystemCalls::MakeTemp(path_template);
+  if (fd >= 0) monitor_->Created(Identity(fd));
+  return fd;
+}
+
+int MonitoredSystemCalls::Close(int fd) {
+  // Reported first: once the descriptor is closed, the other thread may get the same inode.
+  monitor_->Deleted(Identity(fd));
+  return SystemCalls::Close(fd);
 }
 
 }  // namespace zel::reliability

@@ -1,5 +1,6 @@
-// System calls and resource tables that fail at a chosen moment, for fault injection under a
-// whole ribbon, and a monitor of the temporary files that are alive at once.
+// Resource tables that fail at a chosen moment, for fault injection under a whole ribbon, and
+// a monitor of the temporary files that are alive at once. The system calls that fail at a
+// chosen moment are the skins' ScriptedSystemCalls.
 #pragma once
 
 #include <cstdint>
@@ -13,35 +14,17 @@
 
 namespace zel::reliability {
 
-enum class FailingCall { kMakeTemp, kWrite };
-
-// The real calls, except that the `at`-th use (0-based) of one call fails with `code`.
-class CountdownSystemCalls : public skins::SystemCalls {
- public:
-  CountdownSystemCalls(FailingCall call, int at, int code) : call_(call), at_(at), code_(code) {}
-
-  int MakeTemp(std::string& path_template) override;
-  ssize_t Write(int fd, const void* data, size_t size) override;
-
- private:
-  bool FailsNow(FailingCall call);
-
-  FailingCall call_;
-  int at_;
-  int code_;
-  int seen_ = 0;
-};
-
 // The embedded skins, except that the `at`-th resource read (0-based) comes back cut off
 // halfway, the rest of its bytes lost.
 skins::ResourceSource DamagedAt(int at);
 
-// Temporary files alive right now across every loader that reports here, from any thread.
+// Temporary files alive right now across every loader that reports here, from any thread,
+// each known by its device and inode, since a nameless file has no path.
 class LiveFileMonitor {
  public:
-  void Created(const std::string& path);
-  void Deleted(const std::string& path);
-  // Creations of a path that another load still held.
+  void Created(const std::string& file);
+  void Deleted(const std::string& file);
+  // Creations of a file that another load still held.
   int SharedFiles() const;
   int CreatedFiles() const;
 
@@ -52,14 +35,16 @@ class LiveFileMonitor {
   int created_ = 0;
 };
 
-// The real calls, reporting each created and deleted file to a monitor.
+// The real calls, reporting each file created to a monitor, and its end when its descriptor
+// is closed (the last moment it can be told apart from a later file on the same inode).
 class MonitoredSystemCalls : public skins::SystemCalls {
  public:
   explicit MonitoredSystemCalls(std::shared_ptr<LiveFileMonitor> monitor)
       : monitor_(std::move(monitor)) {}
 
+  int OpenNameless(const std::string& dir) override;
   int MakeTemp(std::string& path_template) override;
-  int Unlink(const std::string& path) override;
+  int Close(int fd) override;
 
  private:
   std::shared_ptr<LiveFileMonitor> monitor_;

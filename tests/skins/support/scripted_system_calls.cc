@@ -6,10 +6,29 @@
 
 namespace zel::skins::testing {
 
-bool ScriptedSystemCalls::Fails(Step step) const {
+void PrintTo(Step step, std::ostream* os) {
+  static const char* const kNames[] = {"no step",        "the temporary directory",
+                                       "every creation", "a named creation",
+                                       "the lock",       "a write",
+                                       "a read back",    "the close"};
+  *os << kNames[static_cast<int>(step)];
+}
+
+bool ScriptedSystemCalls::Fails(Step step) {
   if (step != failing_) return false;
+  int use = 0;
+  {
+    std::lock_guard lock(mutex_);
+    use = uses_[step]++;
+  }
+  if (at_ && use != *at_) return false;
   errno = code_;
   return true;
+}
+
+void ScriptedSystemCalls::Note(const char* call) {
+  std::lock_guard lock(mutex_);
+  if (journal_.empty() || journal_.back() != call) journal_.push_back(call);
 }
 
 std::optional<std::string> ScriptedSystemCalls::TempDir() {
@@ -17,9 +36,24 @@ std::optional<std::string> ScriptedSystemCalls::TempDir() {
   return SystemCalls::TempDir();
 }
 
+int ScriptedSystemCalls::OpenNameless(const std::string& dir) {
+  Note("nameless");
+  if (Fails(Step::kCreate)) return -1;
+  if (without_nameless_) {
+    errno = EOPNOTSUPP;
+    return -1;
+  }
+  int fd = SystemCalls::OpenNameless(dir);
+  std::lock_guard lock(mutex_);
+  if (fd >= 0) ++nameless_;
+  return fd;
+}
+
 int ScriptedSystemCalls::MakeTemp(std::string& path_template) {
-  if (Fails(Step::kMakeTemp)) return -1;
+  Note("mktemp");
+  if (Fails(Step::kCreate) || Fails(Step::kMakeTemp)) return -1;
   int fd = SystemCalls::MakeTemp(path_template);
+  if (fd >= 0 && on_created_) on_created_(path_template);
   if (fd >= 0 && stale_errno_ != 0) errno = stale_errno_;
   std::lock_guard lock(mutex_);
   if (fd >= 0) created_.push_back(path_template);
@@ -27,6 +61,7 @@ int ScriptedSystemCalls::MakeTemp(std::string& path_template) {
 }
 
 ssize_t ScriptedSystemCalls::Write(int fd, const void* data, size_t size) {
+  Note("write");
   if (Fails(Step::kWrite)) return -1;
   if (max_write_ != 0) size = std::min(size, max_write_);
   ssize_t written = SystemCalls::Write(fd, data, size);
@@ -35,7 +70,14 @@ ssize_t ScriptedSystemCalls::Write(int fd, const void* data, size_t size) {
   return written;
 }
 
+ssize_t ScriptedSystemCalls::ReadAt(int fd, void* data, size_t size, off_t offset) {
+  Note("read");
+  if (Fails(Step::kRead)) return -1;
+  return SystemCalls::ReadAt(fd, data, size, offset);
+}
+
 int ScriptedSystemCalls::Close(int fd) {
+  Note("close");
   int closed = SystemCalls::Close(fd);
   // The descriptor is gone either way, as after a real failed close.
   if (Fails(Step::kClose)) return -1;
@@ -43,6 +85,7 @@ int ScriptedSystemCalls::Close(int fd) {
 }
 
 int ScriptedSystemCalls::LockExclusive(int fd) {
+  Note("lock");
   if (Fails(Step::kLock)) return -1;
   std::lock_guard lock(mutex_);
   ++locks_;
@@ -50,6 +93,7 @@ int ScriptedSystemCalls::LockExclusive(int fd) {
 }
 
 int ScriptedSystemCalls::Unlink(const std::string& path) {
+  Note("unlink");
   {
     std::lock_guard lock(mutex_);
     unlinked_.push_back(path);
@@ -67,6 +111,11 @@ std::vector<std::string> ScriptedSystemCalls::Unlinked() const {
   return unlinked_;
 }
 
+int ScriptedSystemCalls::Nameless() const {
+  std::lock_guard lock(mutex_);
+  return nameless_;
+}
+
 size_t ScriptedSystemCalls::BytesWritten() const {
   std::lock_guard lock(mutex_);
   return bytes_written_;
@@ -75,6 +124,11 @@ size_t ScriptedSystemCalls::BytesWritten() const {
 int ScriptedSystemCalls::Locks() const {
   std::lock_guard lock(mutex_);
   return locks_;
+}
+
+std::vector<std::string> ScriptedSystemCalls::Journal() const {
+  std::lock_guard lock(mutex_);
+  return journal_;
 }
 
 }  // namespace zel::skins::testing

@@ -1,10 +1,15 @@
-// The real system calls, with one chosen step made to fail with a chosen code, writes cut
-// short on request, and a record of the files created, written and deleted.
+// The real system calls, with one chosen step made to fail with a chosen code (every time, or
+// only at its n-th use), writes cut short on request, a hook run right after a named file is
+// created, and a record of every call in order.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <mutex>
+#include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -12,40 +17,67 @@
 
 namespace zel::skins::testing {
 
-enum class Step { kNone, kTempDir, kMakeTemp, kLock, kWrite, kClose };
+// kCreate fails every way of making a file, nameless or named; kMakeTemp only the named one.
+enum class Step { kNone, kTempDir, kCreate, kMakeTemp, kLock, kWrite, kRead, kClose };
+
+void PrintTo(Step step, std::ostream* os);
 
 class ScriptedSystemCalls : public SystemCalls {
  public:
   ScriptedSystemCalls() = default;
-  ScriptedSystemCalls(Step failing, int code) : failing_(failing), code_(code) {}
+  // `at`: only the at-th use (0-based) of the step fails; every use when absent.
+  ScriptedSystemCalls(Step failing, int code, std::optional<int> at = std::nullopt)
+      : failing_(failing), code_(code), at_(at) {}
 
   // Each write takes at most this many bytes (0: no limit).
   void LimitWrites(size_t max_bytes) { max_write_ = max_bytes; }
   // A successful file creation leaves errno at `code`, as mkstemp may after a name clash.
   void LeaveStaleErrno(int code) { stale_errno_ = code; }
+  // Every nameless creation fails with EOPNOTSUPP, as on a file system that has none, so the
+  // named way is taken.
+  void WithoutNamelessFiles() { without_nameless_ = true; }
+  // Runs with the path of each named file right after it is created.
+  void OnNamedFileCreated(std::function<void(const std::string&)> hook) {
+    on_created_ = std::move(hook);
+  }
 
   std::optional<std::string> TempDir() override;
+  int OpenNameless(const std::string& dir) override;
   int MakeTemp(std::string& path_template) override;
   ssize_t Write(int fd, const void* data, size_t size) override;
+  ssize_t ReadAt(int fd, void* data, size_t size, off_t offset) override;
   int Close(int fd) override;
   int LockExclusive(int fd) override;
   int Unlink(const std::string& path) override;
 
+  // Named files created, and paths unlinked, in order.
   std::vector<std::string> Created() const;
   std::vector<std::string> Unlinked() const;
+  // Files created without a name.
+  int Nameless() const;
   size_t BytesWritten() const;
   int Locks() const;
+  // The calls made, one word each in order ("nameless", "mktemp", "unlink", "lock", "write",
+  // "read", "close"), repeats of one call run together.
+  std::vector<std::string> Journal() const;
 
  private:
-  bool Fails(Step step) const;
+  bool Fails(Step step);
+  void Note(const char* call);
 
   Step failing_ = Step::kNone;
   int code_ = 0;
+  std::optional<int> at_;
   size_t max_write_ = 0;
   int stale_errno_ = 0;
+  bool without_nameless_ = false;
+  std::function<void(const std::string&)> on_created_;
   mutable std::mutex mutex_;
+  std::map<Step, int> uses_;
   std::vector<std::string> created_;
   std::vector<std::string> unlinked_;
+  std::vector<std::string> journal_;
+  int nameless_ = 0;
   size_t bytes_written_ = 0;
   int locks_ = 0;
 };
