@@ -4,6 +4,7 @@
 #include <memory>
 #include <unordered_map>
 
+#include "host/keyboard_dump.h"
 #include "ui/model/element_family.h"
 #include "ui/model/error.h"
 #include "ui/model/error_numbers.h"
@@ -103,6 +104,7 @@ ordered_json DumpRibbon(const ZelRibbon& ribbon) {
   ordered_json out;
   out["state"] = std::move(state);
   out["families"] = std::move(families);
+  out["keyboard"] = DumpKeyboard(ribbon);
   return out;
 }
 

@@ -8,8 +8,10 @@
 
 #include "ribbon/elements.h"
 #include "ribbon/family_groups.h"
+#include "ribbon/keyboard.h"
 #include "skins/resource_picture.h"
 #include "skins/theme.h"
+#include "ui/model/overlay_mark.h"
 #include "ui/model/user_control.h"
 #include "zelribbon/zel_ribbon.h"
 
@@ -26,6 +28,9 @@ class RibbonControl : public ui::UserControl {
   RibbonGroups groups{elements};
   skins::TabColors tab_colors;
   skins::ResourcePictureLoader picture_loader;
+  KeyboardState keyboard;
+
+  ui::OverlayMarks Overlay() const override { return owner_.Overlay(); }
 
  protected:
   void OnResize() override { owner_.UserControl_Resize(); }

@@ -11,7 +11,8 @@ ZelRibbon::ZelRibbon()
       groups_(control_->groups),
       views_(ViewsOf(elements_)),
       tab_colors_(control_->tab_colors),
-      picture_loader_(control_->picture_loader) {
+      picture_loader_(control_->picture_loader),
+      keyboard_(control_->keyboard) {
   ApplyRibbonDesign(GetSurface());
   UserControl_Initialize();
   ConnectHandlers();
@@ -30,6 +31,7 @@ float ZelRibbon::Left() const { return control_->Left(); }
 float ZelRibbon::Top() const { return control_->Top(); }
 float ZelRibbon::Width() const { return control_->Width(); }
 float ZelRibbon::Height() const { return control_->Height(); }
+KeyboardMode ZelRibbon::KeyMode() const { return keyboard_.mode; }
 
 void ZelRibbon::UserControl_Initialize() {
   RibbonElements& e = elements_;
@@ -77,6 +79,18 @@ void ZelRibbon::ConnectHandlers() {
   e.ButMouse.Handlers().click = [this](int i) { ButMouse_Click(i); };
   e.Cat_Dlg_over.Handlers().click = [this](int i) { CatDlgOver_Click(i); };
   e.TabMouse.Handlers().click = [this](int i) { TabMouse_Click(i); };
+  GetSurface().SetKeyHandler([this](const ui::KeyArgs& k) {
+    if (k.down) {
+      KeyDown(k.key, k.modifiers);
+    } else {
+      KeyUp(k.key, k.modifiers);
+    }
+  });
+  // The pointer takes over from the keyboard at its first press.
+  GetSurface().SetPressObserver([this] {
+    keyboard_.alt_alone = false;
+    LeaveKeyboard();
+  });
 }
 
 void ZelRibbon::Raise(const RibbonEvent& event, const std::string& id, const std::string& caption) {

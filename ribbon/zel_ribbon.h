@@ -3,9 +3,12 @@
 
 #include "ribbon/elements.h"
 #include "ribbon/family_groups.h"
+#include "ribbon/keyboard.h"
 #include "ribbon/ribbon_control.h"
 #include "ribbon/tables.h"
 #include "skins/resource_picture.h"
 #include "skins/theme.h"
+#include "ui/model/key.h"
+#include "ui/model/overlay_mark.h"
 #include "ui/model/user_control.h"
 #include "zelribbon/zel_ribbon.h"

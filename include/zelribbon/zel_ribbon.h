@@ -7,13 +7,17 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "zelribbon/color.h"
 #include "zelribbon/export.h"
 #include "zelribbon/image_list.h"
+#include "zelribbon/key.h"
+#include "zelribbon/keyboard.h"
 #include "zelribbon/picture.h"
 #include "zelribbon/property_bag.h"
 #include "zelribbon/ribbon_elements.h"
@@ -23,12 +27,14 @@
 namespace zel {
 namespace ui {
 class Surface;
+struct OverlayMark;
 }  // namespace ui
 namespace skins {
 class ResourcePictureLoader;
 struct TabColors;
 }  // namespace skins
 
+struct KeyboardState;
 struct RibbonElements;
 struct RibbonGroups;
 class RibbonControl;
@@ -99,6 +105,20 @@ class ZelRibbon {
   // Whether a saved property was marked changed since creation ("Theme", "ButtonCenter").
   bool IsPropertyChanged(std::string_view key) const { return changed_.count(std::string(key)); }
 
+  // ---- Keyboard access ---------------------------------------------------------------
+
+  // Keys for the control; the window delivers them here while the ribbon has the focus.
+  ZEL_API void KeyDown(Key key, KeyModifiers modifiers = KeyModifiers::kNone);
+  ZEL_API void KeyUp(Key key, KeyModifiers modifiers = KeyModifiers::kNone);
+  // The host's own KeyTips, by ID: one or two characters from A-Z and 0-9 (any case), or
+  // "" for the default again. Anything else raises error 5 and changes nothing.
+  ZEL_API void SetTabKeyTip(std::string_view id, std::string_view keys);
+  ZEL_API void SetButtonKeyTip(std::string_view id, std::string_view keys);
+  ZEL_API void SetCatKeyTip(std::string_view id, std::string_view keys);
+  ZEL_API KeyboardMode KeyMode() const;
+  ZEL_API std::optional<KeyItem> KeyboardFocus() const;
+  ZEL_API std::vector<ShownKeyTip> ShownKeyTips() const;
+
  private:
   // The toolkit side (ribbon/ribbon_control.h) reaches the control's element surface.
   friend class RibbonControl;
@@ -131,6 +151,23 @@ class ZelRibbon {
   void ButMouse_Click(int index);
   void CatDlgOver_Click(int index);
 
+  // Keyboard access.
+  std::vector<KeyItem> TabKeyItems() const;
+  std::vector<KeyItem> PanelKeyItems() const;
+  std::vector<KeyItem> PanelReadingOrder() const;
+  std::vector<KeyItem> LevelItems(bool panel) const;
+  std::vector<std::string> LevelKeyTips(const std::vector<KeyItem>& items) const;
+  void ToggleKeyboard();
+  void LeaveKeyboard();
+  void BackOut();
+  void FocusSelectedTab();
+  void FocusOn(const KeyItem& item);
+  void MoveFocus(Key key, bool back);
+  void TypeKeyTip(char c);
+  void Activate(const KeyItem& item);
+  // What the window draws over the control: the KeyTips and the keyboard focus.
+  std::vector<ui::OverlayMark> Overlay() const;
+
   static void Raise(const RibbonEvent& event, const std::string& id, const std::string& caption);
 
   ui::Surface& GetSurface();
@@ -147,6 +184,7 @@ class ZelRibbon {
   skins::TabColors& tab_colors_;  // unset (0) until a theme is applied
   skins::ResourcePictureLoader& picture_loader_;
   std::set<std::string> changed_;
+  KeyboardState& keyboard_;
 };
 
 }  // namespace zel

@@ -8,11 +8,14 @@
 //   host.Render(pixels, stride_bytes, zel::PixelFormat::kRGBA8888);
 #pragma once
 
+#include "zelribbon/bounds.h"
 #include "zelribbon/color.h"
 #include "zelribbon/embedded_ribbon.h"
 #include "zelribbon/error.h"
 #include "zelribbon/error_numbers.h"
 #include "zelribbon/image_list.h"
+#include "zelribbon/key.h"
+#include "zelribbon/keyboard.h"
 #include "zelribbon/mouse_button.h"
 #include "zelribbon/picture.h"
 #include "zelribbon/pixels.h"

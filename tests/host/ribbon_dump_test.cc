@@ -40,7 +40,10 @@ class RibbonDumpTest : public ::testing::Test {
 
 TEST_F(RibbonDumpTest, KeyNames) {
   const ordered_json d = Dump();
-  EXPECT_THAT(KeysOf(d), ElementsAre("state", "families"));
+  EXPECT_THAT(KeysOf(d), ElementsAre("state", "families", "keyboard"));
+  EXPECT_THAT(KeysOf(d["keyboard"]), ElementsAre("mode", "focus", "keytips"));
+  EXPECT_EQ(d["keyboard"]["mode"], "none");
+  EXPECT_TRUE(d["keyboard"]["focus"].is_null());
   EXPECT_THAT(KeysOf(d["state"]),
               ElementsAre("TabCount", "CatCount", "ButCount", "CurrentTab", "Theme", "ButtonCenter",
                           "BackColor", "ForeColor", "Width", "Height"));

@@ -72,6 +72,12 @@ class Surface {
   // in the middle of the change: it may only take note.
   void SetChangeHook(std::function<void()> hook) { change_hook_ = std::move(hook); }
 
+  // --- keys, for the control that has the keyboard focus; errors go to the error sink
+  void SetKeyHandler(std::function<void(const KeyArgs&)> handler);
+  // Told of every pointer press before it is dispatched, so that a control can leave a
+  // keyboard mode the moment the pointer takes over.
+  void SetPressObserver(std::function<void()> observer);
+
   // The element that took the press of a held button (left first, then right, middle), or
   // nullptr.
   Element* Captured() const;
@@ -120,6 +126,7 @@ class Surface {
   void DispatchDown(const InputEvent& ev);
   void DispatchUp(const InputEvent& ev);
   void RaiseClick(const ElementRef& pressed);
+  void DispatchKey(const InputEvent& ev);
   void Call(Element* target, InputType type, const InputEvent& ev);
 
   std::vector<FamilyBase*> families_;
@@ -135,6 +142,8 @@ class Surface {
   std::function<void()> pump_before_;
   std::function<void()> pump_after_;
   std::function<void()> change_hook_;
+  std::function<void(const KeyArgs&)> key_handler_;
+  std::function<void()> press_observer_;
 
   // Per button: the element that took the press being held. Its release goes back there; a
   // left release over it is a click.
