@@ -33,14 +33,17 @@ void SetTip(std::map<std::string, std::string, std::less<>>& tips, std::string_v
 
 void ZelRibbon::SetTabKeyTip(std::string_view id, std::string_view keys) {
   SetTip(keyboard_.tab_tips, id, keys);
+  ++keyboard_.tips_version;
 }
 
 void ZelRibbon::SetButtonKeyTip(std::string_view id, std::string_view keys) {
   SetTip(keyboard_.button_tips, id, keys);
+  ++keyboard_.tips_version;
 }
 
 void ZelRibbon::SetCatKeyTip(std::string_view id, std::string_view keys) {
   SetTip(keyboard_.cat_tips, id, keys);
+  ++keyboard_.tips_version;
 }
 
 void ZelRibbon::KeyUp(Key key, KeyModifiers) {
@@ -93,7 +96,7 @@ void ZelRibbon::LeaveKeyboard() {
 }
 
 void ZelRibbon::FocusSelectedTab() {
-  const std::vector<KeyItem> tabs = TabKeyItems();
+  const std::vector<KeyItem>& tabs = LevelItems(false);
   keyboard_.focus_kind = KeyItemKind::kTab;
   keyboard_.focus_index = tabs.empty() ? -1 : tabs.front().index;
   for (const KeyItem& tab : tabs) {
@@ -114,8 +117,8 @@ void ZelRibbon::BackOut() {
 
 void ZelRibbon::TypeKeyTip(char c) {
   const std::string typed = keyboard_.typed + c;
-  const std::vector<KeyItem> items = LevelItems(keyboard_.in_panel);
-  const std::vector<std::string> keys = LevelKeyTips(items);
+  const std::vector<KeyItem>& items = LevelItems(keyboard_.in_panel);
+  const std::vector<std::string>& keys = LevelKeyTips(keyboard_.in_panel);
   bool prefix = false;
   for (size_t i = 0; i < items.size(); ++i) {
     if (keys[i] == typed) {
@@ -129,7 +132,8 @@ void ZelRibbon::TypeKeyTip(char c) {
   if (prefix) keyboard_.typed = typed;
 }
 
-void ZelRibbon::Activate(const KeyItem& item) {
+// By value: the routines it runs rebuild what the cached items were read from.
+void ZelRibbon::Activate(KeyItem item) {
   switch (item.kind) {
     case KeyItemKind::kTab:
       keyboard_.focus_kind = KeyItemKind::kTab;

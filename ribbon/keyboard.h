@@ -19,6 +19,21 @@ namespace zel {
 std::string_view KeyboardModeName(KeyboardMode mode);
 std::string_view KeyItemKindName(KeyItemKind kind);
 
+// The items and KeyTips of both levels as last read from the elements. A rebuild always shows
+// or hides elements, so the surface's revision (with the tab count and the host's keys) tells
+// when they must be read again; a key that only moves the focus reads nothing.
+struct KeyLevels {
+  bool valid = false;
+  uint64_t revision = 0;
+  int tab_count = -1;
+  uint64_t tips_version = 0;
+  std::vector<KeyItem> tabs;
+  std::vector<KeyItem> panel;    // buttons in reading order, then launchers: KeyTip order
+  std::vector<KeyItem> reading;  // block by block, each block's launcher after its buttons
+  std::vector<std::string> tab_keys;
+  std::vector<std::string> panel_keys;
+};
+
 // What the keyboard holds between keys; the items themselves are read from the elements
 // each time, so a rebuild never leaves a stale item here.
 struct KeyboardState {
@@ -32,6 +47,8 @@ struct KeyboardState {
   std::map<std::string, std::string, std::less<>> tab_tips;
   std::map<std::string, std::string, std::less<>> button_tips;
   std::map<std::string, std::string, std::less<>> cat_tips;
+  uint64_t tips_version = 0;  // counts changes of the three above
+  mutable KeyLevels levels;
 };
 
 }  // namespace zel

@@ -39,7 +39,7 @@ void ZelRibbon::MoveFocus(Key key, bool back) {
   keyboard_.mode = KeyboardMode::kFocus;
   keyboard_.typed.clear();
   const bool in_panel = keyboard_.focus_index >= 0 && keyboard_.focus_kind != KeyItemKind::kTab;
-  const std::vector<KeyItem> panel = PanelReadingOrder();
+  const std::vector<KeyItem>& panel = Levels().reading;
   // From the KeyTips of the panel, any arrow lands on the panel's first item.
   if (entering && keyboard_.in_panel && !in_panel) {
     if (!panel.empty()) FocusOn(panel.front());
@@ -55,7 +55,7 @@ void ZelRibbon::MoveFocus(Key key, bool back) {
     return;
   }
   if (key == Key::kUp || key == Key::kDown) return;
-  const std::vector<KeyItem> row = in_panel ? panel : TabKeyItems();
+  const std::vector<KeyItem>& row = in_panel ? panel : Levels().tabs;
   if (row.empty()) return;
   const int at = PositionOf(row, keyboard_.focus_kind, keyboard_.focus_index);
   FocusOn(row[Step(at, static_cast<int>(row.size()), key, back)]);

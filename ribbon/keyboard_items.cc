@@ -40,7 +40,7 @@ int BlockOf(const std::string& tag) {
 
 }  // namespace
 
-std::vector<KeyItem> ZelRibbon::TabKeyItems() const {
+std::vector<KeyItem> ZelRibbon::ReadTabItems() const {
   const RibbonElements& e = elements_;
   std::vector<KeyItem> items;
   for (int i = 0; i <= e.TabMouse.UBound() && i < tables_.TabCount; ++i) {
@@ -53,7 +53,7 @@ std::vector<KeyItem> ZelRibbon::TabKeyItems() const {
 
 // Buttons in reading order, then the launchers in the order of their blocks: the order
 // KeyTips are handed out in.
-std::vector<KeyItem> ZelRibbon::PanelKeyItems() const {
+std::vector<KeyItem> ZelRibbon::ReadPanelItems() const {
   const RibbonElements& e = elements_;
   std::vector<KeyItem> buttons;
   for (int k : e.ButMouse.LoadedIndexes()) {
@@ -75,9 +75,8 @@ std::vector<KeyItem> ZelRibbon::PanelKeyItems() const {
   return buttons;
 }
 
-std::vector<KeyItem> ZelRibbon::PanelReadingOrder() const {
+std::vector<KeyItem> ZelRibbon::ReadingOrder(std::vector<KeyItem> items) const {
   const RibbonElements& e = elements_;
-  std::vector<KeyItem> items = PanelKeyItems();
   auto block_left = [&](const KeyItem& item) {
     return e.CatMouse.IsLoaded(item.block) ? e.CatMouse(item.block).Left() : item.area.left;
   };
@@ -91,11 +90,34 @@ std::vector<KeyItem> ZelRibbon::PanelReadingOrder() const {
   return items;
 }
 
-std::vector<KeyItem> ZelRibbon::LevelItems(bool panel) const {
-  return panel ? PanelKeyItems() : TabKeyItems();
+const KeyLevels& ZelRibbon::Levels() const {
+  KeyLevels& l = keyboard_.levels;
+  const uint64_t revision = GetSurface().Revision();
+  if (l.valid && l.revision == revision && l.tab_count == tables_.TabCount &&
+      l.tips_version == keyboard_.tips_version) {
+    return l;
+  }
+  l.tabs = ReadTabItems();
+  l.panel = ReadPanelItems();
+  l.reading = ReadingOrder(l.panel);
+  l.tab_keys = AssignLevel(l.tabs);
+  l.panel_keys = AssignLevel(l.panel);
+  l.valid = true;
+  l.revision = revision;
+  l.tab_count = tables_.TabCount;
+  l.tips_version = keyboard_.tips_version;
+  return l;
 }
 
-std::vector<std::string> ZelRibbon::LevelKeyTips(const std::vector<KeyItem>& items) const {
+const std::vector<KeyItem>& ZelRibbon::LevelItems(bool panel) const {
+  return panel ? Levels().panel : Levels().tabs;
+}
+
+const std::vector<std::string>& ZelRibbon::LevelKeyTips(bool panel) const {
+  return panel ? Levels().panel_keys : Levels().tab_keys;
+}
+
+std::vector<std::string> ZelRibbon::AssignLevel(const std::vector<KeyItem>& items) const {
   std::vector<KeyTipItem> requests;
   requests.reserve(items.size());
   for (const KeyItem& item : items) {
@@ -110,8 +132,8 @@ std::vector<std::string> ZelRibbon::LevelKeyTips(const std::vector<KeyItem>& ite
 
 std::vector<ShownKeyTip> ZelRibbon::ShownKeyTips() const {
   if (keyboard_.mode != KeyboardMode::kKeyTips) return {};
-  const std::vector<KeyItem> items = LevelItems(keyboard_.in_panel);
-  const std::vector<std::string> keys = LevelKeyTips(items);
+  const std::vector<KeyItem>& items = LevelItems(keyboard_.in_panel);
+  const std::vector<std::string>& keys = LevelKeyTips(keyboard_.in_panel);
   std::vector<ShownKeyTip> shown;
   for (size_t i = 0; i < items.size(); ++i) {
     // Once a first character is typed only the keys it begins stay.

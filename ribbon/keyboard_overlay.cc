@@ -32,8 +32,8 @@ ui::OverlayMarks ZelRibbon::Overlay() const {
     }
     return marks;
   }
-  const std::vector<KeyItem> items = LevelItems(keyboard_.in_panel);
-  const std::vector<std::string> keys = LevelKeyTips(items);
+  const std::vector<KeyItem>& items = LevelItems(keyboard_.in_panel);
+  const std::vector<std::string>& keys = LevelKeyTips(keyboard_.in_panel);
   for (size_t i = 0; i < items.size(); ++i) {
     if (keys[i].empty() || !keys[i].starts_with(keyboard_.typed)) continue;
     marks.push_back(

@@ -21,6 +21,7 @@ ZelRibbon::ZelRibbon()
 ZelRibbon::~ZelRibbon() = default;
 
 ui::Surface& ZelRibbon::GetSurface() { return control_->GetSurface(); }
+const ui::Surface& ZelRibbon::GetSurface() const { return control_->GetSurface(); }
 void ZelRibbon::SetHeight(float height) { control_->SetHeight(height); }
 
 ui::Color ZelRibbon::BackColor() const { return control_->BackColor(); }

@@ -35,6 +35,7 @@ struct TabColors;
 }  // namespace skins
 
 struct KeyboardState;
+struct KeyLevels;
 struct RibbonElements;
 struct RibbonGroups;
 class RibbonControl;
@@ -152,11 +153,13 @@ class ZelRibbon {
   void CatDlgOver_Click(int index);
 
   // Keyboard access.
-  std::vector<KeyItem> TabKeyItems() const;
-  std::vector<KeyItem> PanelKeyItems() const;
-  std::vector<KeyItem> PanelReadingOrder() const;
-  std::vector<KeyItem> LevelItems(bool panel) const;
-  std::vector<std::string> LevelKeyTips(const std::vector<KeyItem>& items) const;
+  const KeyLevels& Levels() const;
+  std::vector<KeyItem> ReadTabItems() const;
+  std::vector<KeyItem> ReadPanelItems() const;
+  std::vector<KeyItem> ReadingOrder(std::vector<KeyItem> items) const;
+  std::vector<std::string> AssignLevel(const std::vector<KeyItem>& items) const;
+  const std::vector<KeyItem>& LevelItems(bool panel) const;
+  const std::vector<std::string>& LevelKeyTips(bool panel) const;
   void ToggleKeyboard();
   void LeaveKeyboard();
   void BackOut();
@@ -164,13 +167,14 @@ class ZelRibbon {
   void FocusOn(const KeyItem& item);
   void MoveFocus(Key key, bool back);
   void TypeKeyTip(char c);
-  void Activate(const KeyItem& item);
+  void Activate(KeyItem item);
   // What the window draws over the control: the KeyTips and the keyboard focus.
   std::vector<ui::OverlayMark> Overlay() const;
 
   static void Raise(const RibbonEvent& event, const std::string& id, const std::string& caption);
 
   ui::Surface& GetSurface();
+  const ui::Surface& GetSurface() const;
   void SetHeight(float height);
 
   std::unique_ptr<RibbonControl> control_;
