@@ -28,7 +28,15 @@ void CheckWidth(int width) {
 }
 
 void CheckScale(double scale) {
-  if (scale != 1.0) Refuse("scale " + std::to_string(scale) + " is not supported: only 1.0");
+  if (!ui::IsValidScale(scale)) {
+    Refuse("scale " + std::to_string(scale) + " is outside " + std::to_string(ui::kMinScale) +
+           " to " + std::to_string(ui::kMaxScale));
+  }
+}
+
+// The design's twips for `width` pixels at `scale`.
+float TwipsFor(int width, double scale) {
+  return static_cast<float>(width * static_cast<double>(ui::kTwipsPerPixel) / scale);
 }
 
 void CheckButton(MouseButton button) {
@@ -59,11 +67,16 @@ void CopyRect(const ui::Framebuffer& frame, const ui::PixelRect& r, uint8_t* pix
 }  // namespace
 
 struct EmbeddedRibbon::Impl {
-  explicit Impl(int width) {
+  Impl(int width, double scale) : scale(scale) {
     ui::UserControl& control = ControlOf(ribbon);
-    control.SetSize(static_cast<float>(width) * ui::kTwipsPerPixel, control.Height());
+    control.SetSize(TwipsFor(width, scale), control.Height());
     form.AddControl(&control);
     FitForm();
+  }
+
+  void MakeSurface() {
+    surface = std::make_unique<ui::FormSurface>(form);
+    surface->SetScale(scale);
   }
 
   // The form is exactly the ribbon, which keeps its own height.
@@ -74,6 +87,7 @@ struct EmbeddedRibbon::Impl {
     }
   }
 
+  double scale;
   ui::Form form;
   ZelRibbon ribbon;
   // Declared last: it watches the form and the ribbon, and goes first.
@@ -83,17 +97,17 @@ struct EmbeddedRibbon::Impl {
 EmbeddedRibbon::EmbeddedRibbon(int width, double scale) {
   CheckWidth(width);
   CheckScale(scale);
-  impl_ = std::make_unique<Impl>(width);
+  impl_ = std::make_unique<Impl>(width, scale);
   impl_->ribbon.UserControl_InitProperties();
-  impl_->surface = std::make_unique<ui::FormSurface>(impl_->form);
+  impl_->MakeSurface();
 }
 
 EmbeddedRibbon::EmbeddedRibbon(int width, const PropertyBag& saved, double scale) {
   CheckWidth(width);
   CheckScale(scale);
-  impl_ = std::make_unique<Impl>(width);
+  impl_ = std::make_unique<Impl>(width, scale);
   impl_->ribbon.UserControl_ReadProperties(saved);
-  impl_->surface = std::make_unique<ui::FormSurface>(impl_->form);
+  impl_->MakeSurface();
 }
 
 EmbeddedRibbon::EmbeddedRibbon(EmbeddedRibbon&&) noexcept = default;
@@ -103,8 +117,13 @@ EmbeddedRibbon::~EmbeddedRibbon() = default;
 ZelRibbon& EmbeddedRibbon::Ribbon() { return impl_->ribbon; }
 const ZelRibbon& EmbeddedRibbon::Ribbon() const { return impl_->ribbon; }
 
-int EmbeddedRibbon::Width() const { return ui::TwipsToPixel(impl_->form.ClientWidth()); }
-int EmbeddedRibbon::Height() const { return ui::TwipsToPixel(impl_->form.ClientHeight()); }
+int EmbeddedRibbon::Width() const {
+  return ui::TwipsToPixel(impl_->form.ClientWidth(), impl_->scale);
+}
+int EmbeddedRibbon::Height() const {
+  return ui::TwipsToPixel(impl_->form.ClientHeight(), impl_->scale);
+}
+double EmbeddedRibbon::Scale() const { return impl_->scale; }
 
 std::vector<PixelRect> EmbeddedRibbon::Render(uint8_t* pixels, int stride_bytes,
                                               PixelFormat format) {
@@ -150,9 +169,29 @@ void EmbeddedRibbon::AdvanceTime(int64_t ms) {
 void EmbeddedRibbon::Resize(int width) {
   CheckWidth(width);
   ui::UserControl& control = ControlOf(impl_->ribbon);
-  control.SetSize(static_cast<float>(width) * ui::kTwipsPerPixel, control.Height());
+  control.SetSize(TwipsFor(width, impl_->scale), control.Height());
   impl_->FitForm();
   impl_->surface->InvalidateAll();
+}
+
+void EmbeddedRibbon::SetScale(double scale) {
+  CheckScale(scale);
+  const int width = ui::TwipsToPixel(impl_->form.ClientWidth(), scale);
+  if (width > kMaxWidth) {
+    Refuse("scale " + std::to_string(scale) + " would make the ribbon " + std::to_string(width) +
+           " pixels wide, past " + std::to_string(kMaxWidth));
+  }
+  impl_->scale = scale;
+  impl_->surface->SetScale(scale);
+  impl_->surface->InvalidateAll();
+}
+
+void EmbeddedRibbon::KeyDown(Key key, KeyModifiers modifiers) {
+  impl_->surface->KeyDown(key, modifiers);
+}
+
+void EmbeddedRibbon::KeyUp(Key key, KeyModifiers modifiers) {
+  impl_->surface->KeyUp(key, modifiers);
 }
 
 void EmbeddedRibbon::InvalidateAll() { impl_->surface->InvalidateAll(); }

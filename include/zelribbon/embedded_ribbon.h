@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "zelribbon/export.h"
+#include "zelribbon/key.h"
 #include "zelribbon/mouse_button.h"
 #include "zelribbon/pixels.h"
 #include "zelribbon/property_bag.h"
@@ -24,8 +25,9 @@ class ZEL_API EmbeddedRibbon {
   static constexpr int kMaxWidth = 32768;
 
   // A new ribbon (InitProperties), or one restored from its saved property set
-  // (ReadProperties, which raises on bad values). `width` is in pixels, 1 to kMaxWidth;
-  // anything else raises kErrInvalidArgument, and so does any scale but 1.0 for now.
+  // (ReadProperties, which raises on bad values). `width` is in the buffer's pixels, 1 to
+  // kMaxWidth; `scale` is how many of them make one pixel of the design (1 to 4: 2 for a
+  // display of twice the density). Anything else raises kErrInvalidArgument.
   explicit EmbeddedRibbon(int width, double scale = 1.0);
   EmbeddedRibbon(int width, const PropertyBag& saved, double scale = 1.0);
   EmbeddedRibbon(EmbeddedRibbon&&) noexcept;
@@ -36,9 +38,11 @@ class ZEL_API EmbeddedRibbon {
   ZelRibbon& Ribbon();
   const ZelRibbon& Ribbon() const;
 
-  // The ribbon's size in pixels; the height follows the control (1740 twips).
+  // The ribbon's size in the buffer's pixels; the height follows the control (1740 twips,
+  // 116 pixels at scale 1).
   int Width() const;
   int Height() const;
+  double Scale() const;
 
   // Copies what changed since the last call into `pixels` (Height() rows of `stride_bytes`,
   // Width() pixels each) and returns the rectangles it wrote; everything on the first call
@@ -54,11 +58,20 @@ class ZEL_API EmbeddedRibbon {
   void PointerUp(MouseButton button);
   void PointerLeave();
 
+  // Keys for the ribbon's keyboard access (Alt or F10 shows its KeyTips), each run to
+  // completion like the pointer calls.
+  void KeyDown(Key key, KeyModifiers modifiers = KeyModifiers::kNone);
+  void KeyUp(Key key, KeyModifiers modifiers = KeyModifiers::kNone);
+
   // Lets `ms` milliseconds pass, so that a tooltip comes due; a negative value raises
   // kErrInvalidArgument.
   void AdvanceTime(int64_t ms);
   // A new width in pixels, with the constructor's limits; the next Render writes everything.
   void Resize(int width);
+  // A new density (the window moved to another display): the ribbon keeps its width in the
+  // design's units, so Width() and Height() follow the scale; the next Render writes
+  // everything. The constructor's limits apply.
+  void SetScale(double scale);
   void InvalidateAll();
   // Called once when a change needs a Render, and not again until that Render. It runs in
   // the middle of the change, so it should only ask the host's loop for a repaint.

@@ -3,6 +3,7 @@
 // handlers, and every refused call raises error 5 and changes nothing.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -84,6 +85,7 @@ struct FormatCase {
   const char* name;
   PixelFormat format;
   int red, green, blue;  // where each channel lies in a pixel's four bytes
+  double scale = 1;
 };
 void PrintTo(const FormatCase& c, std::ostream* out) { *out << c.name; }
 
@@ -91,12 +93,15 @@ class DrawsLikeTheWindowTest : public EmbeddedRibbonTest,
                                public testing::WithParamInterface<FormatCase> {};
 
 TEST_P(DrawsLikeTheWindowTest, TopOfTheDemoWindowByteForByte) {
+  const double scale = GetParam().scale;
   host::Form1 form(host::BuiltInFormDesign());
   form.Form_Load();
   ui::HeadlessWindow window(form);
+  window.SetScale(scale);
   const ui::Framebuffer& frame = window.Frame();
 
-  EmbeddedRibbon host(kWidth);
+  EmbeddedRibbon host(static_cast<int>(kWidth * scale), scale);
+  ASSERT_EQ(host.Height(), static_cast<int>(116 * scale));
   FillLikeTheDemo(host.Ribbon(), icons_, false);
   std::vector<uint8_t> pixels = Buffer(host);
   RenderInto(host, pixels, GetParam().format);
@@ -115,7 +120,9 @@ TEST_P(DrawsLikeTheWindowTest, TopOfTheDemoWindowByteForByte) {
 
 INSTANTIATE_TEST_SUITE_P(Formats, DrawsLikeTheWindowTest,
                          testing::Values(FormatCase{"RGBA", PixelFormat::kRGBA8888, 0, 1, 2},
-                                         FormatCase{"BGRA", PixelFormat::kBGRA8888, 2, 1, 0}),
+                                         FormatCase{"BGRA", PixelFormat::kBGRA8888, 2, 1, 0},
+                                         FormatCase{"RGBAAtTwice", PixelFormat::kRGBA8888, 0, 1, 2,
+                                                    2.0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // --- damage: each render writes what changed, and the kept buffer always equals a full one
@@ -131,13 +138,14 @@ struct DamageCase {
 };
 void PrintTo(const DamageCase& c, std::ostream* out) { *out << c.name; }
 
+// The pointer in the buffer's pixels, which at scale 2 are twice the design's.
 Step MoveOnto(const char* family, int index) {
   return {std::string("move onto ") + family, [=](EmbeddedRibbon& h) {
             const FamilyView& f = family == std::string("ButMouse")
                                       ? h.Ribbon().Elements().ButMouse
                                       : h.Ribbon().Elements().TabMouse;
             const Point p = Centre(f, index);
-            h.PointerMove(p.x, p.y);
+            h.PointerMove(static_cast<int>(p.x * h.Scale()), static_cast<int>(p.y * h.Scale()));
           }};
 }
 // A press on a button shows its pressed frame; one on a tab changes nothing until the release.
@@ -220,10 +228,27 @@ TEST_F(EmbeddedRibbonTest, AResizeWritesEverythingAtTheNewWidth) {
   }
 }
 
+TEST_F(EmbeddedRibbonTest, AScaleChangeKeepsTheDesignWidthAndWritesEverything) {
+  EmbeddedRibbon host(kWidth);
+  FillLikeTheDemo(host.Ribbon(), icons_, true);
+  std::vector<uint8_t> pixels = Buffer(host);
+  RenderInto(host, pixels);
+  host.SetScale(2);
+  EXPECT_EQ(host.Width(), 2 * kWidth);
+  EXPECT_EQ(host.Height(), 232);
+  EXPECT_FLOAT_EQ(host.Ribbon().Width(), kWidth * 15);
+  pixels = Buffer(host);
+  EXPECT_EQ(RenderInto(host, pixels), (std::vector<PixelRect>{{0, 0, 2 * kWidth, 232}}));
+}
+
 // --- input and events
 
-TEST_F(EmbeddedRibbonTest, PointerCallsRaiseTheEventsBeforeReturning) {
-  EmbeddedRibbon host(kWidth);
+class PointerTest : public EmbeddedRibbonTest, public testing::WithParamInterface<double> {};
+
+// At scale 2 the pointer comes in the buffer's pixels, twice the design's.
+TEST_P(PointerTest, PointerCallsRaiseTheEventsBeforeReturning) {
+  const double scale = GetParam();
+  EmbeddedRibbon host(static_cast<int>(kWidth * scale), scale);
   std::vector<std::string> events;
   host.Ribbon().ButtonClick = [&](const std::string& id, const std::string& caption) {
     events.push_back("ButtonClick " + id + " " + caption);
@@ -238,6 +263,17 @@ TEST_F(EmbeddedRibbonTest, PointerCallsRaiseTheEventsBeforeReturning) {
   }
   EXPECT_EQ(events, (std::vector<std::string>{"ButtonClick 1 SALIDA", "TabClick 9 EXTRA"}));
   EXPECT_EQ(host.Ribbon().CurrentTab(), "9");
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, PointerTest, testing::Values(1.0, 2.0),
+                         [](const auto& info) { return info.param == 1 ? "AtOne" : "AtTwo"; });
+
+TEST_F(EmbeddedRibbonTest, KeysReachTheRibbon) {
+  EmbeddedRibbon host(kWidth);
+  FillLikeTheDemo(host.Ribbon(), icons_, true);
+  host.KeyDown(Key::kF10);
+  host.KeyUp(Key::kF10);
+  EXPECT_EQ(host.Ribbon().KeyMode(), KeyboardMode::kKeyTips);
 }
 
 TEST_F(EmbeddedRibbonTest, TooltipShowsAfterItsDelayInsideTheRibbon) {
@@ -371,8 +407,9 @@ INSTANTIATE_TEST_SUITE_P(Arguments, CreationRefusalTest,
                              {"ZeroWidth", 0, 1.0},
                              {"NegativeWidth", -5, 1.0},
                              {"TooWide", EmbeddedRibbon::kMaxWidth + 1, 1.0},
-                             {"DoubleScale", 640, 2.0},
-                             {"ZeroScale", 640, 0.0},
+                             {"ScaleBelowOne", 640, 0.5},
+                             {"ScaleAboveFour", 640, 4.5},
+                             {"ScaleNotANumber", 640, std::nan("")},
                          }),
                          [](const auto& info) { return info.param.name; });
 
