@@ -18,7 +18,10 @@ build-asan: deps
 	@cmake --preset asan >/dev/null
 	@cmake --build --preset asan -j $(JOBS)
 
-run: build
+# Builds only the demo window, not the tests and benchmarks.
+run: deps
+	@cmake --preset default >/dev/null
+	@cmake --build --preset default --target form1 -j $(JOBS)
 	@if [ ! -x build/host/form1 ]; then \
 	  echo "The demo window is not built yet."; \
 	elif [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \

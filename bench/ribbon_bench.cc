@@ -75,7 +75,7 @@ void BM_TabClick(benchmark::State& state) {
   RibbonScene scene(RibbonShape::kFull);
   const int width = scene.Window().Frame().Width();
   std::vector<PixelPoint> tabs;
-  const ui::LabelFamily& hit = scene.Ribbon().Elements().TabMouse;
+  const ui::LabelFamily& hit = ElementsOf(scene.Ribbon()).TabMouse;
   for (int i : hit.LoadedIndexes()) {
     const PixelPoint p = scene.CentreOf(hit(i));
     if (p.x < width) tabs.push_back(p);
@@ -109,7 +109,7 @@ void MoveBetween(benchmark::State& state, PixelPoint a, PixelPoint b, RibbonScen
 // Neighbouring buttons of one block: two button frames change, the block stays lit.
 void BM_HoverMove(benchmark::State& state) {
   RibbonScene scene(RibbonShape::kDense);
-  const RibbonElements& e = scene.Ribbon().Elements();
+  const RibbonElements& e = ElementsOf(scene.Ribbon());
   MoveBetween(state, scene.CentreOf(e.ButMouse(1)), scene.CentreOf(e.ButMouse(2)), scene);
 }
 BENCHMARK(BM_HoverMove)->Unit(benchmark::kMicrosecond);
@@ -117,7 +117,7 @@ BENCHMARK(BM_HoverMove)->Unit(benchmark::kMicrosecond);
 // The last button of the first block and the first of the second: the lit block changes too.
 void BM_HoverMoveAcrossBlocks(benchmark::State& state) {
   RibbonScene scene(RibbonShape::kDense);
-  const RibbonElements& e = scene.Ribbon().Elements();
+  const RibbonElements& e = ElementsOf(scene.Ribbon());
   MoveBetween(state, scene.CentreOf(e.ButMouse(3)), scene.CentreOf(e.ButMouse(4)), scene);
 }
 BENCHMARK(BM_HoverMoveAcrossBlocks)->Unit(benchmark::kMicrosecond);
@@ -125,7 +125,7 @@ BENCHMARK(BM_HoverMoveAcrossBlocks)->Unit(benchmark::kMicrosecond);
 // Two points inside one button: the handlers run, no Visible flag changes, nothing repaints.
 void BM_HoverMoveNoChange(benchmark::State& state) {
   RibbonScene scene(RibbonShape::kDense);
-  const ui::LabelElement& button = scene.Ribbon().Elements().ButMouse(1);
+  const ui::LabelElement& button = ElementsOf(scene.Ribbon()).ButMouse(1);
   const PixelPoint c = scene.CentreOf(button);
   MoveBetween(state, {c.x - 2, c.y - 2}, {c.x + 2, c.y + 2}, scene);
 }
@@ -153,7 +153,8 @@ void BM_FrameFull(benchmark::State& state) {
     scene.Window().RepaintAll();
     benchmark::DoNotOptimize(scene.Window().Frame().Row(0));
   }
-  state.counters["elements"] = static_cast<double>(scene.Ribbon().GetSurface().ZOrdered().size());
+  state.counters["elements"] =
+      static_cast<double>(ControlOf(scene.Ribbon()).GetSurface().ZOrdered().size());
 }
 BENCHMARK(BM_FrameFull)->Unit(benchmark::kMicrosecond);
 

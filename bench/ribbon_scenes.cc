@@ -81,7 +81,7 @@ PixelPoint RibbonScene::CentreOf(const ui::Element& e) const { return bench::Cen
 
 uint64_t RibbonScene::LastElementId() const {
   uint64_t last = 0;
-  for (const ui::Element* e : form_->ZelRibbon1.GetSurface().ZOrdered()) {
+  for (const ui::Element* e : ControlOf(form_->ZelRibbon1).GetSurface().ZOrdered()) {
     last = std::max(last, e->Id());
   }
   return last;

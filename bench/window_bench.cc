@@ -141,7 +141,7 @@ class Presented {
 void BM_WindowHoverMove(benchmark::State& state) {
   auto scene = OpenScene(state, RibbonShape::kDense);
   if (!scene) return;
-  const RibbonElements& e = scene->Ribbon().Elements();
+  const RibbonElements& e = ElementsOf(scene->Ribbon());
   const PixelPoint a = CentreOf(scene->Form(), e.ButMouse(1));
   const PixelPoint b = CentreOf(scene->Form(), e.ButMouse(2));
   scene->PushMove(a);
@@ -166,7 +166,7 @@ void BM_WindowTabClick(benchmark::State& state) {
   if (!scene) return;
   const int width = scene->Window().Frame().Width();
   std::vector<PixelPoint> tabs;
-  const ui::LabelFamily& hit = scene->Ribbon().Elements().TabMouse;
+  const ui::LabelFamily& hit = ElementsOf(scene->Ribbon()).TabMouse;
   for (int i : hit.LoadedIndexes()) {
     const PixelPoint p = CentreOf(scene->Form(), hit(i));
     if (p.x < width) tabs.push_back(p);

@@ -1,20 +1,40 @@
-# Install and export the control's libraries so that another CMake project can
-# find_package(ZelRibbon) and link zel::ribbon.
+# Install and export the control so that another CMake project can find_package(ZelRibbon)
+# and link zel::ribbon, or another build read zelribbon.pc. The installed tree holds only
+# include/zelribbon/, the libraries, their CMake and pkg-config files, and the two tools.
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
-# Exported under the same names the build uses. The window backends are not installed: a
-# program that links the ribbon gets the element model and the pixels, never SDL or X11.
-set_target_properties(zel_ui_model PROPERTIES EXPORT_NAME ui_model)
-set_target_properties(zel_ui_pixels PROPERTIES EXPORT_NAME ui_pixels)
-set_target_properties(zel_skins PROPERTIES EXPORT_NAME skins)
-set_target_properties(zel_ribbon PROPERTIES EXPORT_NAME ribbon)
-install(TARGETS zel_ui_model zel_ui_pixels zel_skins zel_ribbon EXPORT ZelRibbonTargets
-  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
-foreach(dir ui/model ui/pixels skins ribbon)
-  install(DIRECTORY ${PROJECT_SOURCE_DIR}/${dir}/ DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/${dir}
-    FILES_MATCHING PATTERN "*.h" PATTERN "tools" EXCLUDE PATTERN "art" EXCLUDE)
-endforeach()
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/include/zelribbon
+  DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} FILES_MATCHING PATTERN "*.h")
+# The tools load SDL2 when they open a window, so nothing of SDL or X11 is installed.
+install(TARGETS form1 ribbon-view RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+if(BUILD_SHARED_LIBS)
+  set_target_properties(zel_ribbon_shared PROPERTIES EXPORT_NAME ribbon)
+  install(TARGETS zel_ribbon_shared EXPORT ZelRibbonTargets
+    LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
+  # Its dependencies are linked into it: a consumer needs no other package.
+  set(ZEL_CONFIG_DEPENDENCIES "")
+  set(ZEL_PC_LIBS "-L\${libdir} -lzelribbon")
+  set(ZEL_PC_PRIVATE "")
+else()
+  # The layers are exported under the names the build uses; the window backends are not.
+  set_target_properties(zel_ui_model PROPERTIES EXPORT_NAME ui_model)
+  set_target_properties(zel_ui_pixels PROPERTIES EXPORT_NAME ui_pixels)
+  set_target_properties(zel_skins PROPERTIES EXPORT_NAME skins)
+  set_target_properties(zel_ribbon PROPERTIES EXPORT_NAME ribbon)
+  install(TARGETS zel_ui_model zel_ui_pixels zel_skins zel_ribbon EXPORT ZelRibbonTargets
+    ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
+  # Static archives carry their dependencies' references, not their code.
+  string(CONCAT ZEL_CONFIG_DEPENDENCIES
+    "find_dependency(GIF)\nfind_dependency(PNG)\nfind_dependency(Freetype)\n"
+    "find_dependency(Fontconfig)\nfind_dependency(PkgConfig)\n"
+    "pkg_check_modules(harfbuzz REQUIRED IMPORTED_TARGET harfbuzz)\n"
+    "pkg_check_modules(fribidi REQUIRED IMPORTED_TARGET fribidi)\n"
+    "pkg_check_modules(RSVG REQUIRED IMPORTED_TARGET librsvg-2.0)")
+  set(ZEL_PC_LIBS "-L\${libdir} -lzel_ribbon -lzel_skins -lzel_ui_pixels -lzel_ui_model")
+  set(ZEL_PC_PRIVATE "Requires.private: libpng freetype2 fontconfig harfbuzz fribidi librsvg-2.0\nLibs.private: -lgif")
+endif()
 
 set(ZEL_CONFIG_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/ZelRibbon)
 install(EXPORT ZelRibbonTargets NAMESPACE zel:: DESTINATION ${ZEL_CONFIG_DIR})
@@ -24,3 +44,11 @@ write_basic_package_version_file(${PROJECT_BINARY_DIR}/ZelRibbonConfigVersion.cm
   COMPATIBILITY SameMinorVersion)
 install(FILES ${PROJECT_BINARY_DIR}/ZelRibbonConfig.cmake
   ${PROJECT_BINARY_DIR}/ZelRibbonConfigVersion.cmake DESTINATION ${ZEL_CONFIG_DIR})
+
+# pkg-config finds the prefix from where the file lies, so the tree can be moved.
+set(ZEL_PC_DIR ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+file(RELATIVE_PATH ZEL_PC_TO_PREFIX /${ZEL_PC_DIR} /)
+string(REGEX REPLACE "/$" "" ZEL_PC_TO_PREFIX "${ZEL_PC_TO_PREFIX}")
+configure_file(${PROJECT_SOURCE_DIR}/cmake/zelribbon.pc.in ${PROJECT_BINARY_DIR}/zelribbon.pc
+  @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/zelribbon.pc DESTINATION ${ZEL_PC_DIR})

@@ -28,10 +28,10 @@ Form1::Form1(const FormDesign& design) {
     const std::string file = design.file_name.empty() ? "" : design.file_name + ": ";
     throw Error(e.Number(), e.Source(), file + "Form1.ZelRibbon1.Properties: " + e.Description());
   }
-  ZelRibbon1.SetLeft(design.ribbon_left);
-  ZelRibbon1.SetTop(design.ribbon_top);
-  ZelRibbon1.SetSize(design.ribbon_width, design.ribbon_height);
-  AddControl(&ZelRibbon1);
+  ControlOf(ZelRibbon1).SetLeft(design.ribbon_left);
+  ControlOf(ZelRibbon1).SetTop(design.ribbon_top);
+  ControlOf(ZelRibbon1).SetSize(design.ribbon_width, design.ribbon_height);
+  AddControl(&ControlOf(ZelRibbon1));
   FillDemoImageList(ImageList);
 }
 

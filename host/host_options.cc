@@ -58,8 +58,8 @@ void ScaleRibbon(ZelRibbon& ribbon, double scale) {
   if (scale == 1) return;
   skins::ResourcePictureLoader loader;
   loader.SetScale(scale);
-  ribbon.SetPictureLoader(std::move(loader));
-  ribbon.GetSurface().SetMeasurer(&ui::SystemTextMeasurer(scale));
+  SetPictureLoader(ribbon, std::move(loader));
+  ControlOf(ribbon).GetSurface().SetMeasurer(&ui::SystemTextMeasurer(scale));
 }
 
 void CheckStandardOutput(const HostOptions& o) {

@@ -87,7 +87,7 @@ ordered_json DumpRibbon(const ZelRibbon& ribbon) {
   state["Height"] = ribbon.Height();
 
   // z is the rank among all loaded elements, hidden ones included, 0 at the bottom.
-  const ui::Surface& surface = ribbon.GetSurface();
+  const ui::Surface& surface = ControlOf(ribbon).GetSurface();
   std::unordered_map<const ui::Element*, size_t> rank;
   const auto& order = surface.ZOrdered();
   for (size_t i = 0; i < order.size(); ++i) rank[order[i]] = i;

@@ -35,8 +35,8 @@ int main(int argc, char** argv) {
     form.SetClientSize(described.width, described.height);
     zel::host::UseScale(form.ribbon, options);
     form.ribbon.UserControl_InitProperties();
-    form.ribbon.SetSize(described.width, form.ribbon.Height());
-    form.AddControl(&form.ribbon);
+    ControlOf(form.ribbon).SetSize(described.width, form.ribbon.Height());
+    form.AddControl(&ControlOf(form.ribbon));
     zel::host::FillDemoImageList(form.icons);
     std::optional<zel::host::EventLog> events;
     if (options.events) events.emplace(form.ribbon, std::cout);

@@ -11,32 +11,13 @@
 #include <vector>
 
 #include "ui/model/geometry.h"
+#include "zelribbon/keyboard.h"
 
 namespace zel {
-
-enum class KeyboardMode : uint8_t { kNone, kKeyTips, kFocus };
-enum class KeyItemKind : uint8_t { kTab, kButton, kLauncher };
 
 // "none", "keytips", "focus"; "tab", "button", "launcher": the words of the dump.
 std::string_view KeyboardModeName(KeyboardMode mode);
 std::string_view KeyItemKindName(KeyItemKind kind);
-
-// A tab, button or launcher the keyboard can reach, by element index (IDs may repeat).
-struct KeyItem {
-  KeyItemKind kind = KeyItemKind::kTab;
-  int index = -1;
-  std::string id;
-  std::string caption;
-  ui::Bounds area;  // the item's hit area, twips
-  int block = -1;   // the category block a button or launcher belongs to
-};
-
-struct ShownKeyTip {
-  KeyItemKind kind = KeyItemKind::kTab;
-  std::string id;
-  int index = -1;
-  std::string keys;
-};
 
 // The items and KeyTips of both levels as last read from the elements. A rebuild always shows
 // or hides elements, so the surface's revision (with the tab count and the host's keys) tells

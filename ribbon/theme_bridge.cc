@@ -5,7 +5,7 @@
 namespace zel {
 
 void ZelRibbon::ApplyTheme(int16_t theme) {
-  skins::ApplyTheme(*this, tab_colors_, theme, picture_loader_);
+  skins::ApplyTheme(*control_, tab_colors_, theme, picture_loader_);
 }
 
 ui::PicturePtr ZelRibbon::LoadBackground() const { return picture_loader_.LoadBackground(Theme_); }

@@ -5,7 +5,14 @@
 
 namespace zel {
 
-ZelRibbon::ZelRibbon() : elements_(GetSurface()) {
+ZelRibbon::ZelRibbon()
+    : control_(std::make_unique<RibbonControl>(*this)),
+      elements_(control_->elements),
+      groups_(control_->groups),
+      views_(ViewsOf(elements_)),
+      tab_colors_(control_->tab_colors),
+      picture_loader_(control_->picture_loader),
+      keyboard_(control_->keyboard) {
   ApplyRibbonDesign(GetSurface());
   UserControl_Initialize();
   ConnectHandlers();
@@ -13,13 +20,27 @@ ZelRibbon::ZelRibbon() : elements_(GetSurface()) {
 
 ZelRibbon::~ZelRibbon() = default;
 
+ui::Surface& ZelRibbon::GetSurface() { return control_->GetSurface(); }
+const ui::Surface& ZelRibbon::GetSurface() const { return control_->GetSurface(); }
+void ZelRibbon::SetHeight(float height) { control_->SetHeight(height); }
+
+ui::Color ZelRibbon::BackColor() const { return control_->BackColor(); }
+ui::Color ZelRibbon::ForeColor() const { return control_->ForeColor(); }
+ui::Color ZelRibbon::TabTextColor() const { return tab_colors_.tab_text; }
+ui::Color ZelRibbon::ActiveTabTextColor() const { return tab_colors_.active_tab_text; }
+float ZelRibbon::Left() const { return control_->Left(); }
+float ZelRibbon::Top() const { return control_->Top(); }
+float ZelRibbon::Width() const { return control_->Width(); }
+float ZelRibbon::Height() const { return control_->Height(); }
+KeyboardMode ZelRibbon::KeyMode() const { return keyboard_.mode; }
+
 void ZelRibbon::UserControl_Initialize() {
   RibbonElements& e = elements_;
   e.Barra2(0).SetTop(-390);
   e.BarraLeft(0).SetTop(e.Barra2(0).Top());
   e.BarraRight(0).SetTop(e.Barra2(0).Top());
-  SetBackColor(0x404040);
-  SetForeColor(ui::kSysWindowText);
+  control_->SetBackColor(0x404040);
+  control_->SetForeColor(ui::kSysWindowText);
   SetHeight(e.Barra2(0).Height());
   // The body spans 2048 pixels whatever the control's width.
   e.Barra2(0).SetWidth(30720);

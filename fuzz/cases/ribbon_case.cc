@@ -55,9 +55,9 @@ class RibbonProgram {
       : in_(data), values_(in_, ribbon_), watch_(ribbon_) {
     form_.SetClientSize(9525, 3030);
     ribbon_.UserControl_InitProperties();
-    ribbon_.SetSize(9525, kRibbonHeight);
+    ControlOf(ribbon_).SetSize(9525, kRibbonHeight);
     ribbon_.SetImageList(&DemoIcons());
-    form_.AddControl(&ribbon_);
+    form_.AddControl(&ControlOf(ribbon_));
     ribbon_.TabClick = [this](const std::string&, const std::string&) { OnTabClick(); };
     ribbon_.ButtonClick = [this](const std::string&, const std::string&) {
       ++button_events_;
@@ -127,7 +127,7 @@ class RibbonProgram {
         // The host may ask for any size; the height rule puts the height back.
         {
           const int16_t width = in_.Int16(), height = in_.Int16();
-          ribbon_.SetSize(width, height);
+          ControlOf(ribbon_).SetSize(width, height);
         }
         ribbon_.Resize();
         return true;
@@ -164,9 +164,9 @@ class RibbonProgram {
         for (int n = in_.Byte() % 8; n > 0; --n) {
           const auto type = static_cast<ui::InputType>(in_.Byte() % 4);
           const ui::MouseButton button = values_.AnyButton();
-          ribbon_.GetSurface().PostInput(values_.Event(type, button));
+          ControlOf(ribbon_).GetSurface().PostInput(values_.Event(type, button));
         }
-        ribbon_.GetSurface().DoEvents();
+        ControlOf(ribbon_).GetSurface().DoEvents();
         break;
       case Op::kWindowMove: {
         int x = 0, y = 0;
@@ -224,12 +224,12 @@ class RibbonProgram {
   }
 
   void Dispatch(ui::InputType type, ui::MouseButton button) {
-    ribbon_.GetSurface().Dispatch(values_.Event(type, button));
+    ControlOf(ribbon_).GetSurface().Dispatch(values_.Event(type, button));
   }
 
   void QueueClick() {
     ui::InputEvent move = values_.Event(ui::InputType::kMove, ui::MouseButton::kNone);
-    ui::Surface& surface = ribbon_.GetSurface();
+    ui::Surface& surface = ControlOf(ribbon_).GetSurface();
     surface.PostInput(move);
     surface.PostInput({ui::InputType::kDown, move.x, move.y, ui::MouseButton::kLeft});
     surface.PostInput({ui::InputType::kUp, move.x, move.y, ui::MouseButton::kLeft});
@@ -237,7 +237,7 @@ class RibbonProgram {
 
   void Click() {
     ui::InputEvent move = values_.Event(ui::InputType::kMove, ui::MouseButton::kNone);
-    ui::Surface& surface = ribbon_.GetSurface();
+    ui::Surface& surface = ControlOf(ribbon_).GetSurface();
     surface.Dispatch(move);
     surface.Dispatch({ui::InputType::kDown, move.x, move.y, ui::MouseButton::kLeft});
     surface.Dispatch({ui::InputType::kUp, move.x, move.y, ui::MouseButton::kLeft});

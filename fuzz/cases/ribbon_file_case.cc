@@ -35,9 +35,9 @@ void RunRibbonFileCase(std::span<const uint8_t> data) {
   form.SetClientSize(std::min(file.width, kMaxDrawnWidth), std::min(file.height, kMaxDrawnHeight));
   ZelRibbon ribbon;
   ribbon.UserControl_InitProperties();
-  ribbon.SetSize(file.width, ribbon.Height());
+  ControlOf(ribbon).SetSize(file.width, ribbon.Height());
   ribbon.SetImageList(&DemoIcons());
-  form.AddControl(&ribbon);
+  form.AddControl(&ControlOf(ribbon));
   RibbonWatch watch(ribbon);
   std::ostringstream refused;
   host::ApplyRibbonFile(file, ribbon, refused);

@@ -77,7 +77,7 @@ void RibbonValues::Point(int& x, int& y) {
     default:
       break;
   }
-  const ui::FamilyBase* family = ribbon_.GetSurface().Family(kTargets[in_.Byte() % 6]);
+  const ui::FamilyBase* family = ControlOf(ribbon_).GetSurface().Family(kTargets[in_.Byte() % 6]);
   const std::vector<int> loaded = family->LoadedIndexes();
   const ui::Bounds& b = family->At(loaded[in_.Byte() % loaded.size()]).GetBounds();
   const float fx = in_.Byte() / 255.0f, fy = in_.Byte() / 255.0f;

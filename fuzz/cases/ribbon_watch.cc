@@ -29,7 +29,7 @@ constexpr std::array<std::string_view, 11> kButtonFamilies = {
 [[noreturn]] void Broken(const std::string& what) { throw InvariantBroken(what); }
 
 const ui::FamilyBase& FamilyOf(const ZelRibbon& ribbon, std::string_view name) {
-  const ui::FamilyBase* family = ribbon.GetSurface().Family(name);
+  const ui::FamilyBase* family = ControlOf(ribbon).GetSurface().Family(name);
   if (family == nullptr) Broken("family " + std::string(name) + " is missing");
   return *family;
 }
@@ -61,8 +61,8 @@ bool CentreFits(float left) {
 }  // namespace
 
 RibbonWatch::RibbonWatch(ZelRibbon& ribbon) : ribbon_(ribbon) {
-  ui::FamilyBase* tabs = ribbon.GetSurface().Family("TabMouse");
-  ui::FamilyBase* buttons = ribbon.GetSurface().Family("ButMouse");
+  ui::FamilyBase* tabs = ControlOf(ribbon).GetSurface().Family("TabMouse");
+  ui::FamilyBase* buttons = ControlOf(ribbon).GetSurface().Family("ButMouse");
   if (tabs == nullptr || buttons == nullptr) Broken("the hit-area families are missing");
   ui::ClickHandler tab_click = tabs->Handlers().click;
   tabs->Handlers().click = [this, tab_click](int index) {
@@ -74,7 +74,7 @@ RibbonWatch::RibbonWatch(ZelRibbon& ribbon) : ribbon_(ribbon) {
     } note{this};
     if (tab_click) tab_click(index);
   };
-  ribbon.GetSurface().SetErrorSink([this](const std::exception& error) {
+  ControlOf(ribbon).GetSurface().SetErrorSink([this](const std::exception& error) {
     if (handler_error_.empty()) handler_error_ = error.what();
   });
   ui::ClickHandler button_click = buttons->Handlers().click;
@@ -93,7 +93,7 @@ void RibbonWatch::NoteBuild() { buttons_at_build_ = ribbon_.Tables().ButCount; }
 
 int RibbonWatch::ExpectedButtons() const {
   const RibbonTables& t = ribbon_.Tables();
-  const RibbonElements& e = ribbon_.Elements();
+  const RibbonElements& e = ElementsOf(ribbon_);
   int expected = 0;
   for (int k : e.CatMouse.LoadedIndexes()) {
     if (!e.CatMouse(k).Visible() || !e.Cat_Center_off.IsLoaded(k) || !e.Cat_Caption.IsLoaded(k) ||

@@ -1,5 +1,12 @@
-# cmake -DBUILD_DIR=... -DPROJECT_DIR=... -DWORK_DIR=... -DGENERATOR=... -P run_consumer.cmake
+# Installs the control into a scratch prefix and builds tests/consumer/project against it, as
+# an embedding project would: through find_package(ZelRibbon) and through pkg-config.
+#   cmake -DFORM=static|shared -DSOURCE_DIR=... -DBUILD_DIR=... -DPROJECT_DIR=...
+#         -DWORK_DIR=... -DGENERATOR=... -P run_consumer.cmake
+# The static form installs the suite's own build; the shared form builds the library again
+# with BUILD_SHARED_LIBS=ON (no tests, no benchmarks) and also checks what it exports.
 file(REMOVE_RECURSE ${WORK_DIR})
+set(prefix ${WORK_DIR}/prefix)
+
 function(run)
   execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT rc EQUAL 0)
@@ -7,11 +14,75 @@ function(run)
   endif()
   set(LAST_OUTPUT "${out}" PARENT_SCOPE)
 endfunction()
-run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${WORK_DIR}/prefix)
+
+function(expect_ok output what)
+  if(NOT output MATCHES "consumer ok")
+    message(FATAL_ERROR "${what}: unexpected output:\n${output}")
+  endif()
+endfunction()
+
+if(FORM STREQUAL "shared")
+  set(lib_build ${WORK_DIR}/library)
+  run(${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${lib_build} -G ${GENERATOR}
+    -DBUILD_SHARED_LIBS=ON -DZEL_BUILD_TESTS=OFF -DZEL_BUILD_BENCH=OFF
+    -DCMAKE_BUILD_TYPE=Release)
+  run(${CMAKE_COMMAND} --build ${lib_build} -j 8)
+  run(${CMAKE_COMMAND} --install ${lib_build} --prefix ${prefix})
+else()
+  run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix})
+endif()
+
+# Nothing but the public headers, the libraries, their package files and the two tools.
+file(GLOB_RECURSE installed RELATIVE ${prefix} ${prefix}/*)
+foreach(path ${installed})
+  if(NOT path MATCHES "^(include/zelribbon/[a-z_]+\\.h|bin/(form1|ribbon-view)|lib[^/]*/(libzel_(ribbon|skins|ui_pixels|ui_model)\\.a|libzelribbon\\.so[.0-9]*|cmake/ZelRibbon/[A-Za-z-]+\\.cmake|pkgconfig/zelribbon\\.pc))$")
+    message(FATAL_ERROR "the install holds ${path}, which it should not")
+  endif()
+endforeach()
+
 run(${CMAKE_COMMAND} -S ${PROJECT_DIR} -B ${WORK_DIR}/build -G ${GENERATOR}
-  -DCMAKE_PREFIX_PATH=${WORK_DIR}/prefix -DCMAKE_BUILD_TYPE=Release)
+  -DCMAKE_PREFIX_PATH=${prefix} -DCMAKE_BUILD_TYPE=Release)
 run(${CMAKE_COMMAND} --build ${WORK_DIR}/build)
 run(${WORK_DIR}/build/consumer)
-if(NOT LAST_OUTPUT MATCHES "tabs 1, buttons placed 2")
-  message(FATAL_ERROR "unexpected output: ${LAST_OUTPUT}")
+expect_ok("${LAST_OUTPUT}" "find_package consumer")
+
+file(GLOB pc_file ${prefix}/lib*/pkgconfig/zelribbon.pc)
+get_filename_component(pc_dir ${pc_file} DIRECTORY)
+get_filename_component(lib_dir ${pc_dir} DIRECTORY)
+set(static_flag "")
+if(NOT FORM STREQUAL "shared")
+  set(static_flag --static)
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} -E env PKG_CONFIG_PATH=${pc_dir}
+  pkg-config --cflags --libs ${static_flag} zelribbon
+  OUTPUT_VARIABLE pc_flags OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "pkg-config does not know zelribbon")
+endif()
+separate_arguments(pc_flags UNIX_COMMAND "${pc_flags}")
+run(c++ -std=c++20 ${PROJECT_DIR}/main.cc ${pc_flags} -o ${WORK_DIR}/consumer-pc)
+run(${CMAKE_COMMAND} -E env LD_LIBRARY_PATH=${lib_dir} ${WORK_DIR}/consumer-pc)
+expect_ok("${LAST_OUTPUT}" "pkg-config consumer")
+
+if(FORM STREQUAL "shared")
+  # Only the public API is exported: the toolkit's internals stay inside the library.
+  file(GLOB shared_lib ${lib_dir}/libzelribbon.so)
+  run(nm -DC --defined-only ${shared_lib})
+  string(REPLACE "\n" ";" symbols "${LAST_OUTPUT}")
+  set(public "zel::(EmbeddedRibbon|ElementView|FamilyView|ZelRibbon|ui::(Error|Picture|ImageList|Variant|PropertyBag|LoadPicture|DecodeGif))([^A-Za-z_].*)?$")
+  set(exported 0)
+  foreach(symbol ${symbols})
+    string(REGEX REPLACE "^[0-9a-f]+ [A-Za-z] " "" name "${symbol}")
+    string(REGEX REPLACE "^(typeinfo name for|typeinfo for|vtable for) " "" name "${name}")
+    # Library templates instantiated over a public type (std::shared_ptr<Picture>) may show.
+    if(name MATCHES "^zel::")
+      if(NOT name MATCHES "^${public}")
+        message(FATAL_ERROR "libzelribbon.so exports an internal symbol: ${name}")
+      endif()
+      math(EXPR exported "${exported} + 1")
+    endif()
+  endforeach()
+  if(exported EQUAL 0)
+    message(FATAL_ERROR "libzelribbon.so exports nothing of the control")
+  endif()
 endif()

@@ -34,7 +34,7 @@ TEST_F(Form1Test, IsCreatedFromItsDesignWithTheRibbonRestoredButUnskinned) {
   EXPECT_EQ(r.Theme(), 0);
   EXPECT_EQ(r.BackColor(), 0x404040u);
   ASSERT_EQ(form_.Controls().size(), 1u);
-  EXPECT_EQ(form_.Controls()[0], &form_.ZelRibbon1);
+  EXPECT_EQ(form_.Controls()[0], &ControlOf(form_.ZelRibbon1));
 
   const int sizes[] = {32, 48, 48, 24, 24, 24, 32, 48, 48, 24, 24};
   ASSERT_EQ(form_.ImageList.Count(), 11);
@@ -78,7 +78,7 @@ TEST_F(Form1Test, LoadFillsTheRibbonAndTakesItsBackgroundAndColour) {
 
 TEST_F(Form1Test, ShownButtonsCarryTheirCaptionsAsTooltips) {
   form_.Form_Load();
-  const ui::FamilyBase& hits = *form_.ZelRibbon1.GetSurface().Family("ButMouse");
+  const ui::FamilyBase& hits = *ControlOf(form_.ZelRibbon1).GetSurface().Family("ButMouse");
   std::vector<std::string> tips;
   for (int k : hits.LoadedIndexes()) {
     const auto& hit = static_cast<const ui::LabelElement&>(hits.At(k));
@@ -94,7 +94,7 @@ TEST_F(Form1Test, SecondRefreshDrawsTheSamePicture) {
   const std::vector<uint32_t> once = window.Frame().Pixels();
   form_.ZelRibbon1.Refresh();
   EXPECT_TRUE(window.Frame().Pixels() == once);
-  EXPECT_EQ(form_.ZelRibbon1.GetSurface().Family("ButMouse")->UBound(), 2);
+  EXPECT_EQ(ControlOf(form_.ZelRibbon1).GetSurface().Family("ButMouse")->UBound(), 2);
 }
 
 // The window handles no event: clicking its tab raises TabClick and rebuilds the same panel.
@@ -106,7 +106,7 @@ TEST_F(Form1Test, ClickOnTheTabRaisesTabClickAndLeavesThePanelAsItWas) {
   auto elements = [&] { return DumpRibbon(form_.ZelRibbon1)["families"]; };
   const auto before = elements();
 
-  const ui::Element& tab = *form_.ZelRibbon1.GetSurface().Find("TabMouse", 0);
+  const ui::Element& tab = *ControlOf(form_.ZelRibbon1).GetSurface().Find("TabMouse", 0);
   ASSERT_TRUE(tab.Visible());
   window.Click(static_cast<int>((tab.Left() + tab.Width() / 2) / 15),
                static_cast<int>((tab.Top() + tab.Height() / 2) / 15));

@@ -72,7 +72,7 @@ class RibbonDumpShapingTest : public testing::TestWithParam<ShapingCase> {};
 TEST_P(RibbonDumpShapingTest, LabelsListTheirFacesAndGlyphCount) {
   Form1 form{BuiltInFormDesign()};
   form.Form_Load();
-  ui::Element* element = form.ZelRibbon1.GetSurface().Find("Tab_caption", 0);
+  ui::Element* element = ControlOf(form.ZelRibbon1).GetSurface().Find("Tab_caption", 0);
   ASSERT_NE(element, nullptr);
   auto& label = static_cast<ui::LabelElement&>(*element);
   label.SetCaption(GetParam().caption);
@@ -113,16 +113,16 @@ TEST_F(RibbonDumpTest, StateOfTheLoadedDemo) {
 TEST_F(RibbonDumpTest, ListsEveryLoadedElementWithItsOwnValues) {
   const ZelRibbon& r = form_.ZelRibbon1;
   // Halves and negatives occur in the layout; a dump in pixels would lose them.
-  r.GetSurface().Find("Tab_caption", 0)->SetLeft(-12.5f);
+  ControlOf(r).GetSurface().Find("Tab_caption", 0)->SetLeft(-12.5f);
   const ordered_json families = Dump()["families"];
 
   std::vector<std::string> names;
-  for (const ui::FamilyBase* f : r.GetSurface().Families()) names.push_back(f->Name());
+  for (const ui::FamilyBase* f : ControlOf(r).GetSurface().Families()) names.push_back(f->Name());
   EXPECT_EQ(KeysOf(families), names);
   ASSERT_EQ(names.size(), 33u);
 
   size_t elements = 0;
-  for (const ui::FamilyBase* f : r.GetSurface().Families()) {
+  for (const ui::FamilyBase* f : ControlOf(r).GetSurface().Families()) {
     const ordered_json& members = families[f->Name()];
     ASSERT_EQ(members.size(), f->LoadedIndexes().size()) << f->Name();
     for (const ordered_json& m : members) {
@@ -137,7 +137,7 @@ TEST_F(RibbonDumpTest, ListsEveryLoadedElementWithItsOwnValues) {
       ++elements;
     }
   }
-  EXPECT_EQ(elements, r.GetSurface().ZOrdered().size());
+  EXPECT_EQ(elements, ControlOf(r).GetSurface().ZOrdered().size());
 
   EXPECT_EQ(families["Tab_caption"][0]["Left"], -12.5);
   EXPECT_EQ(families["Barra2"][0]["Top"], -390);
@@ -149,7 +149,7 @@ TEST_F(RibbonDumpTest, ListsEveryLoadedElementWithItsOwnValues) {
 
 TEST_F(RibbonDumpTest, ZIsTheRankAmongAllLoadedElements) {
   const ordered_json families = Dump()["families"];
-  const auto& order = form_.ZelRibbon1.GetSurface().ZOrdered();
+  const auto& order = ControlOf(form_.ZelRibbon1).GetSurface().ZOrdered();
   for (size_t rank = 0; rank < order.size(); ++rank) {
     const ui::Element& e = *order[rank];
     for (const ordered_json& m : families[e.Name()]) {

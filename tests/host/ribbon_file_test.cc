@@ -137,7 +137,7 @@ class ApplyRibbonFileTest : public ::testing::Test {
  protected:
   ApplyRibbonFileTest() {
     ribbon_.UserControl_InitProperties();
-    ribbon_.SetSize(9525, 1740);
+    ControlOf(ribbon_).SetSize(9525, 1740);
     FillDemoImageList(icons_);
     ribbon_.SetImageList(&icons_);
   }
@@ -180,7 +180,7 @@ TEST_F(ApplyRibbonFileTest, FullTabTableIsReportedAndTheRestStillShown) {
   EXPECT_EQ(t.TabID[30], "30");
   EXPECT_EQ(t.CatCount, 1);
   EXPECT_EQ(t.ButCount, 1);
-  const ui::Surface& s = ribbon_.GetSurface();
+  const ui::Surface& s = ControlOf(ribbon_).GetSurface();
   for (int i = 0; i < 31; ++i) EXPECT_NE(s.Find("TabMouse", i), nullptr) << i;
   EXPECT_EQ(s.Find("TabMouse", 31), nullptr);
   ASSERT_NE(s.Find("ButMouse", 1), nullptr);

@@ -28,11 +28,11 @@ void ThemeRounds(int first_theme, const std::shared_ptr<LiveFileMonitor>& monito
     ui::Form form;
     form.SetClientSize(9525, 3030);
     ZelRibbon ribbon;
-    form.AddControl(&ribbon);
+    form.AddControl(&ControlOf(ribbon));
     ribbon.UserControl_InitProperties();
-    ribbon.SetSize(9525, 1740);
-    ribbon.SetPictureLoader(
-        skins::ResourcePictureLoader(std::make_shared<MonitoredSystemCalls>(monitor), {}));
+    ControlOf(ribbon).SetSize(9525, 1740);
+    SetPictureLoader(
+        ribbon, skins::ResourcePictureLoader(std::make_shared<MonitoredSystemCalls>(monitor), {}));
     ribbon.SetImageList(&fuzz::DemoIcons());
     ribbon.AddTab("1", "Home \xE2\x82\xAC " + std::to_string(first_theme));
     ribbon.AddCat("c", "1", "Group", true);

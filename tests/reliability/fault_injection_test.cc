@@ -37,7 +37,7 @@ class RibbonUnderFault : public ::testing::Test {
  protected:
   RibbonUnderFault() : watch_(ribbon_) {
     ribbon_.UserControl_InitProperties();
-    ribbon_.SetSize(9525, 1740);
+    ControlOf(ribbon_).SetSize(9525, 1740);
     ribbon_.SetImageList(&fuzz::DemoIcons());
     ribbon_.AddTab("1", "Home");
     ribbon_.AddCat("c", "1", "Clipboard", true);
@@ -68,7 +68,7 @@ class RibbonUnderFault : public ::testing::Test {
   // A later good theme assignment succeeds and the ribbon builds and loads as before.
   void ExpectUsable() {
     ScopedTmpDir::SetTmpDir(tmp_.Path());
-    ribbon_.SetPictureLoader(skins::ResourcePictureLoader());
+    SetPictureLoader(ribbon_, skins::ResourcePictureLoader());
     ASSERT_NO_THROW(ribbon_.SetTheme(1));
     EXPECT_EQ(ribbon_.Theme(), 1);
     watch_.Refresh();
@@ -79,7 +79,7 @@ class RibbonUnderFault : public ::testing::Test {
   }
 
   void UseCalls(std::shared_ptr<skins::SystemCalls> calls, skins::ResourceSource source = {}) {
-    ribbon_.SetPictureLoader(skins::ResourcePictureLoader(std::move(calls), std::move(source)));
+    SetPictureLoader(ribbon_, skins::ResourcePictureLoader(std::move(calls), std::move(source)));
   }
 
   ScopedTmpDir tmp_;

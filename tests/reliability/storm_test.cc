@@ -36,7 +36,7 @@ class EventStorm : public ::testing::Test {
   EventStorm() : watch_(ribbon_) {
     ribbon_.UserControl_InitProperties();
     // Wide enough that every tab of the full strip can be hit.
-    ribbon_.SetSize(30720, 1740);
+    ControlOf(ribbon_).SetSize(30720, 1740);
     ribbon_.SetImageList(&fuzz::DemoIcons());
     ribbon_.SetTheme(1);
     for (int i = 0; i < kTabs; ++i)
@@ -79,7 +79,7 @@ class EventStorm : public ::testing::Test {
       return ev;
     }
     const ui::FamilyBase* family =
-        ribbon_.GetSurface().Family(kTargets[Between(0, kTargets.size() - 1)]);
+        ControlOf(ribbon_).GetSurface().Family(kTargets[Between(0, kTargets.size() - 1)]);
     const std::vector<int> loaded = family->LoadedIndexes();
     const ui::Bounds& b = family->At(loaded[Between(0, loaded.size() - 1)]).GetBounds();
     std::uniform_real_distribution<float> f(0, 1);
@@ -109,7 +109,7 @@ class EventStorm : public ::testing::Test {
 };
 
 TEST_F(EventStorm, KeepsEveryInvariantAndOneButtonClickPerDispatchedClick) {
-  ui::Surface& surface = ribbon_.GetSurface();
+  ui::Surface& surface = ControlOf(ribbon_).GetSurface();
   int64_t in_build = 0;
   for (int sent = 0; sent < kEvents;) {
     const int kind = Between(0, 19);

@@ -21,8 +21,8 @@ struct KeyedForm : ui::Form {
   explicit KeyedForm(const host::RibbonFile& described) {
     SetClientSize(described.width, described.height);
     ribbon.UserControl_InitProperties();
-    ribbon.SetSize(described.width, ribbon.Height());
-    AddControl(&ribbon);
+    ControlOf(ribbon).SetSize(described.width, ribbon.Height());
+    AddControl(&ControlOf(ribbon));
     host::FillDemoImageList(icons);
     ribbon.SetImageList(&icons);
     std::ostringstream refused;

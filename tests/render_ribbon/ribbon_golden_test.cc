@@ -26,8 +26,8 @@ struct ViewForm : ui::Form {
     host::ScaleRibbon(ribbon, scale);
     SetClientSize(described.width, described.height);
     ribbon.UserControl_InitProperties();
-    ribbon.SetSize(described.width, ribbon.Height());
-    AddControl(&ribbon);
+    ControlOf(ribbon).SetSize(described.width, ribbon.Height());
+    AddControl(&ControlOf(ribbon));
     host::FillDemoImageList(icons);
     ribbon.SetImageList(&icons);
     std::ostringstream refused;
@@ -68,8 +68,7 @@ TEST(RibbonGoldenAt2x, DemoWindowInBlack) {
   form.Form_Load();
   ui::HeadlessWindow window(form);
   window.SetScale(2);
-  EXPECT_TRUE(
-      test_support::GoldenComparator(kTolerance).Matches(window.Frame(), "form1_black_2x"));
+  EXPECT_TRUE(test_support::GoldenComparator(kTolerance).Matches(window.Frame(), "form1_black_2x"));
 }
 
 class RibbonFixtureGoldenAt2x : public testing::TestWithParam<std::string> {};

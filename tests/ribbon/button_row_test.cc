@@ -51,7 +51,7 @@ class WorkedExampleTest : public testing::TestWithParam<ExampleCase> {
     measurer.Set("A", 510);
     measurer.Set("B", 300);
     measurer.Set("Group", 450);
-    r.GetSurface().SetMeasurer(&measurer);
+    ControlOf(r).GetSurface().SetMeasurer(&measurer);
     r.SetTheme(0);
     r.SetButtonCenter(ui::Variant(GetParam().button_center));
     r.AddTab("t", "Tab");
@@ -231,8 +231,8 @@ TEST_P(SingleButtonTest, LaysOutFromMeasuredSizes) {
   r.SetTheme(0);
   r.SetButtonCenter(ui::Variant(c.centre));
   if (c.icon == Icon::kMatchCaption) {
-    const ui::TextExtent text =
-        r.GetSurface().Measurer().Measure(Label(r, "Button_Caption", 0).GetFont(), c.caption);
+    const ui::TextExtent text = ControlOf(r).GetSurface().Measurer().Measure(
+        Label(r, "Button_Caption", 0).GetFont(), c.caption);
     icons.Add(test_support::SolidPicture(static_cast<int>(text.width / 15), 32));
   } else {
     icons.Add(test_support::SolidPicture(c.icon_w, c.icon_h));

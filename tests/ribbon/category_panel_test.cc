@@ -40,7 +40,7 @@ std::vector<int> Indexes(int bound) {
 
 void ExpectFamilies(const ZelRibbon& r, const std::vector<std::string>& families, int bound) {
   for (const std::string& f : families) {
-    EXPECT_EQ(r.GetSurface().Family(f)->LoadedIndexes(), Indexes(bound)) << f;
+    EXPECT_EQ(ControlOf(r).GetSurface().Family(f)->LoadedIndexes(), Indexes(bound)) << f;
   }
 }
 
@@ -147,7 +147,7 @@ class PanelLayoutTest : public CategoryPanelTest, public testing::WithParamInter
   // An icon that makes the one button's row exactly the caption-based width.
   int MatchingIconPixels(const BlockSpec& b) {
     const ui::Font& font = Label(r, "Cat_Caption", 0).GetFont();
-    const float cw = r.GetSurface().Measurer().Measure(font, b.caption).width;
+    const float cw = ControlOf(r).GetSurface().Measurer().Measure(font, b.caption).width;
     const float base = cw + (b.dlg ? 225 : 0);
     return static_cast<int>((base - 90) / 15);  // two 45-twip caps around the icon
   }
@@ -294,12 +294,12 @@ TEST_F(TabSwitchTest, TabWithoutCategoriesEmptiesThePanel) {
 }
 
 TEST_F(TabSwitchTest, SwitchingBackGivesTheSamePanel) {
-  const std::string first = test_support::DumpElements(r.GetSurface());
+  const std::string first = test_support::DumpElements(ControlOf(r).GetSurface());
   test_support::ClickNow(r, "TabMouse", 1);
   test_support::ClickNow(r, "TabMouse", 0);
-  r.GetSurface().Dispatch({ui::InputType::kLeave});
+  ControlOf(r).GetSurface().Dispatch({ui::InputType::kLeave});
   r.Refresh();
-  EXPECT_EQ(test_support::DumpElements(r.GetSurface()), first);
+  EXPECT_EQ(test_support::DumpElements(ControlOf(r).GetSurface()), first);
 }
 
 // A click on another tab queued before a Refresh is dispatched inside the build (its one
@@ -329,11 +329,12 @@ TEST_F(TabSwitchTest, NestedRebuildLeavesThePanelOfTheLastSelectedTab) {
   test_support::ClickNow(reference, "TabMouse", 1);
 
   // The pointer first lights a button of the panel being replaced, then clicks tab 1.
-  r.GetSurface().PostInput(test_support::EventAtCentre(r, "ButMouse", 11, ui::InputType::kMove));
+  ControlOf(r).GetSurface().PostInput(
+      test_support::EventAtCentre(r, "ButMouse", 11, ui::InputType::kMove));
   test_support::QueueClick(r, "TabMouse", 1);
   r.Refresh();
 
-  EXPECT_EQ(r.GetSurface().PendingInput(), 0u);
+  EXPECT_EQ(ControlOf(r).GetSurface().PendingInput(), 0u);
   EXPECT_EQ(clicks, (std::vector<std::pair<std::string, std::string>>{{"one", "One"}}));
   EXPECT_EQ(r.CurrentTab(), "one");
   ExpectFamilies(r, kCatFamilies, 0);
@@ -342,8 +343,8 @@ TEST_F(TabSwitchTest, NestedRebuildLeavesThePanelOfTheLastSelectedTab) {
   EXPECT_TRUE(Shown(r, "Tab_center", 1));
   EXPECT_FALSE(Shown(r, "Tab_center", 0));
   using test_support::PictureNaming;
-  EXPECT_EQ(test_support::DumpElements(r.GetSurface(), PictureNaming::kSize),
-            test_support::DumpElements(reference.GetSurface(), PictureNaming::kSize));
+  EXPECT_EQ(test_support::DumpElements(ControlOf(r).GetSurface(), PictureNaming::kSize),
+            test_support::DumpElements(ControlOf(reference).GetSurface(), PictureNaming::kSize));
 }
 
 // ---- Stacking ---------------------------------------------------------------------------
@@ -351,7 +352,7 @@ TEST_F(TabSwitchTest, NestedRebuildLeavesThePanelOfTheLastSelectedTab) {
 TEST_F(TabSwitchTest, EveryButtonElementLiesAboveEveryCategoryElement) {
   int highest_category = -1;
   for (const std::string& f : kCatFamilies) {
-    for (int i : r.GetSurface().Family(f)->LoadedIndexes()) {
+    for (int i : ControlOf(r).GetSurface().Family(f)->LoadedIndexes()) {
       highest_category = std::max(highest_category, ZRank(r, f, i));
     }
   }

@@ -231,7 +231,7 @@ TEST_P(LauncherClickTest, ClickOnTheLitLauncherRaisesCatClick) {
   MoveOnto("CatMouse", c.block);
   MoveToLauncher(c.block);
   const Pixel p = test_support::CentreOf(r_, "Cat_Dlg", c.block);
-  ASSERT_EQ(r_.GetSurface().HitTestPixel(p.x, p.y), &El(r_, "Cat_Dlg_over", c.block));
+  ASSERT_EQ(ControlOf(r_).GetSurface().HitTestPixel(p.x, p.y), &El(r_, "Cat_Dlg_over", c.block));
   window_.Click(p.x, p.y);
   EXPECT_EQ(raised_, std::vector<RaisedEvent>{c.event});
   // The launcher has no pressed look, and the pointer still rests on it.
@@ -263,7 +263,7 @@ class SilentClickTest : public InteractionTest,
 TEST_P(SilentClickTest, RaisesNoEvent) {
   const SilentClickCase& c = GetParam();
   const Pixel p = c.prepare(*this, r_);
-  ASSERT_EQ(r_.GetSurface().HitTestPixel(p.x, p.y), &El(r_, c.target, c.index));
+  ASSERT_EQ(ControlOf(r_).GetSurface().HitTestPixel(p.x, p.y), &El(r_, c.target, c.index));
   DispatchAt(InputType::kDown, p);
   DispatchAt(InputType::kUp, p);
   EXPECT_EQ(raised_, std::vector<RaisedEvent>{});
@@ -323,7 +323,8 @@ class ThrowingHandlerTest : public InteractionTest,
 
 TEST_P(ThrowingHandlerTest, IsReportedAndTheRibbonKeepsWorking) {
   std::vector<std::string> reported;
-  r_.GetSurface().SetErrorSink([&](const std::exception& e) { reported.push_back(e.what()); });
+  ControlOf(r_).GetSurface().SetErrorSink(
+      [&](const std::exception& e) { reported.push_back(e.what()); });
   int calls = 0;
   r_.*GetParam().handler = [&](const std::string&, const std::string&) {
     ++calls;
@@ -361,7 +362,7 @@ INSTANTIATE_TEST_SUITE_P(Events, ThrowingHandlerTest,
 
 // The selection is complete before TabClick runs, so a throwing handler loses none of it.
 TEST_F(ThrowingHandlerTest, TabSelectionIsCompleteDespiteTheThrow) {
-  r_.GetSurface().SetErrorSink([](const std::exception&) {});
+  ControlOf(r_).GetSurface().SetErrorSink([](const std::exception&) {});
   r_.TabClick = [](const std::string&, const std::string&) { throw std::runtime_error("x"); };
   ClickOn("TabMouse", s::kView);
   EXPECT_EQ(r_.CurrentTab(), "view");

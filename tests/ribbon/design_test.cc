@@ -96,7 +96,7 @@ TEST(FamiliesTest, ThirtyThreeFamiliesInDesignOrderEachAboveTheOneBefore) {
   for (const char* name : kBackground) expected.push_back(name);
 
   std::vector<std::string> names;
-  for (const ui::FamilyBase* f : r.GetSurface().Families()) names.push_back(f->Name());
+  for (const ui::FamilyBase* f : ControlOf(r).GetSurface().Families()) names.push_back(f->Name());
   EXPECT_EQ(names, expected);
 
   for (size_t i = 1; i < expected.size(); ++i) {
@@ -112,7 +112,7 @@ class TemplateTest : public ::testing::TestWithParam<TemplateCase> {
 
 TEST_P(TemplateTest, HoldsTheDesignedGeometryAndSettings) {
   const TemplateCase& t = GetParam();
-  const ui::FamilyBase& family = *ribbon_.GetSurface().Family(t.family);
+  const ui::FamilyBase& family = *ControlOf(ribbon_).GetSurface().Family(t.family);
   EXPECT_EQ(family.Kind(), t.kind);
   EXPECT_EQ(family.Shape(), ui::FamilyShape::kPool);
   EXPECT_EQ(family.UBound(), 0);
@@ -163,7 +163,7 @@ TEST(CreationTest, PlacesTheBackgroundAndSetsTheControlsColours) {
   for (const Piece& p : pieces) {
     SCOPED_TRACE(p.family);
     const ui::ImageElement& e = Image(r, p.family, 0);
-    EXPECT_EQ(r.GetSurface().Family(p.family)->Shape(), ui::FamilyShape::kSingle);
+    EXPECT_EQ(ControlOf(r).GetSurface().Family(p.family)->Shape(), ui::FamilyShape::kSingle);
     EXPECT_FLOAT_EQ(e.Left(), p.left);
     EXPECT_FLOAT_EQ(e.Top(), p.top);
     EXPECT_FLOAT_EQ(e.Width(), p.width);
@@ -192,7 +192,7 @@ TEST(CreationTest, HitAreasLoadedLaterAreTransparentToo) {
   ZelRibbon r;
   for (const char* family : {"TabMouse", "CatMouse", "ButMouse"}) {
     SCOPED_TRACE(family);
-    r.GetSurface().Family(family)->Load(1);
+    ControlOf(r).GetSurface().Family(family)->Load(1);
     EXPECT_EQ(Label(r, family, 1).GetBackStyle(), kClear);
     EXPECT_EQ(Label(r, family, 1).Caption(), "");
   }
@@ -202,8 +202,9 @@ TEST(CreationTest, BackgroundPiecesAreSingleElements) {
   ZelRibbon r;
   for (const char* family : kBackground) {
     SCOPED_TRACE(family);
-    EXPECT_THAT([&] { r.GetSurface().Family(family)->Load(1); }, RaisesNumber(ui::kErrNotAPool));
-    EXPECT_EQ(r.GetSurface().Family(family)->UBound(), 0);
+    EXPECT_THAT([&] { ControlOf(r).GetSurface().Family(family)->Load(1); },
+                RaisesNumber(ui::kErrNotAPool));
+    EXPECT_EQ(ControlOf(r).GetSurface().Family(family)->UBound(), 0);
   }
 }
 
@@ -217,7 +218,7 @@ TEST(TemplateCopyTest, LoadedTabCaptionCopiesTheTemplateAsItIsNow) {
   tmpl.SetForeColor(0xFFFFFF);
   tmpl.SetTop(205.5f);
   tmpl.SetVisible(true);
-  ui::FamilyBase& family = *r.GetSurface().Family("Tab_caption");
+  ui::FamilyBase& family = *ControlOf(r).GetSurface().Family("Tab_caption");
   family.Load(1);
 
   const ui::LabelElement& copy = Label(r, "Tab_caption", 1);

@@ -169,7 +169,7 @@ using LauncherStackTest = InteractionTest;
 // under an unlit category, the lit one under a lit category, and the "over" image on top.
 TEST_F(LauncherStackTest, ImagesTakeThePointerInTheirStackingOrder) {
   const test_support::Pixel p = test_support::CentreOf(r_, "Cat_Dlg", s::kClipboard);
-  const ui::Surface& surface = r_.GetSurface();
+  const ui::Surface& surface = ControlOf(r_).GetSurface();
   EXPECT_EQ(surface.HitTestPixel(p.x, p.y), &test_support::El(r_, "Cat_Dlg", s::kClipboard));
   MoveToLauncher(s::kClipboard);
   EXPECT_EQ(surface.HitTestPixel(p.x, p.y), &test_support::El(r_, "Cat_Dlg_on", s::kClipboard));

@@ -46,11 +46,11 @@ class HeightRuleTest : public ::testing::TestWithParam<ExtentCase> {
 
 TEST_P(HeightRuleTest, HeightIsAlways1740AndWidthAsAsked) {
   ZelRibbon& r = form_.ribbon;
-  r.SetSize(GetParam().width, GetParam().height);
+  ControlOf(r).SetSize(GetParam().width, GetParam().height);
   EXPECT_FLOAT_EQ(r.Height(), 1740);
   EXPECT_FLOAT_EQ(r.Width(), GetParam().width);
 
-  r.SetHeight(GetParam().height);
+  ControlOf(r).SetHeight(GetParam().height);
   r.Resize();
   EXPECT_FLOAT_EQ(r.Height(), 1740);
   EXPECT_FLOAT_EQ(r.Width(), GetParam().width);
@@ -166,10 +166,10 @@ TEST(ThemeReassignmentTest, OutOfRangeValueReplacesAnEarlierTheme) {
 TEST(ThemeLoadFailureTest, ValueIsStoredAndMarkedBeforeThePictureFails) {
   RibbonForm form;
   ZelRibbon& r = form.ribbon;
-  r.SetPictureLoader(
-      skins::ResourcePictureLoader(nullptr, [](std::string_view, int) -> std::span<const uint8_t> {
-        throw Error(ui::kErrResourceNotFound, "test", "no skins here");
-      }));
+  SetPictureLoader(r, skins::ResourcePictureLoader(
+                          nullptr, [](std::string_view, int) -> std::span<const uint8_t> {
+                            throw Error(ui::kErrResourceNotFound, "test", "no skins here");
+                          }));
   EXPECT_THAT([&] { r.SetTheme(1); }, RaisesNumber(ui::kErrResourceNotFound));
   EXPECT_EQ(r.Theme(), 1);
   EXPECT_TRUE(r.IsPropertyChanged("Theme"));
@@ -353,11 +353,11 @@ TEST(RefreshTest, EmptyTablesShowOnlyTheBackground) {
   r.Refresh();
   const std::set<std::string> background = {"BarraLeft", "BarraRight", "Barra2"};
   std::set<std::string> shown;
-  for (const ui::Element* e : r.GetSurface().ZOrdered()) {
+  for (const ui::Element* e : ControlOf(r).GetSurface().ZOrdered()) {
     if (e->Visible()) shown.insert(e->Name());
   }
   EXPECT_EQ(shown, background);
-  for (const ui::FamilyBase* family : r.GetSurface().Families()) {
+  for (const ui::FamilyBase* family : ControlOf(r).GetSurface().Families()) {
     EXPECT_EQ(family->UBound(), 0) << family->Name();
   }
   EXPECT_FLOAT_EQ(r.Height(), 1740);

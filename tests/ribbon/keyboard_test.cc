@@ -149,11 +149,11 @@ TEST_F(KeyboardAccessTest, APointerPressLeavesKeyboardAccess) {
 }
 
 TEST_F(KeyboardAccessTest, ShowingAndMovingChangeNoElement) {
-  const std::string before = test_support::DumpElements(r_.GetSurface());
+  const std::string before = test_support::DumpElements(ControlOf(r_).GetSurface());
   for (ui::Key k : {ui::Key::kAlt, ui::Key::kRight, ui::Key::kDown, ui::Key::kRight, ui::Key::kUp,
                     ui::Key::kEscape}) {
     window_.TypeKey(k);
-    EXPECT_EQ(test_support::DumpElements(r_.GetSurface()), before) << ui::KeyName(k);
+    EXPECT_EQ(test_support::DumpElements(ControlOf(r_).GetSurface()), before) << ui::KeyName(k);
   }
 }
 

@@ -61,14 +61,14 @@ TEST_P(NestedTabClickTest, QueuedClickRunsInFullInsideTheBuildAndIsHeardFirst) {
   for (InputType type : {InputType::kMove, InputType::kDown, InputType::kUp}) {
     ui::InputEvent ev{type, inner.x, inner.y, ui::MouseButton::kNone};
     if (type != InputType::kMove) ev.button = ui::MouseButton::kLeft;
-    r_.GetSurface().PostInput(ev);
+    ControlOf(r_).GetSurface().PostInput(ev);
   }
   DispatchAt(InputType::kMove, outer);
   DispatchAt(InputType::kDown, outer);
   DispatchAt(InputType::kUp, outer);
 
   EXPECT_EQ(heard, c.heard);
-  EXPECT_EQ(r_.GetSurface().PendingInput(), 0u);
+  EXPECT_EQ(ControlOf(r_).GetSurface().PendingInput(), 0u);
   // The inner click's selection stands: the outer one has nothing left to do after its build.
   EXPECT_EQ(SelectedTabs(r_), std::vector<int>{c.inner});
   for (int j = 0; j <= Bound(r_, "TabMouse"); ++j) {

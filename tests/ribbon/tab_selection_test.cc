@@ -118,13 +118,13 @@ TEST_F(TabSelectionTest, EverythingIsInPlaceWhenTabClickArrives) {
 // A click on the selected tab rebuilds the panel (new elements) into the same panel.
 TEST_F(TabSelectionTest, SelectedTabAgainRebuildsTheSamePanel) {
   MoveOnto("TabMouse", s::kHome);
-  const std::string before = test_support::DumpElements(r_.GetSurface());
+  const std::string before = test_support::DumpElements(ControlOf(r_).GetSurface());
   const uint64_t block_id = El(r_, "CatMouse", s::kFont).Id();
   const uint64_t button_id = El(r_, "ButMouse", s::kBold).Id();
 
   ClickOn("TabMouse", s::kHome);
 
-  EXPECT_EQ(test_support::DumpElements(r_.GetSurface()), before);
+  EXPECT_EQ(test_support::DumpElements(ControlOf(r_).GetSurface()), before);
   EXPECT_NE(El(r_, "CatMouse", s::kFont).Id(), block_id);
   EXPECT_NE(El(r_, "ButMouse", s::kBold).Id(), button_id);
   EXPECT_EQ(raised_, (std::vector<RaisedEvent>{{"TabClick", "home", "Home"}}));
@@ -140,7 +140,7 @@ TEST_F(TabSelectionTest, EmptyPanelHidesEveryTemplateAndLightsNothing) {
   }
   for (const test_support::Pixel& p : {old_block, old_button}) {
     window_.MoveTo(p.x, p.y);
-    EXPECT_EQ(r_.GetSurface().HitTestPixel(p.x, p.y), &El(r_, "Barra2", 0));
+    EXPECT_EQ(ControlOf(r_).GetSurface().HitTestPixel(p.x, p.y), &El(r_, "Barra2", 0));
     EXPECT_EQ(ReadLook(r_), Look{});
   }
 }

@@ -105,7 +105,7 @@ TEST_F(TabStripTest, OneTabUsesOnlyTheTemplates) {
   r.AddTab("home", "Home");
   r.Refresh();
   for (const std::string& f : kTabFamilies) {
-    EXPECT_EQ(r.GetSurface().Family(f)->LoadedIndexes(), std::vector<int>{0}) << f;
+    EXPECT_EQ(ControlOf(r).GetSurface().Family(f)->LoadedIndexes(), std::vector<int>{0}) << f;
   }
   ExpectTabAt(r, 0, 90);
   EXPECT_TRUE(Shown(r, "Tab_left", 0));
@@ -160,9 +160,9 @@ TEST_F(TabStripTest, TwoRefreshesGiveTheSameElements) {
   r.AddButton("b2", "c1", "Cut\r\nMore", 4);
   r.AddButton("b3", "c2", "Bold", 2);
   r.Refresh();
-  const std::string first = test_support::DumpElements(r.GetSurface());
+  const std::string first = test_support::DumpElements(ControlOf(r).GetSurface());
   r.Refresh();
-  EXPECT_EQ(test_support::DumpElements(r.GetSurface()), first);
+  EXPECT_EQ(test_support::DumpElements(ControlOf(r).GetSurface()), first);
 }
 
 TEST_F(TabStripTest, TabsAddedAfterARefreshAppearAtTheRightEnd) {

@@ -41,10 +41,10 @@ struct TwoRibbonForm : ui::Form {
     for (int i = 0; i < 2; ++i) {
       ZelRibbon& r = ribbons[i];
       r.UserControl_InitProperties();
-      r.SetSize(9525, 1740);
-      r.SetTop(i * 1740.0f);
+      ControlOf(r).SetSize(9525, 1740);
+      ControlOf(r).SetTop(i * 1740.0f);
       r.SetImageList(icons.get());
-      AddControl(&r);
+      AddControl(&ControlOf(r));
     }
   }
   std::unique_ptr<ui::ImageList> icons;
@@ -122,16 +122,16 @@ class TwoRibbonsTest : public testing::TestWithParam<TwoRibbonCase> {
 };
 
 TEST_P(TwoRibbonsTest, TheOtherRibbonNeitherChangesNorHearsAnything) {
-  const std::string other_before = test_support::DumpElements(Other().GetSurface());
-  const std::string driven_before = test_support::DumpElements(Driven().GetSurface());
+  const std::string other_before = test_support::DumpElements(ControlOf(Other()).GetSurface());
+  const std::string driven_before = test_support::DumpElements(ControlOf(Driven()).GetSurface());
 
   GetParam().gesture.run(*this);
 
-  EXPECT_EQ(test_support::DumpElements(Other().GetSurface()), other_before);
+  EXPECT_EQ(test_support::DumpElements(ControlOf(Other()).GetSurface()), other_before);
   EXPECT_TRUE(raised_[1 - DrivenIndex()].empty())
       << testing::PrintToString(raised_[1 - DrivenIndex()]);
   // The gesture did reach the ribbon it was aimed at.
-  EXPECT_NE(test_support::DumpElements(Driven().GetSurface()), driven_before);
+  EXPECT_NE(test_support::DumpElements(ControlOf(Driven()).GetSurface()), driven_before);
   EXPECT_EQ(!raised_[DrivenIndex()].empty(), GetParam().gesture.reaches_host)
       << testing::PrintToString(raised_[DrivenIndex()]);
 }

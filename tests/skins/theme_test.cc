@@ -256,15 +256,14 @@ class DenseThemeTest : public ThemeTest {
   // Every picture has a 2x drawing; `bytes` gives it, and every request is recorded.
   ResourcePictureLoader Loader(double scale,
                                std::function<std::span<const uint8_t>(int id)> bytes) {
-    DenseSkinSource dense{
-        [this](std::string_view, int id) {
-          asked_.push_back(id);
-          return std::vector<double>{1.5, 2};
-        },
-        [this, bytes](std::string_view, int id, double density) {
-          loaded_.emplace_back(id, density);
-          return bytes(id);
-        }};
+    DenseSkinSource dense{[this](std::string_view, int id) {
+                            asked_.push_back(id);
+                            return std::vector<double>{1.5, 2};
+                          },
+                          [this, bytes](std::string_view, int id, double density) {
+                            loaded_.emplace_back(id, density);
+                            return bytes(id);
+                          }};
     ResourcePictureLoader loader(
         nullptr,
         [this](std::string_view type, int id) {
@@ -307,7 +306,8 @@ TEST_F(DenseThemeTest, ElsewhereLoadsTheFittingDrawingOfEachAfterTheTwentySix) {
 
 TEST_F(DenseThemeTest, TheEmbeddedDrawingsLoadWithoutAFailure) {
   std::vector<std::string> reported;
-  control_.GetSurface().SetErrorSink([&](const std::exception& e) { reported.push_back(e.what()); });
+  control_.GetSurface().SetErrorSink(
+      [&](const std::exception& e) { reported.push_back(e.what()); });
   ResourcePictureLoader loader;
   loader.SetScale(2);
   ApplyTheme(control_, tab_colors_, kThemeSilver, loader);

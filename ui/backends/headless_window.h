@@ -1,18 +1,15 @@
 // A window with no display: renders the form to memory, takes input by call or script, and
-// keeps a clock that moves only when told to, so runs are reproducible.
+// keeps a clock that moves only when told to, so runs are reproducible. It is the embeddable
+// form surface with nobody copying its pixels out.
 #pragma once
 
-#include "ui/pixels/window.h"
+#include "ui/pixels/form_surface.h"
 
 namespace zel::ui {
 
-class HeadlessWindow : public Window {
+class HeadlessWindow : public FormSurface {
  public:
-  explicit HeadlessWindow(Form& form) : Window(form) {}
-
-  // Advances the clock by `ms` (negative counts as zero) and repaints, so a tooltip that
-  // came due shows.
-  void Wait(int64_t ms) override;
+  explicit HeadlessWindow(Form& form) : FormSurface(form) {}
 };
 
 }  // namespace zel::ui

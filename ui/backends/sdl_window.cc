@@ -51,7 +51,7 @@ bool DrawsNowhere(const char* driver) {
 
 SdlWindow::SdlWindow(Form& form) : SdlWindow(form, DisplayScale()) {}
 
-SdlWindow::SdlWindow(Form& form, double scale) : Window(form) {
+SdlWindow::SdlWindow(Form& form, double scale) : FormSurface(form) {
   SetScale(scale);
   // The window surface is a plain memory copy; the accelerated path costs a GL context,
   // many megabytes and several times the time to open and to present, for no gain here.

@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "ui/pixels/window.h"
+#include "ui/pixels/form_surface.h"
 
 struct SDL_Window;
 struct SDL_Surface;
@@ -16,7 +16,7 @@ union SDL_Event;
 
 namespace zel::ui {
 
-class SdlWindow : public Window {
+class SdlWindow : public FormSurface {
  public:
   // Opens and shows the window, drawn at `scale` (see Window::SetScale); by default the
   // display's (DisplayScale()). Raises kErrWindowSystem when there is no display or it

@@ -1,23 +1,10 @@
 // Geometry is in twips (1/1440 inch), float, relative to the control's top-left corner.
 #pragma once
 
+#include "zelribbon/bounds.h"
+
 namespace zel::ui {
 
 inline constexpr float kTwipsPerPixel = 15.0f;
-
-struct Bounds {
-  float left = 0;
-  float top = 0;
-  float width = 0;
-  float height = 0;
-
-  float Right() const { return left + width; }
-  float Bottom() const { return top + height; }
-  // Half-open: [left, left + width) x [top, top + height).
-  bool Contains(float x, float y) const {
-    return x >= left && x < left + width && y >= top && y < top + height;
-  }
-  bool operator==(const Bounds&) const = default;
-};
 
 }  // namespace zel::ui

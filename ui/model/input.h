@@ -4,10 +4,9 @@
 #include <cstdint>
 
 #include "ui/model/key.h"
+#include "zelribbon/mouse_button.h"
 
 namespace zel::ui {
-
-enum class MouseButton : uint8_t { kNone = 0, kLeft = 1, kRight = 2, kMiddle = 4 };
 
 enum class InputType : uint8_t { kMove, kDown, kUp, kLeave, kKeyDown, kKeyUp };
 

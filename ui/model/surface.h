@@ -68,6 +68,9 @@ class Surface {
   void Dispatch(const InputEvent& event);
   // Window backends: called by DoEvents before and after the queued events are dispatched.
   void SetPumpHooks(std::function<void()> before, std::function<void()> after);
+  // Called at every visible change, for a host that must be told a repaint is due. It runs
+  // in the middle of the change: it may only take note.
+  void SetChangeHook(std::function<void()> hook) { change_hook_ = std::move(hook); }
 
   // --- keys, for the control that has the keyboard focus; errors go to the error sink
   void SetKeyHandler(std::function<void(const KeyArgs&)> handler);
@@ -105,7 +108,10 @@ class Surface {
   void Detach(Element* element) { z_order_.Detach(element); }
   void Fronted(Element* element) { z_order_.Fronted(element); }
   void Backed() { z_order_.Backed(); }
-  void Touch() { ++revision_; }
+  void Touch() {
+    ++revision_;
+    if (change_hook_) change_hook_();
+  }
 
   // An element named so that a press can outlive it: resolved again when its release comes,
   // it is gone if the element was unloaded (or replaced by a new load) meanwhile.
@@ -135,6 +141,7 @@ class Surface {
   InputQueue queue_;
   std::function<void()> pump_before_;
   std::function<void()> pump_after_;
+  std::function<void()> change_hook_;
   std::function<void(const KeyArgs&)> key_handler_;
   std::function<void()> press_observer_;
 

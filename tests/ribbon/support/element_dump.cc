@@ -52,8 +52,8 @@ std::string DumpElements(const ui::Surface& surface, PictureNaming pictures) {
 }
 
 int ZRank(const ZelRibbon& r, const std::string& family, int index) {
-  const auto& order = r.GetSurface().ZOrdered();
-  const ui::Element* e = r.GetSurface().Find(family, index);
+  const auto& order = ControlOf(r).GetSurface().ZOrdered();
+  const ui::Element* e = ControlOf(r).GetSurface().Find(family, index);
   const auto it = std::find(order.begin(), order.end(), e);
   if (!e || it == order.end()) throw std::out_of_range(family + " is not loaded");
   return static_cast<int>(it - order.begin());

@@ -13,7 +13,7 @@ namespace {
 
 std::vector<int> ShownIndexes(const ZelRibbon& r, const std::string& family) {
   std::vector<int> shown;
-  for (int i : r.GetSurface().Family(family)->LoadedIndexes()) {
+  for (int i : ControlOf(r).GetSurface().Family(family)->LoadedIndexes()) {
     if (El(r, family, i).Visible()) shown.push_back(i);
   }
   return shown;
@@ -60,7 +60,7 @@ Pixel CentreOf(const ZelRibbon& r, const std::string& family, int index) {
 }
 
 Pixel TopmostPixel(const ZelRibbon& r, const std::string& family, int index) {
-  const ui::Surface& s = r.GetSurface();
+  const ui::Surface& s = ControlOf(r).GetSurface();
   const ui::Element& e = El(r, family, index);
   const Pixel centre = CentreOf(r, family, index);
   if (s.HitTestPixel(centre.x, centre.y) == &e) return centre;
@@ -163,7 +163,7 @@ void InteractionTest::DispatchAt(ui::InputType type, Pixel at, ui::MouseButton b
   ev.x = at.x;
   ev.y = at.y;
   if (type == ui::InputType::kDown || type == ui::InputType::kUp) ev.button = button;
-  r_.GetSurface().Dispatch(ev);
+  ControlOf(r_).GetSurface().Dispatch(ev);
 }
 
 }  // namespace zel::test_support

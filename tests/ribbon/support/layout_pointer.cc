@@ -21,13 +21,13 @@ ui::InputEvent EventAtCentre(const ZelRibbon& r, const std::string& family, int 
 
 void QueueClick(ZelRibbon& r, const std::string& family, int index) {
   for (ui::InputType type : {ui::InputType::kMove, ui::InputType::kDown, ui::InputType::kUp}) {
-    r.GetSurface().PostInput(EventAtCentre(r, family, index, type));
+    ControlOf(r).GetSurface().PostInput(EventAtCentre(r, family, index, type));
   }
 }
 
 void ClickNow(ZelRibbon& r, const std::string& family, int index) {
   for (ui::InputType type : {ui::InputType::kMove, ui::InputType::kDown, ui::InputType::kUp}) {
-    r.GetSurface().Dispatch(EventAtCentre(r, family, index, type));
+    ControlOf(r).GetSurface().Dispatch(EventAtCentre(r, family, index, type));
   }
 }
 

@@ -21,13 +21,13 @@ RibbonForm::RibbonForm()
   SetCaption("test");
   SetClientSize(9525, 3030);
   ribbon.UserControl_InitProperties();
-  ribbon.SetSize(9525, 1740);
+  ControlOf(ribbon).SetSize(9525, 1740);
   ribbon.SetImageList(icons.get());
-  AddControl(&ribbon);
+  AddControl(&ControlOf(ribbon));
 }
 
 ui::Element& El(const ZelRibbon& r, const std::string& family, int index) {
-  return r.GetSurface().Family(family)->At(index);
+  return ControlOf(r).GetSurface().Family(family)->At(index);
 }
 
 ui::LabelElement& Label(const ZelRibbon& r, const std::string& family, int index) {
@@ -39,11 +39,11 @@ ui::ImageElement& Image(const ZelRibbon& r, const std::string& family, int index
 }
 
 int Bound(const ZelRibbon& r, const std::string& family) {
-  return r.GetSurface().Family(family)->UBound();
+  return ControlOf(r).GetSurface().Family(family)->UBound();
 }
 
 bool Shown(const ZelRibbon& r, const std::string& family, int index) {
-  const ui::Element* e = r.GetSurface().Find(family, index);
+  const ui::Element* e = ControlOf(r).GetSurface().Find(family, index);
   return e && e->Visible();
 }
 

@@ -1,0 +1,88 @@
+// One ribbon for an application that owns its window, its event loop and its pixels: the
+// host forwards the pointer in the ribbon's own pixels, lets time pass, and copies what
+// changed into a buffer of its own. Twips stay inside. Every call runs on the host's
+// user-interface thread and to completion, the ribbon's event handlers included.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "zelribbon/export.h"
+#include "zelribbon/key.h"
+#include "zelribbon/mouse_button.h"
+#include "zelribbon/pixels.h"
+#include "zelribbon/property_bag.h"
+#include "zelribbon/zel_ribbon.h"
+
+namespace zel {
+
+class ZEL_API EmbeddedRibbon {
+ public:
+  // The widest ribbon accepted, in pixels.
+  static constexpr int kMaxWidth = 32768;
+
+  // A new ribbon (InitProperties), or one restored from its saved property set
+  // (ReadProperties, which raises on bad values). `width` is in the buffer's pixels, 1 to
+  // kMaxWidth; `scale` is how many of them make one pixel of the design (1 to 4: 2 for a
+  // display of twice the density). Anything else raises kErrInvalidArgument.
+  explicit EmbeddedRibbon(int width, double scale = 1.0);
+  EmbeddedRibbon(int width, const PropertyBag& saved, double scale = 1.0);
+  EmbeddedRibbon(EmbeddedRibbon&&) noexcept;
+  EmbeddedRibbon& operator=(EmbeddedRibbon&&) noexcept;
+  ~EmbeddedRibbon();
+
+  // Ready for SetTheme, SetImageList, Add*, Refresh and the event handlers.
+  ZelRibbon& Ribbon();
+  const ZelRibbon& Ribbon() const;
+
+  // The ribbon's size in the buffer's pixels; the height follows the control (1740 twips,
+  // 116 pixels at scale 1).
+  int Width() const;
+  int Height() const;
+  double Scale() const;
+
+  // Copies what changed since the last call into `pixels` (Height() rows of `stride_bytes`,
+  // Width() pixels each) and returns the rectangles it wrote; everything on the first call
+  // and after Resize or InvalidateAll. Alpha is always 255. A null buffer or a stride below
+  // Width() * 4 raises kErrInvalidArgument and writes nothing.
+  std::vector<PixelRect> Render(uint8_t* pixels, int stride_bytes, PixelFormat format);
+
+  // The pointer in ribbon pixels (anywhere: outside the ribbon nothing is hit). A press is
+  // captured for its release; PointerLeave clears no highlight. A button other than left,
+  // right or middle raises kErrInvalidArgument.
+  void PointerMove(int x, int y);
+  void PointerDown(MouseButton button);
+  void PointerUp(MouseButton button);
+  void PointerLeave();
+
+  // Keys for the ribbon's keyboard access (Alt or F10 shows its KeyTips), each run to
+  // completion like the pointer calls.
+  void KeyDown(Key key, KeyModifiers modifiers = KeyModifiers::kNone);
+  void KeyUp(Key key, KeyModifiers modifiers = KeyModifiers::kNone);
+
+  // Lets `ms` milliseconds pass, so that a tooltip comes due; a negative value raises
+  // kErrInvalidArgument.
+  void AdvanceTime(int64_t ms);
+  // A new width in pixels, with the constructor's limits; the next Render writes everything.
+  void Resize(int width);
+  // A new density (the window moved to another display): the ribbon keeps its width in the
+  // design's units, so Width() and Height() follow the scale; the next Render writes
+  // everything. The constructor's limits apply.
+  void SetScale(double scale);
+  void InvalidateAll();
+  // Called once when a change needs a Render, and not again until that Render. It runs in
+  // the middle of the change, so it should only ask the host's loop for a repaint.
+  void SetNeedsRender(std::function<void()> callback);
+
+  // The tooltip drawn in the ribbon right now, for a host that shows its own.
+  std::optional<TooltipInfo> Tooltip() const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace zel

@@ -1,0 +1,212 @@
+// ZelRibbon: a skinnable office-style ribbon toolbar drawn from small image and label
+// elements over a themed background. The host fills three tables (tabs, categories, buttons)
+// and calls Refresh; the control lights what the pointer is over and raises TabClick,
+// CatClick and ButtonClick.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "zelribbon/color.h"
+#include "zelribbon/export.h"
+#include "zelribbon/image_list.h"
+#include "zelribbon/key.h"
+#include "zelribbon/keyboard.h"
+#include "zelribbon/picture.h"
+#include "zelribbon/property_bag.h"
+#include "zelribbon/ribbon_elements.h"
+#include "zelribbon/ribbon_tables.h"
+#include "zelribbon/variant.h"
+
+namespace zel {
+namespace ui {
+class Element;
+class Surface;
+struct AccessibleBounds;
+struct AccessibleNode;
+struct OverlayMark;
+}  // namespace ui
+namespace skins {
+class ResourcePictureLoader;
+struct TabColors;
+}  // namespace skins
+
+struct KeyboardState;
+struct KeyLevels;
+struct RibbonElements;
+struct RibbonGroups;
+class RibbonControl;
+
+// The handler of one of the ribbon's events: the element's ID and caption, in that order.
+using RibbonEvent = std::function<void(const std::string& ID, const std::string& Caption)>;
+
+class ZelRibbon {
+ public:
+  // Creates the control (UserControl_Initialize). No theme is applied yet.
+  ZEL_API ZelRibbon();
+  ZEL_API ~ZelRibbon();
+  ZelRibbon(const ZelRibbon&) = delete;
+  ZelRibbon& operator=(const ZelRibbon&) = delete;
+
+  // ---- Public interface, in its documented order -------------------------------------
+
+  /// Forces a complete repaint of a object.
+  ZEL_API void Refresh();
+  ZEL_API void AddTab(std::string_view zID, std::string_view zCaption);
+  ZEL_API void AddCat(std::string_view zID, std::string_view zTab, std::string_view zCaption,
+                      bool zDlgButton);
+  ZEL_API void AddButton(std::string_view zID, std::string_view zSubCat, std::string_view zCaption,
+                         int16_t zPicture, bool zMore = false, std::string_view zToolTip = "");
+  int16_t Theme() const { return Theme_; }
+  // Clamps to 0..2 (anything else becomes 0), stores, marks "Theme" changed, applies it.
+  ZEL_API void SetTheme(int16_t New_Theme);
+  // A variant holding a Boolean.
+  ui::Variant ButtonCenter() const { return ui::Variant(ButtonCenter_); }
+  // Any value convertible to Boolean (non-zero numbers are true); others raise error 13.
+  ZEL_API void SetButtonCenter(const ui::Variant& New_BC);
+  // The current theme's background picture, freshly loaded at each read.
+  ZEL_API ui::PicturePtr LoadBackground() const;
+  ZEL_API void Resize();
+  // The host's image list; it must outlive the control. Icons are taken at AddButton.
+  void SetImageList(const ui::ImageList* zImageList) { ImageList_ = zImageList; }
+  /// Returns/sets the background color used to display text and graphics in an object.
+  ZEL_API ui::Color BackColor() const;
+  /// Returns/sets the foreground color used to display text and graphics in an object.
+  ZEL_API ui::Color ForeColor() const;
+
+  // ---- Events, in their declaration order; raised synchronously, last ---------------
+
+  RibbonEvent TabClick;
+  RibbonEvent CatClick;
+  RibbonEvent ButtonClick;
+
+  // ---- Lifecycle handlers called by the host's form machinery ------------------------
+
+  ZEL_API void UserControl_InitProperties();
+  // Raises error 13 (or 6 for a "Theme" outside 16 bits) and changes nothing on bad values.
+  ZEL_API void UserControl_ReadProperties(const ui::PropertyBag& saved);
+  ZEL_API void UserControl_WriteProperties(ui::PropertyBag& saved) const;
+  ZEL_API void UserControl_Resize();
+
+  // ---- Read-only access for hosts, tests and dumps -----------------------------------
+
+  const RibbonTables& Tables() const { return tables_; }
+  const RibbonElementsView& Elements() const { return views_; }
+  const std::string& CurrentTab() const { return tables_.CurrentTab; }
+  ZEL_API ui::Color TabTextColor() const;
+  ZEL_API ui::Color ActiveTabTextColor() const;
+  // The control's place and size on its host, in twips; the height follows the height rule.
+  ZEL_API float Left() const;
+  ZEL_API float Top() const;
+  ZEL_API float Width() const;
+  ZEL_API float Height() const;
+  // Whether a saved property was marked changed since creation ("Theme", "ButtonCenter").
+  bool IsPropertyChanged(std::string_view key) const { return changed_.count(std::string(key)); }
+
+  // ---- Accessibility (ribbon/accessible_tree.cc; the node type is the toolkit's) --------
+
+  // What a screen reader is told: the tool bar `name`, its visible tabs, the selected tab's
+  // blocks and their buttons and launchers, bounds in the form's pixels. Built afresh from the
+  // elements, so it is current after every Refresh, tab selection and press.
+  ui::AccessibleNode AccessibleTree(std::string_view name) const;
+  // Runs a node's action as the pointer does: "click" on a tab selects it (TabClick), on a
+  // button presses, releases and clicks it (ButtonClick), on a launcher raises CatClick.
+  // False, and nothing done, for a node that is not shown or an action it does not have.
+  bool DoAccessibleAction(std::string_view node_id, std::string_view action);
+
+  // ---- Keyboard access ---------------------------------------------------------------
+
+  // Keys for the control; the window delivers them here while the ribbon has the focus.
+  ZEL_API void KeyDown(Key key, KeyModifiers modifiers = KeyModifiers::kNone);
+  ZEL_API void KeyUp(Key key, KeyModifiers modifiers = KeyModifiers::kNone);
+  // The host's own KeyTips, by ID: one or two characters from A-Z and 0-9 (any case), or
+  // "" for the default again. Anything else raises error 5 and changes nothing.
+  ZEL_API void SetTabKeyTip(std::string_view id, std::string_view keys);
+  ZEL_API void SetButtonKeyTip(std::string_view id, std::string_view keys);
+  ZEL_API void SetCatKeyTip(std::string_view id, std::string_view keys);
+  ZEL_API KeyboardMode KeyMode() const;
+  ZEL_API std::optional<KeyItem> KeyboardFocus() const;
+  ZEL_API std::vector<ShownKeyTip> ShownKeyTips() const;
+
+ private:
+  // The toolkit side (ribbon/ribbon_control.h) reaches the control's element surface.
+  friend class RibbonControl;
+
+  void UserControl_Initialize();
+  void ConnectHandlers();
+  void PropertyChanged(const char* key) { changed_.insert(key); }
+  void ApplyHeightRule();
+  void ApplyTheme(int16_t theme);
+
+  // Tab strip and selection.
+  void BuildTabs();
+  void ShowTab(int i, bool selected);
+  void TabMouse_Click(int Index);
+  // Category panel and its buttons.
+  void BuildCats();
+  void BuildBlock(int k, int entry);
+  int16_t BuildButtons(const std::string& zCatID, int16_t zLeft, int16_t zCatIndex);
+  void BuildButton(int k, int entry, bool first, int16_t row_left, const std::string& block_index);
+  // Hover.
+  void HoverTab(int index);
+  void HoverCat(int index);
+  void HoverButton(int index);
+  void ClearAllHover();
+  void ButMouse_MouseMove(int index);
+  void CatDlgOn_MouseMove(int index);
+  // Press and clicks.
+  void ButMouse_MouseDown(int index);
+  void ButMouse_MouseUp(int index);
+  void ButMouse_Click(int index);
+  void CatDlgOver_Click(int index);
+
+  ui::AccessibleNode AccessiblePanel() const;
+  void AddAccessibleButtons(int block, ui::AccessibleNode& group) const;
+  ui::AccessibleBounds AccessibleBoundsOf(const ui::Element& e) const;
+
+  // Keyboard access.
+  const KeyLevels& Levels() const;
+  std::vector<KeyItem> ReadTabItems() const;
+  std::vector<KeyItem> ReadPanelItems() const;
+  std::vector<KeyItem> ReadingOrder(std::vector<KeyItem> items) const;
+  std::vector<std::string> AssignLevel(const std::vector<KeyItem>& items) const;
+  const std::vector<KeyItem>& LevelItems(bool panel) const;
+  const std::vector<std::string>& LevelKeyTips(bool panel) const;
+  void ToggleKeyboard();
+  void LeaveKeyboard();
+  void BackOut();
+  void FocusSelectedTab();
+  void FocusOn(const KeyItem& item);
+  void MoveFocus(Key key, bool back);
+  void TypeKeyTip(char c);
+  void Activate(KeyItem item);
+  // What the window draws over the control: the KeyTips and the keyboard focus.
+  std::vector<ui::OverlayMark> Overlay() const;
+
+  static void Raise(const RibbonEvent& event, const std::string& id, const std::string& caption);
+
+  ui::Surface& GetSurface();
+  const ui::Surface& GetSurface() const;
+  void SetHeight(float height);
+
+  std::unique_ptr<RibbonControl> control_;
+  RibbonElements& elements_;
+  RibbonGroups& groups_;
+  RibbonElementsView views_;
+  RibbonTables tables_;
+  int16_t Theme_ = 0;
+  bool ButtonCenter_ = false;
+  const ui::ImageList* ImageList_ = nullptr;
+  skins::TabColors& tab_colors_;  // unset (0) until a theme is applied
+  skins::ResourcePictureLoader& picture_loader_;
+  std::set<std::string> changed_;
+  KeyboardState& keyboard_;
+};
+
+}  // namespace zel

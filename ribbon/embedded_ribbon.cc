@@ -1,0 +1,209 @@
+// One ribbon on a form of its own size, shown through the toolkit's form surface.
+#include "zelribbon/embedded_ribbon.h"
+
+#include <string>
+
+#include "ribbon/ribbon_control.h"
+#include "ui/model/error.h"
+#include "ui/model/error_numbers.h"
+#include "ui/model/geometry.h"
+#include "ui/model/user_control.h"
+#include "ui/pixels/form_surface.h"
+#include "ui/pixels/renderer.h"
+
+namespace zel {
+namespace {
+
+constexpr const char* kEmbeddedSource = "ZelRibbon.EmbeddedRibbon";
+
+[[noreturn]] void Refuse(const std::string& why) {
+  throw Error(kErrInvalidArgument, kEmbeddedSource, why);
+}
+
+void CheckWidth(int width) {
+  if (width < 1 || width > EmbeddedRibbon::kMaxWidth) {
+    Refuse("width " + std::to_string(width) + " is outside 1.." +
+           std::to_string(EmbeddedRibbon::kMaxWidth) + " pixels");
+  }
+}
+
+void CheckScale(double scale) {
+  if (!ui::IsValidScale(scale)) {
+    Refuse("scale " + std::to_string(scale) + " is outside " + std::to_string(ui::kMinScale) +
+           " to " + std::to_string(ui::kMaxScale));
+  }
+}
+
+// The design's twips for `width` pixels at `scale`.
+float TwipsFor(int width, double scale) {
+  return static_cast<float>(width * static_cast<double>(ui::kTwipsPerPixel) / scale);
+}
+
+void CheckButton(MouseButton button) {
+  if (button != MouseButton::kLeft && button != MouseButton::kRight &&
+      button != MouseButton::kMiddle) {
+    Refuse("mouse button " + std::to_string(static_cast<int>(button)) +
+           " is not left, right or middle");
+  }
+}
+
+void WritePixel(uint32_t abgr, PixelFormat format, uint8_t* out) {
+  const uint8_t r = abgr & 0xFF, g = (abgr >> 8) & 0xFF, b = (abgr >> 16) & 0xFF;
+  out[0] = format == PixelFormat::kRGBA8888 ? r : b;
+  out[1] = g;
+  out[2] = format == PixelFormat::kRGBA8888 ? b : r;
+  out[3] = 0xFF;
+}
+
+void CopyRect(const ui::Framebuffer& frame, const ui::PixelRect& r, uint8_t* pixels, int stride,
+              PixelFormat format) {
+  for (int y = r.y0; y < r.y1; ++y) {
+    const uint32_t* from = frame.Row(y);
+    uint8_t* to = pixels + static_cast<size_t>(y) * stride;
+    for (int x = r.x0; x < r.x1; ++x) WritePixel(from[x], format, to + static_cast<size_t>(x) * 4);
+  }
+}
+
+}  // namespace
+
+struct EmbeddedRibbon::Impl {
+  Impl(int width, double scale) : scale(scale) {
+    ui::UserControl& control = ControlOf(ribbon);
+    control.SetSize(TwipsFor(width, scale), control.Height());
+    form.AddControl(&control);
+    FitForm();
+  }
+
+  void MakeSurface() {
+    surface = std::make_unique<ui::FormSurface>(form);
+    surface->SetScale(scale);
+  }
+
+  // The form is exactly the ribbon, which keeps its own height.
+  void FitForm() {
+    const ui::UserControl& control = ControlOf(ribbon);
+    if (form.ClientWidth() != control.Width() || form.ClientHeight() != control.Height()) {
+      form.SetClientSize(control.Width(), control.Height());
+    }
+  }
+
+  double scale;
+  ui::Form form;
+  ZelRibbon ribbon;
+  // Declared last: it watches the form and the ribbon, and goes first.
+  std::unique_ptr<ui::FormSurface> surface;
+};
+
+EmbeddedRibbon::EmbeddedRibbon(int width, double scale) {
+  CheckWidth(width);
+  CheckScale(scale);
+  impl_ = std::make_unique<Impl>(width, scale);
+  impl_->ribbon.UserControl_InitProperties();
+  impl_->MakeSurface();
+}
+
+EmbeddedRibbon::EmbeddedRibbon(int width, const PropertyBag& saved, double scale) {
+  CheckWidth(width);
+  CheckScale(scale);
+  impl_ = std::make_unique<Impl>(width, scale);
+  impl_->ribbon.UserControl_ReadProperties(saved);
+  impl_->MakeSurface();
+}
+
+EmbeddedRibbon::EmbeddedRibbon(EmbeddedRibbon&&) noexcept = default;
+EmbeddedRibbon& EmbeddedRibbon::operator=(EmbeddedRibbon&&) noexcept = default;
+EmbeddedRibbon::~EmbeddedRibbon() = default;
+
+ZelRibbon& EmbeddedRibbon::Ribbon() { return impl_->ribbon; }
+const ZelRibbon& EmbeddedRibbon::Ribbon() const { return impl_->ribbon; }
+
+int EmbeddedRibbon::Width() const {
+  return ui::TwipsToPixel(impl_->form.ClientWidth(), impl_->scale);
+}
+int EmbeddedRibbon::Height() const {
+  return ui::TwipsToPixel(impl_->form.ClientHeight(), impl_->scale);
+}
+double EmbeddedRibbon::Scale() const { return impl_->scale; }
+
+std::vector<PixelRect> EmbeddedRibbon::Render(uint8_t* pixels, int stride_bytes,
+                                              PixelFormat format) {
+  if (!pixels) Refuse("the pixel buffer is null");
+  if (format != PixelFormat::kRGBA8888 && format != PixelFormat::kBGRA8888) {
+    Refuse("pixel format " + std::to_string(static_cast<int>(format)) + " is unknown");
+  }
+  impl_->FitForm();
+  if (stride_bytes < Width() * 4) {
+    Refuse("a stride of " + std::to_string(stride_bytes) + " bytes is below " +
+           std::to_string(Width()) + " pixels of 4 bytes");
+  }
+  const std::vector<ui::PixelRect> damage = impl_->surface->TakeDamage();
+  const ui::Framebuffer& frame = impl_->surface->Frame();
+  std::vector<PixelRect> written;
+  written.reserve(damage.size());
+  for (const ui::PixelRect& r : damage) {
+    CopyRect(frame, r, pixels, stride_bytes, format);
+    written.push_back({r.x0, r.y0, r.Width(), r.Height()});
+  }
+  return written;
+}
+
+void EmbeddedRibbon::PointerMove(int x, int y) { impl_->surface->MoveTo(x, y); }
+
+void EmbeddedRibbon::PointerDown(MouseButton button) {
+  CheckButton(button);
+  impl_->surface->Press(button);
+}
+
+void EmbeddedRibbon::PointerUp(MouseButton button) {
+  CheckButton(button);
+  impl_->surface->Release(button);
+}
+
+void EmbeddedRibbon::PointerLeave() { impl_->surface->Leave(); }
+
+void EmbeddedRibbon::AdvanceTime(int64_t ms) {
+  if (ms < 0) Refuse("time cannot go back: " + std::to_string(ms) + " ms");
+  impl_->surface->Wait(ms);
+}
+
+void EmbeddedRibbon::Resize(int width) {
+  CheckWidth(width);
+  ui::UserControl& control = ControlOf(impl_->ribbon);
+  control.SetSize(TwipsFor(width, impl_->scale), control.Height());
+  impl_->FitForm();
+  impl_->surface->InvalidateAll();
+}
+
+void EmbeddedRibbon::SetScale(double scale) {
+  CheckScale(scale);
+  const int width = ui::TwipsToPixel(impl_->form.ClientWidth(), scale);
+  if (width > kMaxWidth) {
+    Refuse("scale " + std::to_string(scale) + " would make the ribbon " + std::to_string(width) +
+           " pixels wide, past " + std::to_string(kMaxWidth));
+  }
+  impl_->scale = scale;
+  impl_->surface->SetScale(scale);
+  impl_->surface->InvalidateAll();
+}
+
+void EmbeddedRibbon::KeyDown(Key key, KeyModifiers modifiers) {
+  impl_->surface->KeyDown(key, modifiers);
+}
+
+void EmbeddedRibbon::KeyUp(Key key, KeyModifiers modifiers) {
+  impl_->surface->KeyUp(key, modifiers);
+}
+
+void EmbeddedRibbon::InvalidateAll() { impl_->surface->InvalidateAll(); }
+
+void EmbeddedRibbon::SetNeedsRender(std::function<void()> callback) {
+  impl_->surface->SetNeedsRender(std::move(callback));
+}
+
+std::optional<TooltipInfo> EmbeddedRibbon::Tooltip() const {
+  const ui::Tooltip& tip = impl_->surface->GetTooltip();
+  if (!tip.Visible()) return std::nullopt;
+  return TooltipInfo{tip.Text(), tip.Rect().x0, tip.Rect().y0};
+}
+
+}  // namespace zel

@@ -1,0 +1,417 @@
+// EmbeddedRibbon as an application with its own pixels uses it: what it draws is what the
+// demo window draws, incremental renders add up to a full one, pointer calls reach the
+// handlers, and every refused call raises error 5 and changes nothing.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/form1.h"
+#include "host/form_design.h"
+#include "ui/backends/headless_window.h"
+#include "zelribbon/zelribbon.h"
+
+namespace zel {
+namespace {
+
+constexpr int kWidth = 635;  // the demo window's 9525 twips
+
+std::vector<uint8_t> Buffer(const EmbeddedRibbon& host, uint8_t fill = 0) {
+  return std::vector<uint8_t>(static_cast<size_t>(host.Width()) * 4 * host.Height(), fill);
+}
+
+std::vector<PixelRect> RenderInto(EmbeddedRibbon& host, std::vector<uint8_t>& buffer,
+                                  PixelFormat format = PixelFormat::kRGBA8888) {
+  return host.Render(buffer.data(), host.Width() * 4, format);
+}
+
+// The demo window's ribbon, filled the way its load handler fills it, plus a second tab and
+// a tooltip so that tab clicks and tooltips have something to do.
+void FillLikeTheDemo(ZelRibbon& r, const ui::ImageList& icons, bool extras) {
+  r.SetTheme(0);
+  r.SetImageList(&icons);
+  r.SetButtonCenter(false);
+  r.AddTab("1", "EMPRESA");
+  if (extras) r.AddTab("9", "EXTRA");
+  r.AddCat("1", "1",
+           "  Usuario             Contrase\xC3\xB1"
+           "a    Sucursal ",
+           false);
+  r.AddCat("2", "1", "USUARIO", false);
+  r.AddCat("3", "2",
+           "Ingrese la Contrase\xC3\xB1"
+           "a",
+           false);
+  r.AddButton("0", "2", "INGRESO", 7, false, extras ? "Log in" : "");
+  r.AddButton("1", "2", "SALIDA", 6);
+  r.Refresh();
+}
+
+// The centre pixel of an element, read back through the public views.
+struct Point {
+  int x, y;
+};
+Point Centre(const FamilyView& family, int index) {
+  const ElementView e = family(index);
+  return {static_cast<int>((e.Left() + e.Width() / 2) / 15),
+          static_cast<int>((e.Top() + e.Height() / 2) / 15)};
+}
+
+class EmbeddedRibbonTest : public testing::Test {
+ protected:
+  EmbeddedRibbonTest() { host::FillDemoImageList(icons_); }
+  ui::ImageList icons_;
+};
+
+TEST_F(EmbeddedRibbonTest, SizeIsInPixelsAndTheHeightFollowsTheControl) {
+  EmbeddedRibbon host(kWidth);
+  EXPECT_EQ(host.Width(), kWidth);
+  EXPECT_EQ(host.Height(), 116);
+  EXPECT_FLOAT_EQ(host.Ribbon().Width(), kWidth * 15);
+  EXPECT_FLOAT_EQ(host.Ribbon().Height(), 1740);
+  host.Resize(300);
+  EXPECT_EQ(host.Width(), 300);
+  EXPECT_EQ(host.Height(), 116);
+  EXPECT_FLOAT_EQ(host.Ribbon().Width(), 300 * 15);
+}
+
+// --- pixels
+
+struct FormatCase {
+  const char* name;
+  PixelFormat format;
+  int red, green, blue;  // where each channel lies in a pixel's four bytes
+  double scale = 1;
+};
+void PrintTo(const FormatCase& c, std::ostream* out) { *out << c.name; }
+
+class DrawsLikeTheWindowTest : public EmbeddedRibbonTest,
+                               public testing::WithParamInterface<FormatCase> {};
+
+TEST_P(DrawsLikeTheWindowTest, TopOfTheDemoWindowByteForByte) {
+  const double scale = GetParam().scale;
+  host::Form1 form(host::BuiltInFormDesign());
+  form.Form_Load();
+  ui::HeadlessWindow window(form);
+  window.SetScale(scale);
+  const ui::Framebuffer& frame = window.Frame();
+
+  EmbeddedRibbon host(static_cast<int>(kWidth * scale), scale);
+  ASSERT_EQ(host.Height(), static_cast<int>(116 * scale));
+  FillLikeTheDemo(host.Ribbon(), icons_, false);
+  std::vector<uint8_t> pixels = Buffer(host);
+  RenderInto(host, pixels, GetParam().format);
+
+  for (int y = 0; y < host.Height(); ++y) {
+    for (int x = 0; x < host.Width(); ++x) {
+      const uint32_t want = frame.At(x, y);
+      const uint8_t* got = &pixels[(static_cast<size_t>(y) * host.Width() + x) * 4];
+      ASSERT_EQ(got[GetParam().red], want & 0xFF) << x << "," << y;
+      ASSERT_EQ(got[GetParam().green], (want >> 8) & 0xFF) << x << "," << y;
+      ASSERT_EQ(got[GetParam().blue], (want >> 16) & 0xFF) << x << "," << y;
+      ASSERT_EQ(got[3], 255) << x << "," << y;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, DrawsLikeTheWindowTest,
+                         testing::Values(FormatCase{"RGBA", PixelFormat::kRGBA8888, 0, 1, 2},
+                                         FormatCase{"BGRA", PixelFormat::kBGRA8888, 2, 1, 0},
+                                         FormatCase{"RGBAAtTwice", PixelFormat::kRGBA8888, 0, 1, 2,
+                                                    2.0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// --- damage: each render writes what changed, and the kept buffer always equals a full one
+
+struct Step {
+  std::string what;
+  std::function<void(EmbeddedRibbon&)> run;
+  bool changes = true;  // whether something must be written
+};
+struct DamageCase {
+  std::string name;
+  std::vector<Step> steps;
+};
+void PrintTo(const DamageCase& c, std::ostream* out) { *out << c.name; }
+
+// The pointer in the buffer's pixels, which at scale 2 are twice the design's.
+Step MoveOnto(const char* family, int index) {
+  return {std::string("move onto ") + family, [=](EmbeddedRibbon& h) {
+            const FamilyView& f = family == std::string("ButMouse")
+                                      ? h.Ribbon().Elements().ButMouse
+                                      : h.Ribbon().Elements().TabMouse;
+            const Point p = Centre(f, index);
+            h.PointerMove(static_cast<int>(p.x * h.Scale()), static_cast<int>(p.y * h.Scale()));
+          }};
+}
+// A press on a button shows its pressed frame; one on a tab changes nothing until the release.
+Step Press(bool changes = true) {
+  return {"press", [](EmbeddedRibbon& h) { h.PointerDown(MouseButton::kLeft); }, changes};
+}
+Step Release() {
+  return {"release", [](EmbeddedRibbon& h) { h.PointerUp(MouseButton::kLeft); }};
+}
+Step Wait(int ms, bool changes) {
+  return {"wait " + std::to_string(ms), [=](EmbeddedRibbon& h) { h.AdvanceTime(ms); }, changes};
+}
+Step Leave() {
+  return {"leave", [](EmbeddedRibbon& h) { h.PointerLeave(); }, false};
+}
+Step Nothing() {
+  return {"nothing", [](EmbeddedRibbon&) {}, false};
+}
+
+class DamageTest : public EmbeddedRibbonTest, public testing::WithParamInterface<DamageCase> {};
+
+TEST_P(DamageTest, IncrementalRendersAddUpToAFullOne) {
+  EmbeddedRibbon host(kWidth);
+  FillLikeTheDemo(host.Ribbon(), icons_, true);
+  std::vector<uint8_t> kept = Buffer(host);
+  std::vector<PixelRect> first = RenderInto(host, kept);
+  ASSERT_EQ(first, (std::vector<PixelRect>{{0, 0, kWidth, 116}}));
+
+  for (const Step& step : GetParam().steps) {
+    step.run(host);
+    const std::vector<PixelRect> written = RenderInto(host, kept);
+    EXPECT_EQ(!written.empty(), step.changes) << step.what;
+    for (const PixelRect& r : written) {
+      EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.width > 0 && r.height > 0 &&
+                  r.x + r.width <= host.Width() && r.y + r.height <= host.Height())
+          << step.what;
+    }
+    host.InvalidateAll();
+    std::vector<uint8_t> full = Buffer(host, 0x5A);
+    RenderInto(host, full);
+    ASSERT_TRUE(kept == full) << "after " << step.what;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, DamageTest,
+    testing::ValuesIn(std::vector<DamageCase>{
+        {"NothingHappens", {Nothing(), Leave()}},
+        {"HoverAButtonThenATab", {MoveOnto("ButMouse", 1), MoveOnto("TabMouse", 1)}},
+        {"PressAndReleaseAButton", {MoveOnto("ButMouse", 1), Press(), Release()}},
+        {"ClickTheOtherTab",
+         {MoveOnto("TabMouse", 1), Press(false), Release(), MoveOnto("TabMouse", 0), Press(false),
+          Release()}},
+        {"TooltipComesDue",
+         {MoveOnto("ButMouse", 1), Wait(499, false), Wait(1, true), MoveOnto("TabMouse", 1)}},
+    }),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(EmbeddedRibbonTest, AHoverWritesOnlyPartOfTheRibbon) {
+  EmbeddedRibbon host(kWidth);
+  FillLikeTheDemo(host.Ribbon(), icons_, true);
+  std::vector<uint8_t> pixels = Buffer(host);
+  RenderInto(host, pixels);
+  MoveOnto("ButMouse", 1).run(host);
+  int area = 0;
+  for (const PixelRect& r : RenderInto(host, pixels)) area += r.width * r.height;
+  EXPECT_GT(area, 0);
+  EXPECT_LT(area, kWidth * 116 / 4);
+}
+
+TEST_F(EmbeddedRibbonTest, AResizeWritesEverythingAtTheNewWidth) {
+  EmbeddedRibbon host(kWidth);
+  FillLikeTheDemo(host.Ribbon(), icons_, true);
+  std::vector<uint8_t> pixels = Buffer(host);
+  RenderInto(host, pixels);
+  for (int width : {900, 200}) {
+    host.Resize(width);
+    pixels = Buffer(host);
+    EXPECT_EQ(RenderInto(host, pixels), (std::vector<PixelRect>{{0, 0, width, 116}})) << width;
+  }
+}
+
+TEST_F(EmbeddedRibbonTest, AScaleChangeKeepsTheDesignWidthAndWritesEverything) {
+  EmbeddedRibbon host(kWidth);
+  FillLikeTheDemo(host.Ribbon(), icons_, true);
+  std::vector<uint8_t> pixels = Buffer(host);
+  RenderInto(host, pixels);
+  host.SetScale(2);
+  EXPECT_EQ(host.Width(), 2 * kWidth);
+  EXPECT_EQ(host.Height(), 232);
+  EXPECT_FLOAT_EQ(host.Ribbon().Width(), kWidth * 15);
+  pixels = Buffer(host);
+  EXPECT_EQ(RenderInto(host, pixels), (std::vector<PixelRect>{{0, 0, 2 * kWidth, 232}}));
+}
+
+// --- input and events
+
+class PointerTest : public EmbeddedRibbonTest, public testing::WithParamInterface<double> {};
+
+// At scale 2 the pointer comes in the buffer's pixels, twice the design's.
+TEST_P(PointerTest, PointerCallsRaiseTheEventsBeforeReturning) {
+  const double scale = GetParam();
+  EmbeddedRibbon host(static_cast<int>(kWidth * scale), scale);
+  std::vector<std::string> events;
+  host.Ribbon().ButtonClick = [&](const std::string& id, const std::string& caption) {
+    events.push_back("ButtonClick " + id + " " + caption);
+  };
+  host.Ribbon().TabClick = [&](const std::string& id, const std::string& caption) {
+    events.push_back("TabClick " + id + " " + caption);
+  };
+  FillLikeTheDemo(host.Ribbon(), icons_, true);
+  for (const Step& s :
+       {MoveOnto("ButMouse", 2), Press(), Release(), MoveOnto("TabMouse", 1), Press(), Release()}) {
+    s.run(host);
+  }
+  EXPECT_EQ(events, (std::vector<std::string>{"ButtonClick 1 SALIDA", "TabClick 9 EXTRA"}));
+  EXPECT_EQ(host.Ribbon().CurrentTab(), "9");
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, PointerTest, testing::Values(1.0, 2.0),
+                         [](const auto& info) { return info.param == 1 ? "AtOne" : "AtTwo"; });
+
+TEST_F(EmbeddedRibbonTest, KeysReachTheRibbon) {
+  EmbeddedRibbon host(kWidth);
+  FillLikeTheDemo(host.Ribbon(), icons_, true);
+  host.KeyDown(Key::kF10);
+  host.KeyUp(Key::kF10);
+  EXPECT_EQ(host.Ribbon().KeyMode(), KeyboardMode::kKeyTips);
+}
+
+TEST_F(EmbeddedRibbonTest, TooltipShowsAfterItsDelayInsideTheRibbon) {
+  EmbeddedRibbon host(kWidth);
+  FillLikeTheDemo(host.Ribbon(), icons_, true);
+  MoveOnto("ButMouse", 1).run(host);
+  host.AdvanceTime(499);
+  EXPECT_FALSE(host.Tooltip());
+  host.AdvanceTime(1);
+  const std::optional<TooltipInfo> tip = host.Tooltip();
+  ASSERT_TRUE(tip);
+  EXPECT_EQ(tip->text, "Log in");
+  EXPECT_TRUE(tip->x >= 0 && tip->x < host.Width() && tip->y >= 0 && tip->y < host.Height());
+  host.PointerDown(MouseButton::kLeft);
+  EXPECT_FALSE(host.Tooltip());
+}
+
+TEST_F(EmbeddedRibbonTest, NeedsRenderIsCalledOncePerChangeUntilTheRender) {
+  EmbeddedRibbon host(kWidth);
+  int calls = 0;
+  host.SetNeedsRender([&] { ++calls; });
+  FillLikeTheDemo(host.Ribbon(), icons_, true);  // the host's own calls change the ribbon
+  EXPECT_EQ(calls, 1);
+  std::vector<uint8_t> pixels = Buffer(host);
+  RenderInto(host, pixels);
+  RenderInto(host, pixels);
+  EXPECT_EQ(calls, 1);
+  MoveOnto("ButMouse", 1).run(host);
+  MoveOnto("TabMouse", 1).run(host);
+  EXPECT_EQ(calls, 2);
+  RenderInto(host, pixels);
+  host.PointerLeave();
+  EXPECT_EQ(calls, 2);
+  host.InvalidateAll();
+  EXPECT_EQ(calls, 3);
+}
+
+TEST_F(EmbeddedRibbonTest, ASavedPropertySetIsRestored) {
+  PropertyBag saved;
+  saved.Write("Theme", Variant(2), Variant(0));
+  saved.Write("ButtonCenter", Variant(true), Variant(false));
+  EmbeddedRibbon host(kWidth, saved);
+  EXPECT_EQ(host.Ribbon().Theme(), 2);
+  EXPECT_TRUE(host.Ribbon().ButtonCenter().ToBool());
+
+  PropertyBag bad;
+  bad.Write("ButtonCenter", Variant("perhaps"), Variant(false));
+  try {
+    EmbeddedRibbon refused(kWidth, bad);
+    ADD_FAILURE() << "a ButtonCenter that is no Boolean was taken";
+  } catch (const Error& e) {
+    EXPECT_EQ(e.Number(), kErrTypeMismatch);
+  }
+}
+
+// --- refusals: error 5, nothing written, nothing changed
+
+struct RefusalCase {
+  std::string name;
+  std::function<void(EmbeddedRibbon&, std::vector<uint8_t>&)> call;
+};
+void PrintTo(const RefusalCase& c, std::ostream* out) { *out << c.name; }
+
+class RefusalTest : public EmbeddedRibbonTest, public testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(RefusalTest, RaisesErrorFiveAndChangesNothing) {
+  EmbeddedRibbon host(100);
+  FillLikeTheDemo(host.Ribbon(), icons_, true);
+  std::vector<uint8_t> pixels = Buffer(host);
+  RenderInto(host, pixels);
+  std::vector<uint8_t> untouched = Buffer(host, 0xAB);
+  try {
+    GetParam().call(host, untouched);
+    ADD_FAILURE() << "accepted";
+  } catch (const Error& e) {
+    EXPECT_EQ(e.Number(), kErrInvalidArgument);
+    EXPECT_EQ(e.Source(), "ZelRibbon.EmbeddedRibbon");
+  }
+  EXPECT_TRUE(untouched == Buffer(host, 0xAB)) << "something was written";
+  EXPECT_EQ(host.Width(), 100);
+  EXPECT_TRUE(RenderInto(host, pixels).empty()) << "something changed";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Calls, RefusalTest,
+    testing::ValuesIn(std::vector<RefusalCase>{
+        {"NullBuffer", [](EmbeddedRibbon& h,
+                          auto&) { h.Render(nullptr, h.Width() * 4, PixelFormat::kRGBA8888); }},
+        {"StrideBelowTheWidth",
+         [](EmbeddedRibbon& h, auto& b) {
+           h.Render(b.data(), h.Width() * 4 - 1, PixelFormat::kRGBA8888);
+         }},
+        {"NegativeStride",
+         [](EmbeddedRibbon& h, auto& b) {
+           h.Render(b.data(), -h.Width() * 4, PixelFormat::kBGRA8888);
+         }},
+        {"UnknownFormat",
+         [](EmbeddedRibbon& h, auto& b) {
+           h.Render(b.data(), h.Width() * 4, static_cast<PixelFormat>(7));
+         }},
+        {"PressOfNoButton", [](EmbeddedRibbon& h, auto&) { h.PointerDown(MouseButton::kNone); }},
+        {"ReleaseOfTwoButtons",
+         [](EmbeddedRibbon& h, auto&) { h.PointerUp(static_cast<MouseButton>(3)); }},
+        {"TimeGoingBack", [](EmbeddedRibbon& h, auto&) { h.AdvanceTime(-1); }},
+        {"ResizeToZero", [](EmbeddedRibbon& h, auto&) { h.Resize(0); }},
+        {"ResizePastTheWidest",
+         [](EmbeddedRibbon& h, auto&) { h.Resize(EmbeddedRibbon::kMaxWidth + 1); }},
+    }),
+    [](const auto& info) { return info.param.name; });
+
+struct CreationCase {
+  std::string name;
+  int width;
+  double scale;
+};
+void PrintTo(const CreationCase& c, std::ostream* out) { *out << c.name; }
+
+class CreationRefusalTest : public testing::TestWithParam<CreationCase> {};
+
+TEST_P(CreationRefusalTest, RaisesErrorFive) {
+  try {
+    EmbeddedRibbon host(GetParam().width, GetParam().scale);
+    ADD_FAILURE() << "accepted";
+  } catch (const Error& e) {
+    EXPECT_EQ(e.Number(), kErrInvalidArgument);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Arguments, CreationRefusalTest,
+                         testing::ValuesIn(std::vector<CreationCase>{
+                             {"ZeroWidth", 0, 1.0},
+                             {"NegativeWidth", -5, 1.0},
+                             {"TooWide", EmbeddedRibbon::kMaxWidth + 1, 1.0},
+                             {"ScaleBelowOne", 640, 0.5},
+                             {"ScaleAboveFour", 640, 4.5},
+                             {"ScaleNotANumber", 640, std::nan("")},
+                         }),
+                         [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace zel
