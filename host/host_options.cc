@@ -7,6 +7,7 @@
 #include <iostream>
 #include <system_error>
 
+#include "host/font_check.h"
 #include "host/ribbon_dump.h"
 #include "skins/system_calls.h"
 #include "ui/backends/headless_window.h"
@@ -50,6 +51,7 @@ void RefuseOutputOverInput(const HostOptions& o, const std::vector<std::string>&
 }
 
 int ShowForm(ui::Form& form, const ZelRibbon& ribbon, const HostOptions& o) {
+  WarnOfMissingFonts(ribbon, o.program, std::cerr);
   if (!o.headless_png.empty()) {
     ui::HeadlessWindow window(form);
     if (!o.script.empty()) RunScript(window, o.script);
