@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <ostream>
 #include <string>
@@ -110,11 +109,13 @@ TEST_F(ToolRunTest, NoUsableFontIsWarnedOfOnce) {
   dir_.Write("empty.conf", "<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n");
   const auto [status, err] = Run("FONTCONFIG_FILE=$PWD/empty.conf $FORM1 --headless o.png");
   EXPECT_EQ(status, 0) << err;
-  EXPECT_THAT(err, ::testing::StartsWith("form1: warning: no usable font for \"Verdana\""));
-  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+  // (A sanitizer may add its own report after the tool's lines.)
+  const std::string warning = "form1: warning: no usable font for \"Verdana\"";
+  EXPECT_EQ(err.find(warning), 0u) << err;
+  EXPECT_EQ(err.find(warning, 1), std::string::npos) << err;
   const auto [normal_status, normal_err] = Run("$FORM1 --headless o.png");
   EXPECT_EQ(normal_status, 0);
-  EXPECT_EQ(normal_err, "");
+  EXPECT_THAT(normal_err, ::testing::Not(::testing::HasSubstr("warning")));
 }
 
 }  // namespace
