@@ -133,15 +133,14 @@ def dense_panel(points):
 
 
 def first_frame_panel(startup, x0):
-    bars = [(f"{scale}x", ms) for scale, ms in sorted(startup["window_ms"].items())]
-    bars.append(("SDL2 floor", startup["floor_ms"]))
-    panel = Panel(x0, "Window first frame", "", "milliseconds", len(bars),
-                  max(v for _, v in bars))
+    bars = [(label, ms, "bar") for label, ms in startup["window_ms"].items()]
+    bars += [(f"floor {label}", ms, "floor") for label, ms in startup["floor_ms"].items()]
+    panel = Panel(x0, "Window first frame", "", "milliseconds",
+                  len(bars), max(v for _, v, _ in bars))
     width = panel.plot_w / len(bars) * 0.6
-    for i, (name, value) in enumerate(bars):
+    for i, (name, value, cls) in enumerate(bars):
         x, y = panel.at(i + 0.5, value)
         _, base = panel.at(0, 0)
-        cls = "floor" if name == "SDL2 floor" else "bar"
         panel.parts.append(f'<rect x="{x - width / 2:.1f}" y="{y:.1f}" width="{width:.1f}" '
                            f'height="{base - y:.1f}" class="{cls}"/>')
         panel.parts.append(f'<text x="{x:.1f}" y="{y - 4:.1f}" class="note" '

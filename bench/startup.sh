@@ -2,7 +2,8 @@
 # Start-up figures of the demo: `form1 --headless` run 20 times (median wall time and peak
 # resident memory), and under Xvfb the time from process start to the first presented frame
 # of the real window, beside a bare SDL2 program that opens a window of the same size and
-# presents one frame the same way. Each window process exits right after its first present,
+# presents one frame the same way; the window once more with an accessibility bus on a
+# private session bus, as on a desktop where assistive technology may listen. Each window process exits right after its first present,
 # so its lifetime is start to first frame plus the same short tear-down for both.
 #
 #   bench/startup.sh            # uses build/ (make build first)
@@ -102,21 +103,63 @@ if [ -z "${DISPLAY:-}" ]; then
   export DISPLAY=":$(head -n1 "$dir/display")"
 fi
 
-# Taken in turns, so that a change in the machine's load meets both alike.
-"$form1" --exit-after-first-frame >/dev/null 2>&1
-"$floor" >/dev/null 2>&1
-for _ in $(seq "$runs"); do
-  time_ms "$form1" --exit-after-first-frame >>"$dir/window"
-  time_ms "$floor" >>"$dir/floor"
-done
-window_ms=$(median <"$dir/window")
-floor_ms=$(median <"$dir/floor")
-window_ratio=$(ratio "$window_ms" "$floor_ms")
-printf 'window first frame  median %7.2f ms  (%d runs)   SDL2 floor %.2f ms  ratio %s (budget %s)  %s\n' \
-  "$window_ms" "$runs" "$floor_ms" "$window_ratio" "$window_budget_ratio" \
-  "$(verdict "$window_ratio" "$window_budget_ratio")"
+# Window first frame against the floor, taken in turns so that a change in the machine's
+# load meets both alike. $1 names the case in the report and in startup.json; the rest are
+# form1's extra arguments, then "--", then the floor's (its window size).
+window_vs_floor() {
+  local label=$1
+  shift
+  local form1_args=() floor_args=()
+  while [ $# -gt 0 ] && [ "$1" != "--" ]; do form1_args+=("$1"); shift; done
+  [ $# -gt 0 ] && shift
+  floor_args=("$@")
+  local file=$dir/window.$RANDOM
+  "$form1" --exit-after-first-frame "${form1_args[@]}" >/dev/null 2>&1
+  "$floor" "${floor_args[@]}" >/dev/null 2>&1
+  for _ in $(seq "$runs"); do
+    time_ms "$form1" --exit-after-first-frame "${form1_args[@]}" >>"$file.window"
+    time_ms "$floor" "${floor_args[@]}" >>"$file.floor"
+  done
+  local window_ms floor_ms window_ratio
+  window_ms=$(median <"$file.window")
+  floor_ms=$(median <"$file.floor")
+  window_ratio=$(ratio "$window_ms" "$floor_ms")
+  printf 'window first frame  median %7.2f ms  (%d runs)   SDL2 floor %.2f ms  ratio %s (budget %s)  %s  [%s]\n' \
+    "$window_ms" "$runs" "$floor_ms" "$window_ratio" "$window_budget_ratio" \
+    "$(verdict "$window_ratio" "$window_budget_ratio")" "$label"
+  window_json+="${window_json:+, }\"$label\": $window_ms"
+  floor_json+="${floor_json:+, }\"$label\": $floor_ms"
+}
+
+window_json=""
+floor_json=""
+window_vs_floor "1x"
+
+# The same with an accessibility bus on the session, as on a desktop where assistive
+# technology may listen: a private session bus with the accessibility bus launched on it.
+if command -v dbus-daemon >/dev/null 2>&1 && command -v dbus-send >/dev/null 2>&1 &&
+  [ -x /usr/libexec/at-spi-bus-launcher ]; then
+  dbus-daemon --session --fork --nopidfile --print-address=1 --print-pid=1 >"$dir/dbus"
+  dbus_pid=$(sed -n 2p "$dir/dbus")
+  DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p "$dir/dbus")
+  export DBUS_SESSION_BUS_ADDRESS
+  /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+  launcher_pid=$!
+  for _ in $(seq 50); do
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+      >/dev/null 2>&1 && break
+    sleep 0.1
+  done
+  window_vs_floor "1x+bus"
+  kill "$launcher_pid" "$dbus_pid" 2>/dev/null
+  unset DBUS_SESSION_BUS_ADDRESS
+else
+  echo "startup.sh: no dbus-daemon, dbus-send or at-spi-bus-launcher; the run with an" \
+    "accessibility bus is skipped (Debian packages dbus and at-spi2-core)" >&2
+fi
 
 # Whole or not at all: written beside its place, then renamed over it.
 json=$build/startup.json
-printf '{"runs": %d, "headless_ms": %s, "rss_mb": %s, "window_ms": {"1": %s}, "floor_ms": %s}\n' \
-  "$runs" "$headless_ms" "$rss_mb" "$window_ms" "$floor_ms" >"$json.part" && mv "$json.part" "$json"
+printf '{"runs": %d, "headless_ms": %s, "rss_mb": %s, "window_ms": {%s}, "floor_ms": {%s}}\n' \
+  "$runs" "$headless_ms" "$rss_mb" "$window_json" "$floor_json" >"$json.part" &&
+  mv "$json.part" "$json"

@@ -1,19 +1,42 @@
 #include "host/ribbon_dump.h"
 
+#include <filesystem>
+#include <memory>
 #include <unordered_map>
 
+#include "host/keyboard_dump.h"
 #include "ui/model/element_family.h"
 #include "ui/model/error.h"
 #include "ui/model/error_numbers.h"
 #include "ui/model/file_io.h"
+#include "ui/model/font_face.h"
 #include "ui/model/image_element.h"
 #include "ui/model/label_element.h"
 #include "ui/model/text.h"
+#include "ui/model/text_shaper.h"
 
 namespace zel::host {
 namespace {
 
 using nlohmann::ordered_json;
+
+// What a caption was drawn with: its face files by base name, in order of first use, and its
+// glyph count over all lines. A font with no face draws nothing.
+void DumpShaping(const ui::LabelElement& label, ordered_json& j) {
+  ordered_json faces = ordered_json::array();
+  size_t glyphs = 0;
+  try {
+    const std::shared_ptr<const ui::ShapedText> shaped =
+        ui::ShapeText(label.GetFont(), label.Caption());
+    for (const ui::FontFace* face : shaped->faces) {
+      faces.push_back(std::filesystem::path(face->FilePath()).filename().string());
+    }
+    glyphs = shaped->glyph_count;
+  } catch (const std::exception&) {
+  }
+  j["faces"] = std::move(faces);
+  j["glyphs"] = glyphs;
+}
 
 ordered_json DumpElement(const ui::Element& e, size_t z) {
   ordered_json j;
@@ -33,6 +56,7 @@ ordered_json DumpElement(const ui::Element& e, size_t z) {
     j["ForeColor"] = l.ForeColor();
     j["BackColor"] = l.BackColor();
     j["BackStyle"] = l.GetBackStyle() == ui::BackStyle::kOpaque ? "opaque" : "transparent";
+    DumpShaping(l, j);
   } else {
     const auto& img = static_cast<const ui::ImageElement&>(e);
     j["Tag"] = ui::SanitizeUtf8(img.Tag());
@@ -80,6 +104,7 @@ ordered_json DumpRibbon(const ZelRibbon& ribbon) {
   ordered_json out;
   out["state"] = std::move(state);
   out["families"] = std::move(families);
+  out["keyboard"] = DumpKeyboard(ribbon);
   return out;
 }
 

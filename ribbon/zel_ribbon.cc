@@ -59,6 +59,18 @@ void ZelRibbon::ConnectHandlers() {
   e.ButMouse.Handlers().click = [this](int i) { ButMouse_Click(i); };
   e.Cat_Dlg_over.Handlers().click = [this](int i) { CatDlgOver_Click(i); };
   e.TabMouse.Handlers().click = [this](int i) { TabMouse_Click(i); };
+  GetSurface().SetKeyHandler([this](const ui::KeyArgs& k) {
+    if (k.down) {
+      KeyDown(k.key, k.modifiers);
+    } else {
+      KeyUp(k.key, k.modifiers);
+    }
+  });
+  // The pointer takes over from the keyboard at its first press.
+  GetSurface().SetPressObserver([this] {
+    keyboard_.alt_alone = false;
+    LeaveKeyboard();
+  });
 }
 
 void ZelRibbon::Raise(const RibbonEvent& event, const std::string& id, const std::string& caption) {

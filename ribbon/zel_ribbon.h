@@ -6,17 +6,20 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
 
 #include "ribbon/elements.h"
 #include "ribbon/family_groups.h"
+#include "ribbon/keyboard.h"
 #include "ribbon/tables.h"
 #include "skins/resource_picture.h"
 #include "skins/theme.h"
 #include "ui/model/color.h"
 #include "ui/model/image_list.h"
+#include "ui/model/key.h"
 #include "ui/model/picture.h"
 #include "ui/model/property_bag.h"
 #include "ui/model/user_control.h"
@@ -88,6 +91,21 @@ class ZelRibbon : public ui::UserControl {
 
   bool IsPropertyChanged(std::string_view key) const { return changed_.count(std::string(key)); }
 
+  // ---- Keyboard access (ribbon/keyboard.h) -------------------------------------------
+
+  // Keys for the control; the window delivers them here while the ribbon has the focus.
+  void KeyDown(Key key, KeyModifiers modifiers = KeyModifiers::kNone);
+  void KeyUp(Key key, KeyModifiers modifiers = KeyModifiers::kNone);
+  // The host's own KeyTips, by ID: one or two characters from A-Z and 0-9 (any case), or
+  // "" for the default again. Anything else raises error 5 and changes nothing.
+  void SetTabKeyTip(std::string_view id, std::string_view keys);
+  void SetButtonKeyTip(std::string_view id, std::string_view keys);
+  void SetCatKeyTip(std::string_view id, std::string_view keys);
+  KeyboardMode KeyMode() const { return keyboard_.mode; }
+  std::optional<KeyItem> KeyboardFocus() const;
+  std::vector<ShownKeyTip> ShownKeyTips() const;
+  ui::OverlayMarks Overlay() const override;
+
  protected:
   void OnResize() override { UserControl_Resize(); }
 
@@ -120,6 +138,23 @@ class ZelRibbon : public ui::UserControl {
   void ButMouse_Click(int index);
   void CatDlgOver_Click(int index);
 
+  // Keyboard access.
+  const KeyLevels& Levels() const;
+  std::vector<KeyItem> ReadTabItems() const;
+  std::vector<KeyItem> ReadPanelItems() const;
+  std::vector<KeyItem> ReadingOrder(std::vector<KeyItem> items) const;
+  std::vector<std::string> AssignLevel(const std::vector<KeyItem>& items) const;
+  const std::vector<KeyItem>& LevelItems(bool panel) const;
+  const std::vector<std::string>& LevelKeyTips(bool panel) const;
+  void ToggleKeyboard();
+  void LeaveKeyboard();
+  void BackOut();
+  void FocusSelectedTab();
+  void FocusOn(const KeyItem& item);
+  void MoveFocus(Key key, bool back);
+  void TypeKeyTip(char c);
+  void Activate(KeyItem item);
+
   static void Raise(const RibbonEvent& event, const std::string& id, const std::string& caption);
 
   RibbonElements elements_;
@@ -131,6 +166,7 @@ class ZelRibbon : public ui::UserControl {
   skins::TabColors tab_colors_;  // unset (0) until a theme is applied
   skins::ResourcePictureLoader picture_loader_;
   std::set<std::string> changed_;
+  KeyboardState keyboard_;
 };
 
 }  // namespace zel

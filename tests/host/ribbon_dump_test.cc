@@ -5,6 +5,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "ui/model/element_family.h"
 #include "ui/model/error.h"
 #include "ui/model/error_numbers.h"
+#include "ui/model/font_face.h"
 #include "ui/model/image_element.h"
 #include "ui/model/label_element.h"
 
@@ -37,17 +40,60 @@ class RibbonDumpTest : public ::testing::Test {
 
 TEST_F(RibbonDumpTest, KeyNames) {
   const ordered_json d = Dump();
-  EXPECT_THAT(KeysOf(d), ElementsAre("state", "families"));
+  EXPECT_THAT(KeysOf(d), ElementsAre("state", "families", "keyboard"));
+  EXPECT_THAT(KeysOf(d["keyboard"]), ElementsAre("mode", "focus", "keytips"));
+  EXPECT_EQ(d["keyboard"]["mode"], "none");
+  EXPECT_TRUE(d["keyboard"]["focus"].is_null());
   EXPECT_THAT(KeysOf(d["state"]),
               ElementsAre("TabCount", "CatCount", "ButCount", "CurrentTab", "Theme", "ButtonCenter",
                           "BackColor", "ForeColor", "Width", "Height"));
   EXPECT_THAT(KeysOf(d["families"]["Barra2"][0]),
               ElementsAre("index", "kind", "Left", "Top", "Width", "Height", "Visible", "z", "Tag",
                           "Stretch", "Picture"));
-  EXPECT_THAT(KeysOf(d["families"]["Tab_caption"][0]),
-              ElementsAre("index", "kind", "Left", "Top", "Width", "Height", "Visible", "z",
-                          "Caption", "Tag", "ToolTipText", "ForeColor", "BackColor", "BackStyle"));
+  EXPECT_THAT(
+      KeysOf(d["families"]["Tab_caption"][0]),
+      ElementsAre("index", "kind", "Left", "Top", "Width", "Height", "Visible", "z", "Caption",
+                  "Tag", "ToolTipText", "ForeColor", "BackColor", "BackStyle", "faces", "glyphs"));
 }
+
+// What each caption was drawn with: the face files by base name in order of first use, and the
+// glyphs of all its lines, so that a fallback or a ligature shows without pixels.
+struct ShapingCase {
+  const char* name;
+  std::string caption;
+  size_t faces;  // the first always the caption's own face
+  size_t glyphs;
+};
+
+void PrintTo(const ShapingCase& c, std::ostream* os) { *os << c.name; }
+
+class RibbonDumpShapingTest : public testing::TestWithParam<ShapingCase> {};
+
+TEST_P(RibbonDumpShapingTest, LabelsListTheirFacesAndGlyphCount) {
+  Form1 form{BuiltInFormDesign()};
+  form.Form_Load();
+  ui::Element* element = form.ZelRibbon1.GetSurface().Find("Tab_caption", 0);
+  ASSERT_NE(element, nullptr);
+  auto& label = static_cast<ui::LabelElement&>(*element);
+  label.SetCaption(GetParam().caption);
+  const ordered_json dumped = DumpRibbon(form.ZelRibbon1)["families"]["Tab_caption"][0];
+  ASSERT_EQ(dumped["faces"].size(), GetParam().faces);
+  EXPECT_EQ(dumped["glyphs"], GetParam().glyphs);
+  if (GetParam().faces == 0) return;
+  const std::string own = ui::FontFace::For(label.GetFont()).FilePath();
+  EXPECT_EQ(dumped["faces"][0], std::filesystem::path(own).filename().string());
+  for (size_t i = 1; i < GetParam().faces; ++i) EXPECT_NE(dumped["faces"][i], dumped["faces"][0]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Captions, RibbonDumpShapingTest,
+                         testing::ValuesIn(std::vector<ShapingCase>{
+                             {"Latin", "EMPRESA", 1, 7},
+                             {"Empty", "", 0, 0},
+                             {"TwoLinesAndAControl", "A\r\nB\x01", 1, 2},
+                             {"LamAlefLigature", "\u0644\u0627", 1, 1},
+                             {"ChineseFallsBack", "Abrir \u6587\u4EF6", 2, 8},
+                         }),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RibbonDumpTest, StateOfTheLoadedDemo) {
   const ordered_json s = Dump()["state"];

@@ -1,6 +1,6 @@
-// The demo window and richer ribbons in every theme, drawn as their programs draw them and
-// compared with committed PNGs. Regenerate with scripts/update-goldens after a deliberate
-// change, and look at every picture before committing it.
+// The demo window, richer ribbons in every theme and ribbons captioned in other scripts, drawn as
+// their programs draw them and compared with committed PNGs. Regenerate with scripts/update-goldens
+// after a deliberate change, and look at every picture before committing it.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -57,6 +57,22 @@ TEST_P(RibbonFixtureGolden, MatchesTheCommittedImage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, RibbonFixtureGolden, testing::Values("black", "blue", "silver"));
+
+// Captions in other scripts: joined right-to-left Arabic, Hebrew with digits, Chinese and Thai
+// from fallback faces, and combining marks, kerning and colour emoji in Latin captions.
+class ScriptFixtureGolden : public testing::TestWithParam<std::string> {};
+
+TEST_P(ScriptFixtureGolden, MatchesTheCommittedImage) {
+  const std::string name = "script_" + GetParam();
+  const host::RibbonFile described = host::LoadRibbonFile(
+      std::string(ZEL_SOURCE_DIR) + "/tests/golden/fixtures/" + name + ".json");
+  auto form = std::make_unique<ViewForm>(described);
+  ui::HeadlessWindow window(*form);
+  EXPECT_TRUE(test_support::GoldenComparator(kTolerance).Matches(window.Frame(), "ribbon_" + name));
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, ScriptFixtureGolden,
+                         testing::Values("arabic", "hebrew", "cjk", "thai", "marks"));
 
 }  // namespace
 }  // namespace zel

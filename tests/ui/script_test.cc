@@ -49,6 +49,18 @@ TEST(ParseScriptTest, ReadsEveryCommandSkippingCommentsAndBlankLines) {
   EXPECT_EQ(got, want);
 }
 
+TEST(ParseScriptTest, ReadsKeysWithTheirModifiers) {
+  const std::vector<ScriptCommand> got = ParseScript("key Alt\nkey shift+tab # back\nkey 7\n");
+  std::vector<ScriptCommand> want;
+  want.push_back(Cmd(ScriptOp::kKey, 1));
+  want.back().key = {Key::kAlt};
+  want.push_back(Cmd(ScriptOp::kKey, 2));
+  want.back().key = {Key::kTab, KeyModifiers::kShift};
+  want.push_back(Cmd(ScriptOp::kKey, 3));
+  want.back().key = {Key::k7};
+  EXPECT_EQ(got, want);
+}
+
 TEST(ParseScriptTest, EmptyScriptHasNoCommands) {
   EXPECT_TRUE(ParseScript("").empty());
   EXPECT_TRUE(ParseScript("\n\n# nothing\n   \n").empty());
@@ -119,7 +131,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"BadButton", "down both", "script line 1: unknown button 'both'"},
         BadCase{"TwoButtons", "up left right", "script line 1: 'up' takes 0 to 1 arguments, got 2"},
         BadCase{"ShotWithoutFile", "shot   # none", "script line 1: 'shot' needs a file name"},
-        BadCase{"CaseMatters", "MOVE 1 1", "script line 1: unknown command 'MOVE'"}),
+        BadCase{"CaseMatters", "MOVE 1 1", "script line 1: unknown command 'MOVE'"},
+        BadCase{"UnknownKey", "key Enter", "script line 1: unknown key 'Enter'"},
+        BadCase{"KeyWithoutName", "key", "script line 1: 'key' takes 1 argument, got 0"},
+        BadCase{"KeyAsModifier", "key H+Tab", "script line 1: unknown key 'H+Tab'"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A script that cannot be read is an error naming the path and the reason, never an empty

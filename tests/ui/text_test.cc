@@ -125,13 +125,17 @@ TEST_F(MeasureTest, EmptyCaptionIsOneLineHighAndNoWidth) {
   EXPECT_EQ(empty.height, OneLineTwips());
 }
 
-TEST_F(MeasureTest, LoneCrOrLfIsMeasuredAsACharacterOnTheSameLine) {
+TEST_F(MeasureTest, LoneCrOrLfStaysOnTheLineWithNoWidth) {
   const TextExtent plain = Measure("AB");
-  for (std::string_view text : {"A\nB", "A\rB"}) {
+  for (std::string_view text : {"A\nB", "A\rB",
+                                "\x01"
+                                "AB\x1F",
+                                "A\xC2\x80"
+                                "B"}) {
     SCOPED_TRACE(testing::PrintToString(text));
-    const TextExtent with_break = Measure(text);
-    EXPECT_GT(with_break.width, plain.width);
-    EXPECT_EQ(with_break.height, plain.height);
+    const TextExtent with_control = Measure(text);
+    EXPECT_EQ(with_control.width, plain.width);
+    EXPECT_EQ(with_control.height, plain.height);
   }
 }
 

@@ -90,6 +90,12 @@ ScriptCommand ParseLine(std::string_view text, std::string_view rest, int line) 
     ExpectArgs(words, 0, 1, line);
     cmd.op = name == "down" ? ScriptOp::kDown : ScriptOp::kUp;
     cmd.button = ButtonOf(words, line);
+  } else if (name == "key") {
+    ExpectArgs(words, 1, 1, line);
+    cmd.op = ScriptOp::kKey;
+    const std::optional<KeyChord> chord = ParseKeyChord(words[1]);
+    if (!chord) Fail(line, "unknown key '" + std::string(words[1]) + "'");
+    cmd.key = *chord;
   } else if (name == "wait") {
     ExpectArgs(words, 1, 1, line);
     cmd.op = ScriptOp::kWait;

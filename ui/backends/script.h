@@ -1,10 +1,13 @@
-// Scripted pointer input for the windows: one command a line; a `#` at the start of a line or
-// after a blank starts a comment.
+// Scripted pointer and key input for the windows: one command a line; a `#` at the start of a
+// line or after a blank starts a comment.
 //
 //   move X Y                 pointer to client pixel (X, Y)
 //   down [left|right|middle] press a button (left when omitted)
 //   up [left|right|middle]   release it
 //   click X Y                move, then press and release the left button
+//   key NAME                 type a key: A-Z, 0-9, Return, Space, Escape, Tab, Left, Right,
+//                            Up, Down, Home, End, F1-F12, Alt, Shift, Control; modifiers
+//                            held with '+': key Shift+Tab, key Alt+H
 //   wait MS                  let MS milliseconds pass on the window's clock
 //   shot FILE.png            write the current frame
 //
@@ -21,7 +24,7 @@
 
 namespace zel::ui {
 
-enum class ScriptOp : uint8_t { kMove, kDown, kUp, kClick, kWait, kShot };
+enum class ScriptOp : uint8_t { kMove, kDown, kUp, kClick, kWait, kShot, kKey };
 
 struct ScriptCommand {
   ScriptOp op = ScriptOp::kMove;
@@ -29,6 +32,7 @@ struct ScriptCommand {
   int x = 0;
   int y = 0;
   MouseButton button = MouseButton::kLeft;
+  KeyChord key;
   int64_t ms = 0;
   std::string path;
   bool operator==(const ScriptCommand&) const = default;

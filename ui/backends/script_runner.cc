@@ -20,6 +20,9 @@ void RunOne(Window& window, const ScriptCommand& c) {
     case ScriptOp::kWait:
       window.Wait(c.ms);
       break;
+    case ScriptOp::kKey:
+      window.TypeKey(c.key.key, c.key.modifiers);
+      break;
     case ScriptOp::kShot:
       window.WritePng(c.path);
       break;

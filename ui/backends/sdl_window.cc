@@ -5,11 +5,12 @@
 #include <cstdlib>
 #include <string>
 
+#include "ui/backends/sdl_keys.h"
+#include "ui/backends/sdl_library.h"
+#include "ui/backends/x11_errors.h"
 #include "ui/model/error.h"
 #include "ui/model/error_numbers.h"
-#include "ui/backends/sdl_library.h"
 #include "ui/model/user_control.h"
-#include "ui/backends/x11_errors.h"
 
 namespace zel::ui {
 namespace {
@@ -140,6 +141,15 @@ void SdlWindow::Translate(const SDL_Event& event) {
     case SDL_MOUSEBUTTONUP:
       if (event.button.windowID == window_id_ && !Scripting()) {
         Button(event, event.type == SDL_MOUSEBUTTONDOWN);
+      }
+      break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+      if (event.key.windowID == window_id_ && !Scripting()) {
+        const Key key = KeyOfSdl(event.key.keysym.sym);
+        if (key != Key::kNone) {
+          QueueKey(event.type == SDL_KEYDOWN, key, ModifiersOfSdl(event.key.keysym.mod));
+        }
       }
       break;
     default:

@@ -6,6 +6,7 @@
 
 namespace zel::ui {
 
+inline constexpr int32_t kErrInvalidArgument = 5;       // an argument outside what a call takes
 inline constexpr int32_t kErrOverflow = 6;               // a value does not fit its type
 inline constexpr int32_t kErrSubscriptOutOfRange = 9;    // index outside a table or list
 inline constexpr int32_t kErrTypeMismatch = 13;          // a value cannot be converted

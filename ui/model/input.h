@@ -1,20 +1,32 @@
-// Pointer input as the window backends deliver it and the surface dispatches it.
+// Pointer and key input as the window backends deliver it and the surface dispatches it.
 #pragma once
 
 #include <cstdint>
+
+#include "ui/model/key.h"
 
 namespace zel::ui {
 
 enum class MouseButton : uint8_t { kNone = 0, kLeft = 1, kRight = 2, kMiddle = 4 };
 
-enum class InputType : uint8_t { kMove, kDown, kUp, kLeave };
+enum class InputType : uint8_t { kMove, kDown, kUp, kLeave, kKeyDown, kKeyUp };
 
 // One queued input event; x and y are pixels relative to the control's top-left corner.
+// Key events carry the key instead and no position.
 struct InputEvent {
   InputType type = InputType::kMove;
   int x = 0;
   int y = 0;
   MouseButton button = MouseButton::kNone;
+  Key key = Key::kNone;
+  KeyModifiers modifiers = KeyModifiers::kNone;
+};
+
+// What a key handler receives.
+struct KeyArgs {
+  Key key = Key::kNone;
+  KeyModifiers modifiers = KeyModifiers::kNone;
+  bool down = true;  // false for a release
 };
 
 // What a mouse handler receives besides the element index; x and y in twips.

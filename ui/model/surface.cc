@@ -98,7 +98,27 @@ void Surface::Dispatch(const InputEvent& event) {
     case InputType::kLeave:
       pointer_inside_ = false;
       break;
+    case InputType::kKeyDown:
+    case InputType::kKeyUp:
+      DispatchKey(event);
+      break;
   }
+}
+
+void Surface::SetKeyHandler(std::function<void(const KeyArgs&)> handler) {
+  key_handler_ = std::move(handler);
+}
+
+void Surface::SetPressObserver(std::function<void()> observer) {
+  press_observer_ = std::move(observer);
+}
+
+void Surface::DispatchKey(const InputEvent& ev) {
+  if (!key_handler_) return;
+  const KeyArgs args{ev.key, ev.modifiers, ev.type == InputType::kKeyDown};
+  // A copy: the handler may replace itself.
+  const std::function<void(const KeyArgs&)> handler = key_handler_;
+  errors_.Run([&] { handler(args); }, "unknown exception in a key handler");
 }
 
 Surface::ElementRef Surface::RefOf(const Element* e) {
@@ -129,6 +149,10 @@ void Surface::DispatchMove(const InputEvent& ev) {
 void Surface::DispatchDown(const InputEvent& ev) {
   pointer_x_ = ev.x;
   pointer_y_ = ev.y;
+  if (press_observer_) {
+    const std::function<void()> observer = press_observer_;
+    errors_.Run(observer, "unknown exception in a press observer");
+  }
   Element* target = HitTestPixel(ev.x, ev.y);
   presses_.Press(ev.button, RefOf(target));
   Call(target, InputType::kDown, ev);
@@ -172,7 +196,7 @@ void Surface::Call(Element* target, InputType type, const InputEvent& ev) {
     case InputType::kUp:
       handler = &handlers.mouse_up;
       break;
-    case InputType::kLeave:
+    default:
       return;
   }
   if (!*handler) return;

@@ -69,6 +69,12 @@ class Surface {
   // Window backends: called by DoEvents before and after the queued events are dispatched.
   void SetPumpHooks(std::function<void()> before, std::function<void()> after);
 
+  // --- keys, for the control that has the keyboard focus; errors go to the error sink
+  void SetKeyHandler(std::function<void(const KeyArgs&)> handler);
+  // Told of every pointer press before it is dispatched, so that a control can leave a
+  // keyboard mode the moment the pointer takes over.
+  void SetPressObserver(std::function<void()> observer);
+
   // The element that took the press of a held button (left first, then right, middle), or
   // nullptr.
   Element* Captured() const;
@@ -114,6 +120,7 @@ class Surface {
   void DispatchDown(const InputEvent& ev);
   void DispatchUp(const InputEvent& ev);
   void RaiseClick(const ElementRef& pressed);
+  void DispatchKey(const InputEvent& ev);
   void Call(Element* target, InputType type, const InputEvent& ev);
 
   std::vector<FamilyBase*> families_;
@@ -128,6 +135,8 @@ class Surface {
   InputQueue queue_;
   std::function<void()> pump_before_;
   std::function<void()> pump_after_;
+  std::function<void(const KeyArgs&)> key_handler_;
+  std::function<void()> press_observer_;
 
   // Per button: the element that took the press being held. Its release goes back there; a
   // left release over it is a click.

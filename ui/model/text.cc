@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <functional>
+#include <memory>
 #include <mutex>
 #include <unordered_map>
 
 #include "ui/model/font_face.h"
+#include "ui/model/font_text_key.h"
 #include "ui/model/geometry.h"
+#include "ui/model/text_shaper.h"
 
 namespace zel::ui {
 namespace {
@@ -76,76 +78,32 @@ void AppendUtf8(char32_t cp, std::string& out) {
 }
 
 TextExtent MeasureWithFace(const Font& font, std::string_view utf8) {
-  FontFace& face = FontFace::For(font);
-  const std::vector<std::string_view> lines = SplitLines(utf8);
-  int widest_px = 0;
-  for (std::string_view line : lines) {
-    widest_px = std::max(widest_px, face.LineWidthPx(DecodeUtf8(line)));
-  }
-  const float line_height = static_cast<float>(face.LineHeightPx()) * kTwipsPerPixel;
-  return {static_cast<float>(widest_px) * kTwipsPerPixel,
-          static_cast<float>(lines.size()) * line_height};
+  const std::shared_ptr<const ShapedText> shaped = ShapeText(font, utf8);
+  const float line_height = static_cast<float>(shaped->face->LineHeightPx()) * kTwipsPerPixel;
+  return {static_cast<float>(shaped->WidestPx()) * kTwipsPerPixel,
+          static_cast<float>(shaped->lines.size()) * line_height};
 }
-
-struct MemoKey {
-  std::string name;
-  float size;
-  bool bold;
-  std::string text;
-};
-
-// Lets a lookup use the caller's font and text as they are, without copying them into a key.
-struct MemoProbe {
-  const Font& font;
-  std::string_view text;
-};
-
-struct MemoHash {
-  using is_transparent = void;
-  static size_t Combine(std::string_view name, float size, bool bold, std::string_view text) {
-    size_t h = std::hash<std::string_view>{}(text);
-    h = h * 31 + std::hash<std::string_view>{}(name);
-    h = h * 31 + std::hash<float>{}(size);
-    return h * 2 + (bold ? 1 : 0);
-  }
-  size_t operator()(const MemoKey& k) const { return Combine(k.name, k.size, k.bold, k.text); }
-  size_t operator()(const MemoProbe& p) const {
-    return Combine(p.font.name, p.font.size, p.font.bold, p.text);
-  }
-};
-
-struct MemoEqual {
-  using is_transparent = void;
-  static bool Same(const MemoKey& k, const Font& f, std::string_view text) {
-    return k.size == f.size && k.bold == f.bold && k.text == text && k.name == f.name;
-  }
-  bool operator()(const MemoKey& a, const MemoKey& b) const {
-    return a.size == b.size && a.bold == b.bold && a.text == b.text && a.name == b.name;
-  }
-  bool operator()(const MemoKey& k, const MemoProbe& p) const { return Same(k, p.font, p.text); }
-  bool operator()(const MemoProbe& p, const MemoKey& k) const { return Same(k, p.font, p.text); }
-};
 
 class SystemMeasurer final : public TextMeasurer {
  public:
   TextExtent Measure(const Font& font, std::string_view utf8) override {
     {
       std::lock_guard lock(mutex_);
-      if (auto it = memo_.find(MemoProbe{font, utf8}); it != memo_.end()) return it->second;
+      if (auto it = memo_.find(FontTextProbe{font, utf8}); it != memo_.end()) return it->second;
     }
-    // Measured outside the lock: the face has its own, and font resolution may be slow.
+    // Measured outside the lock: shaping has its own, and font resolution may be slow.
     const TextExtent extent = MeasureWithFace(font, utf8);
     if (utf8.size() <= kMaxMemoTextBytes) {
       std::lock_guard lock(mutex_);
       if (memo_.size() >= kMaxMemoEntries) memo_.clear();
-      memo_.emplace(MemoKey{font.name, font.size, font.bold, std::string(utf8)}, extent);
+      memo_.emplace(KeyOf(font, utf8), extent);
     }
     return extent;
   }
 
  private:
   std::mutex mutex_;
-  std::unordered_map<MemoKey, TextExtent, MemoHash, MemoEqual> memo_;
+  std::unordered_map<FontTextKey, TextExtent, FontTextHash, FontTextEqual> memo_;
 };
 
 }  // namespace

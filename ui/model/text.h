@@ -22,11 +22,13 @@ class TextMeasurer {
   virtual TextExtent Measure(const Font& font, std::string_view utf8) = 0;
 };
 
-// FreeType + fontconfig at 96 DPI, with faces and glyph advances cached per process.
+// The width of the shaped text (ShapeText) and the caption face's line height, at 96 DPI, cached
+// per font and text for the life of the process.
 TextMeasurer& SystemTextMeasurer();
 
 // Lines of a caption: a carriage return followed by a line feed starts a new line; a lone
-// CR or LF is an ordinary character. Always at least one (possibly empty) line.
+// CR or LF stays in its line, a control character with no glyph and no width. Always at least
+// one (possibly empty) line.
 std::vector<std::string_view> SplitLines(std::string_view text);
 
 // UTF-8 decoding that never fails: every invalid byte becomes U+FFFD.

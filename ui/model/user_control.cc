@@ -65,4 +65,11 @@ void Form::SetPicture(PicturePtr v) {
   ++revision_;
 }
 
+UserControl* Form::Focused() const {
+  for (UserControl* c : controls_) {
+    if (c == focused_) return c;
+  }
+  return controls_.empty() ? nullptr : controls_.front();
+}
+
 }  // namespace zel::ui

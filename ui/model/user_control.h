@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ui/model/color.h"
+#include "ui/model/overlay_mark.h"
 #include "ui/model/picture.h"
 #include "ui/model/surface.h"
 
@@ -36,6 +37,9 @@ class UserControl {
 
   Surface& GetSurface() { return surface_; }
   const Surface& GetSurface() const { return surface_; }
+
+  // What the window draws over the control's elements at each repaint; none by default.
+  virtual OverlayMarks Overlay() const { return {}; }
 
  protected:
   // The size-change notification.
@@ -74,6 +78,10 @@ class Form {
   // Controls in stacking order, bottom first. The form does not own them.
   void AddControl(UserControl* control) { controls_.push_back(control); }
   const std::vector<UserControl*>& Controls() const { return controls_; }
+  // The control that takes key input: the one last given to SetFocus while it is still on
+  // the form, else the first control; nullptr on a form without controls.
+  UserControl* Focused() const;
+  void SetFocus(UserControl* control) { focused_ = control; }
 
   // Counts changes of the form's own look (colour, picture, size).
   uint64_t Revision() const { return revision_; }
@@ -85,6 +93,7 @@ class Form {
   Color back_color_ = 0x8000000Fu;
   PicturePtr picture_;
   std::vector<UserControl*> controls_;
+  UserControl* focused_ = nullptr;
   uint64_t revision_ = 0;
 };
 

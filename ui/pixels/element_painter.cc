@@ -4,6 +4,7 @@
 #include "ui/model/font_face.h"
 #include "ui/model/image_element.h"
 #include "ui/model/label_element.h"
+#include "ui/model/text_shaper.h"
 #include "ui/pixels/painter.h"
 #include "ui/pixels/renderer.h"
 #include "ui/pixels/system_colors.h"
@@ -80,13 +81,14 @@ void ElementPainter::Visit(const LabelElement& label) {
   }
   if (label.Caption().empty()) return;
   const TextLayout& layout = layouts_.For(label);
-  if (!layout.face) return;
-  FontFace& face = *layout.face;
+  if (!layout.shaped) return;
+  const ShapedText& text = *layout.shaped;
   const uint32_t ink = ResolveColor(label.ForeColor());
-  for (size_t i = 0; i < layout.lines.size(); ++i) {
-    const int baseline = box.y0 + static_cast<int>(i) * face.LineHeightPx() + face.AscenderPx();
-    const int x = box.x0 + AlignOffset(label.GetAlignment(), box.Width(), layout.widths[i]);
-    painter_.DrawTextLine(face, layout.lines[i], x, baseline, ink);
+  for (size_t i = 0; i < text.lines.size(); ++i) {
+    const int baseline =
+        box.y0 + static_cast<int>(i) * text.face->LineHeightPx() + text.face->AscenderPx();
+    const int x = box.x0 + AlignOffset(label.GetAlignment(), box.Width(), text.lines[i].width_px);
+    painter_.DrawTextLine(text.lines[i], x, baseline, ink);
   }
 }
 

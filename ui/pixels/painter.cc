@@ -1,7 +1,7 @@
 #include "ui/pixels/painter.h"
 
-#include "ui/model/font_face.h"
 #include "ui/model/picture.h"
+#include "ui/pixels/glyph_run.h"
 
 namespace zel::ui {
 
@@ -47,17 +47,8 @@ void Painter::DrawPictureScaled(const Picture& picture, const PixelRect& dest) {
 
 // The pen advances in 1/64 pixel as the measurer's widths do, and each glyph lands on the
 // whole pixel nearest its pen position, so drawn text is exactly as wide as measured text.
-void Painter::DrawTextLine(FontFace& face, std::u32string_view line, int x, int baseline,
-                           uint32_t ink) {
-  const int y = baseline + state_.origin_y;
-  int64_t pen_64 = static_cast<int64_t>(x + state_.origin_x) << 6;
-  for (char32_t cp : line) {
-    const GlyphBitmap& g = face.Glyph(cp);
-    const int left = static_cast<int>((pen_64 + 32) >> 6) + g.left;
-    pen_64 += g.advance_64;
-    if (g.width <= 0 || g.rows <= 0) continue;
-    frame_.BlendMask(g.coverage.data(), g.width, g.rows, left, y - g.top, ink, state_.clip);
-  }
+void Painter::DrawTextLine(const ShapedLine& line, int x, int baseline, uint32_t ink) {
+  DrawShapedLine(frame_, line, x + state_.origin_x, baseline + state_.origin_y, ink, state_.clip);
 }
 
 }  // namespace zel::ui

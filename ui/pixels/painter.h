@@ -11,8 +11,8 @@
 
 namespace zel::ui {
 
-class FontFace;
 class Picture;
+struct ShapedLine;
 
 class Painter {
  public:
@@ -56,8 +56,9 @@ class Painter {
   void DrawPicture(const Picture& picture, int x, int y);
   // The picture scaled to `dest`.
   void DrawPictureScaled(const Picture& picture, const PixelRect& dest);
-  // One line of text in `ink`, its pen starting at x with the baseline at y.
-  void DrawTextLine(FontFace& face, std::u32string_view line, int x, int baseline, uint32_t ink);
+  // One shaped line of text in `ink` (colour glyphs keep their colours), its start at x with
+  // the baseline at y.
+  void DrawTextLine(const ShapedLine& line, int x, int baseline, uint32_t ink);
 
   Framebuffer& Frame() { return frame_; }
 

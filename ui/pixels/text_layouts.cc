@@ -2,9 +2,8 @@
 
 #include <exception>
 
-#include "ui/model/font_face.h"
 #include "ui/model/label_element.h"
-#include "ui/model/text.h"
+#include "ui/model/text_shaper.h"
 #include "ui/model/user_control.h"
 
 namespace zel::ui {
@@ -19,18 +18,11 @@ const TextLayout& TextLayouts::For(const LabelElement& label) {
   layout.id = label.Id();
   layout.caption = label.Caption();
   layout.font = label.GetFont();
-  layout.lines.clear();
-  layout.widths.clear();
   try {
-    layout.face = &FontFace::For(layout.font);
+    layout.shaped = ShapeText(layout.font, layout.caption);
   } catch (const std::exception&) {
     // A font with no face draws no text; the label's background is still painted.
-    layout.face = nullptr;
-    return layout;
-  }
-  for (std::string_view line : SplitLines(layout.caption)) {
-    layout.lines.push_back(DecodeUtf8(line));
-    layout.widths.push_back(layout.face->LineWidthPx(layout.lines.back()));
+    layout.shaped = nullptr;
   }
   return layout;
 }

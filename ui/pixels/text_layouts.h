@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -12,17 +13,15 @@
 namespace zel::ui {
 
 class Element;
-class FontFace;
 class Form;
 class LabelElement;
+struct ShapedText;
 
 struct TextLayout {
   uint64_t id = 0;  // the element's id: a freed element's address may come back
   std::string caption;
   Font font;
-  FontFace* face = nullptr;  // null when no face could be found for the font
-  std::vector<std::u32string> lines;
-  std::vector<int> widths;
+  std::shared_ptr<const ShapedText> shaped;  // null when no face could be found for the font
   uint64_t used = 0;
 };
 

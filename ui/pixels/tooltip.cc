@@ -1,12 +1,13 @@
 #include "ui/pixels/tooltip.h"
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "ui/model/color.h"
 #include "ui/model/element.h"
 #include "ui/model/font_face.h"
-#include "ui/model/text.h"
+#include "ui/model/text_shaper.h"
 #include "ui/pixels/painter.h"
 #include "ui/pixels/system_colors.h"
 
@@ -22,9 +23,9 @@ const std::string* TipOf(const Element* e) {
   return tip.empty() ? nullptr : &tip;
 }
 
-FontFace* FaceOr(const Font& font) {
+std::shared_ptr<const ShapedText> ShapedOr(const Font& font, const std::string& text) {
   try {
-    return &FontFace::For(font);
+    return ShapeText(font, text);
   } catch (const std::exception&) {
     return nullptr;  // the box still shows, empty, rather than failing the repaint
   }
@@ -84,12 +85,10 @@ void Tooltip::Show(const std::string& text, int frame_width, int frame_height) {
   int text_w = 0;
   int lines = 0;
   int line_h = 0;
-  if (FontFace* face = FaceOr(font_)) {
-    for (std::string_view line : SplitLines(text)) {
-      text_w = std::max(text_w, face->LineWidthPx(DecodeUtf8(line)));
-      ++lines;
-    }
-    line_h = face->LineHeightPx();
+  if (const std::shared_ptr<const ShapedText> shaped = ShapedOr(font_, text)) {
+    text_w = shaped->WidestPx();
+    lines = static_cast<int>(shaped->lines.size());
+    line_h = shaped->face->LineHeightPx();
   }
   const int w = text_w + 2 * (1 + kPaddingX);
   const int h = lines * line_h + 2 * (1 + kPaddingY);
@@ -120,13 +119,12 @@ void Tooltip::Draw(Painter& painter) const {
   const PixelRect inner{rect_.x0 + 1, rect_.y0 + 1, rect_.x1 - 1, rect_.y1 - 1};
   painter.ClipTo(inner);
   painter.Fill(inner, ResolveColor(kInfoBackground));
-  FontFace* face = FaceOr(font_);
-  if (!face) return;
+  const std::shared_ptr<const ShapedText> shaped = ShapedOr(font_, text_);
+  if (!shaped) return;
   int top = inner.y0 + kPaddingY;
-  for (std::string_view line : SplitLines(text_)) {
-    painter.DrawTextLine(*face, DecodeUtf8(line), inner.x0 + kPaddingX, top + face->AscenderPx(),
-                         ink);
-    top += face->LineHeightPx();
+  for (const ShapedLine& line : shaped->lines) {
+    painter.DrawTextLine(line, inner.x0 + kPaddingX, top + shaped->face->AscenderPx(), ink);
+    top += shaped->face->LineHeightPx();
   }
 }
 

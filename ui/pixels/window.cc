@@ -1,6 +1,7 @@
 #include "ui/pixels/window.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "ui/model/surface.h"
 #include "ui/model/user_control.h"
@@ -46,6 +47,34 @@ void Window::Leave() {
   DispatchQueued();
 }
 
+void Window::KeyDown(Key key, KeyModifiers modifiers) {
+  QueueKey(true, key, modifiers);
+  DispatchQueued();
+}
+
+void Window::KeyUp(Key key, KeyModifiers modifiers) {
+  QueueKey(false, key, modifiers);
+  DispatchQueued();
+}
+
+void Window::TypeKey(Key key, KeyModifiers modifiers) {
+  static constexpr Key kModifierKeys[] = {Key::kControl, Key::kAlt, Key::kShift};
+  KeyModifiers held = KeyModifiers::kNone;
+  for (Key m : kModifierKeys) {
+    if (!Has(modifiers, ModifierOf(m)) || m == key) continue;
+    held = held | ModifierOf(m);
+    KeyDown(m, held);
+  }
+  KeyDown(key, modifiers);
+  KeyUp(key, modifiers);
+  for (auto it = std::rbegin(kModifierKeys); it != std::rend(kModifierKeys); ++it) {
+    if (!Has(held, ModifierOf(*it))) continue;
+    held = static_cast<KeyModifiers>(static_cast<uint8_t>(held) &
+                                     ~static_cast<uint8_t>(ModifierOf(*it)));
+    KeyUp(*it, held);
+  }
+}
+
 // --- scripts
 
 void Window::EnterScript() { ++scripting_; }
@@ -74,6 +103,16 @@ void Window::QueueDown(MouseButton button) {
 }
 
 void Window::QueueUp(MouseButton button) { router_.Up(button); }
+
+void Window::QueueKey(bool down, Key key, KeyModifiers modifiers) {
+  if (UserControl* c = form_.Focused()) {
+    InputEvent event;
+    event.type = down ? InputType::kKeyDown : InputType::kKeyUp;
+    event.key = key;
+    event.modifiers = modifiers;
+    c->GetSurface().PostInput(event);
+  }
+}
 
 void Window::QueueLeave() {
   tooltip_.Tip().PointerLeft();
@@ -114,7 +153,9 @@ void Window::Refresh() {
   renderer_.Invalidate(tooltip_.Update(router_.ElementUnderPointer(), now_ms_,
                                        TwipsToPixel(form_.ClientWidth()),
                                        TwipsToPixel(form_.ClientHeight())));
+  for (const PixelRect& r : marks_.Update(form_)) renderer_.Invalidate(r);
   present_ = renderer_.Render();
+  marks_.Overlay(renderer_.MutableFrame(), present_);
   tooltip_.Overlay(renderer_.MutableFrame(), present_);
   if (!present_.empty()) Present(present_);
 }

@@ -11,6 +11,7 @@
 
 #include "ui/model/input.h"
 #include "ui/pixels/framebuffer.h"
+#include "ui/pixels/mark_overlay.h"
 #include "ui/pixels/pointer_router.h"
 #include "ui/pixels/renderer.h"
 #include "ui/pixels/tooltip.h"
@@ -36,6 +37,12 @@ class Window {
   void Release(MouseButton button = MouseButton::kLeft);
   void Click(int x, int y);
   void Leave();
+  // Key input for the form's focused control, each dispatched to completion like the pointer.
+  void KeyDown(Key key, KeyModifiers modifiers = KeyModifiers::kNone);
+  void KeyUp(Key key, KeyModifiers modifiers = KeyModifiers::kNone);
+  // A key typed with modifiers held, as a keyboard sends it: each modifier goes down, the
+  // key goes down and up, the modifiers come up again.
+  void TypeKey(Key key, KeyModifiers modifiers = KeyModifiers::kNone);
   // Lets `ms` milliseconds pass on the window's clock.
   virtual void Wait(int64_t ms) = 0;
   // The window's clock, milliseconds since it opened.
@@ -59,6 +66,7 @@ class Window {
   void QueueDown(MouseButton button);
   void QueueUp(MouseButton button);
   void QueueLeave();
+  void QueueKey(bool down, Key key, KeyModifiers modifiers);
   // Dispatches everything the controls have queued, then repaints.
   void DispatchQueued();
   // Repaints what changed (tooltip included) and presents it.
@@ -82,6 +90,7 @@ class Window {
   Form& form_;
   Renderer renderer_;
   PointerRouter router_;
+  MarkOverlay marks_;
   TooltipOverlay tooltip_;
   int64_t now_ms_ = 0;
   std::vector<UserControl*> hooked_;

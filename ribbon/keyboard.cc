@@ -1,0 +1,158 @@
+// Keys: Alt alone or F10 enter and leave keyboard access, KeyTips and arrows reach an item,
+// and reaching one runs the routine a pointer click on it runs.
+#include "ribbon/keytip_assign.h"
+#include "ribbon/zel_ribbon.h"
+#include "ui/model/error.h"
+#include "ui/model/error_numbers.h"
+
+namespace zel {
+namespace {
+
+using ui::Key;
+
+bool IsArrow(Key k) {
+  return k == Key::kLeft || k == Key::kRight || k == Key::kUp || k == Key::kDown ||
+         k == Key::kHome || k == Key::kEnd || k == Key::kTab;
+}
+
+void SetTip(std::map<std::string, std::string, std::less<>>& tips, std::string_view id,
+            std::string_view keys) {
+  if (!keys.empty() && !IsKeyTip(keys)) {
+    throw Error(ui::kErrInvalidArgument, kRibbonSource,
+                "Invalid argument: KeyTip '" + std::string(keys) +
+                    "' is not one or two characters from A-Z and 0-9");
+  }
+  if (keys.empty()) {
+    tips.erase(std::string(id));
+  } else {
+    tips[std::string(id)] = std::string(keys);
+  }
+}
+
+}  // namespace
+
+void ZelRibbon::SetTabKeyTip(std::string_view id, std::string_view keys) {
+  SetTip(keyboard_.tab_tips, id, keys);
+  ++keyboard_.tips_version;
+}
+
+void ZelRibbon::SetButtonKeyTip(std::string_view id, std::string_view keys) {
+  SetTip(keyboard_.button_tips, id, keys);
+  ++keyboard_.tips_version;
+}
+
+void ZelRibbon::SetCatKeyTip(std::string_view id, std::string_view keys) {
+  SetTip(keyboard_.cat_tips, id, keys);
+  ++keyboard_.tips_version;
+}
+
+void ZelRibbon::KeyUp(Key key, KeyModifiers) {
+  if (key != Key::kAlt || !keyboard_.alt_alone) return;
+  keyboard_.alt_alone = false;
+  ToggleKeyboard();
+}
+
+void ZelRibbon::KeyDown(Key key, KeyModifiers modifiers) {
+  if (key == Key::kAlt) {
+    keyboard_.alt_alone = true;
+    return;
+  }
+  keyboard_.alt_alone = false;
+  if (key == Key::kF10) {
+    ToggleKeyboard();
+    return;
+  }
+  if (keyboard_.mode == KeyboardMode::kNone || key == Key::kShift || key == Key::kControl) {
+    return;
+  }
+  const bool shift = ui::Has(modifiers, KeyModifiers::kShift);
+  if (key == Key::kEscape) {
+    BackOut();
+  } else if (IsArrow(key)) {
+    MoveFocus(key, shift);
+  } else if (key == Key::kReturn || key == Key::kSpace) {
+    if (std::optional<KeyItem> focus = KeyboardFocus()) Activate(*focus);
+  } else if (keyboard_.mode == KeyboardMode::kKeyTips && ui::KeyChar(key) != 0) {
+    TypeKeyTip(ui::KeyChar(key));
+  }
+}
+
+void ZelRibbon::ToggleKeyboard() {
+  if (keyboard_.mode != KeyboardMode::kNone) {
+    LeaveKeyboard();
+    return;
+  }
+  keyboard_.mode = KeyboardMode::kKeyTips;
+  keyboard_.in_panel = false;
+  keyboard_.typed.clear();
+  FocusSelectedTab();
+}
+
+void ZelRibbon::LeaveKeyboard() {
+  keyboard_.mode = KeyboardMode::kNone;
+  keyboard_.in_panel = false;
+  keyboard_.typed.clear();
+  keyboard_.focus_index = -1;
+}
+
+void ZelRibbon::FocusSelectedTab() {
+  const std::vector<KeyItem>& tabs = LevelItems(false);
+  keyboard_.focus_kind = KeyItemKind::kTab;
+  keyboard_.focus_index = tabs.empty() ? -1 : tabs.front().index;
+  for (const KeyItem& tab : tabs) {
+    if (elements_.Tab_center(tab.index).Visible()) keyboard_.focus_index = tab.index;
+  }
+}
+
+void ZelRibbon::BackOut() {
+  if (!keyboard_.typed.empty()) {
+    keyboard_.typed.clear();
+  } else if (keyboard_.in_panel) {
+    keyboard_.in_panel = false;
+    FocusSelectedTab();
+  } else {
+    LeaveKeyboard();
+  }
+}
+
+void ZelRibbon::TypeKeyTip(char c) {
+  const std::string typed = keyboard_.typed + c;
+  const std::vector<KeyItem>& items = LevelItems(keyboard_.in_panel);
+  const std::vector<std::string>& keys = LevelKeyTips(keyboard_.in_panel);
+  bool prefix = false;
+  for (size_t i = 0; i < items.size(); ++i) {
+    if (keys[i] == typed) {
+      keyboard_.typed.clear();
+      Activate(items[i]);
+      return;
+    }
+    prefix = prefix || (keys[i].size() > typed.size() && keys[i].starts_with(typed));
+  }
+  // A key no KeyTip begins with changes nothing.
+  if (prefix) keyboard_.typed = typed;
+}
+
+// By value: the routines it runs rebuild what the cached items were read from.
+void ZelRibbon::Activate(KeyItem item) {
+  switch (item.kind) {
+    case KeyItemKind::kTab:
+      keyboard_.focus_kind = KeyItemKind::kTab;
+      keyboard_.focus_index = item.index;
+      // The panel level of KeyTips comes up whatever the host's handler does in between.
+      if (keyboard_.mode == KeyboardMode::kKeyTips) keyboard_.in_panel = true;
+      TabMouse_Click(item.index);
+      break;
+    case KeyItemKind::kButton:
+      LeaveKeyboard();
+      ButMouse_MouseDown(item.index);
+      ButMouse_MouseUp(item.index);
+      ButMouse_Click(item.index);
+      break;
+    case KeyItemKind::kLauncher:
+      LeaveKeyboard();
+      CatDlgOver_Click(item.index);
+      break;
+  }
+}
+
+}  // namespace zel

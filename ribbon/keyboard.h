@@ -1,0 +1,73 @@
+// Keyboard access to the ribbon: KeyTip mode (Alt or F10 shows a key over every tab, then
+// over the buttons and launchers of the tab chosen) and focus mode (arrows move a visible
+// focus, Return or Space activates it). Both run the same routines a pointer click runs and
+// raise the same events. The types here are what hosts, dumps and tests read back.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ui/model/geometry.h"
+
+namespace zel {
+
+enum class KeyboardMode : uint8_t { kNone, kKeyTips, kFocus };
+enum class KeyItemKind : uint8_t { kTab, kButton, kLauncher };
+
+// "none", "keytips", "focus"; "tab", "button", "launcher": the words of the dump.
+std::string_view KeyboardModeName(KeyboardMode mode);
+std::string_view KeyItemKindName(KeyItemKind kind);
+
+// A tab, button or launcher the keyboard can reach, by element index (IDs may repeat).
+struct KeyItem {
+  KeyItemKind kind = KeyItemKind::kTab;
+  int index = -1;
+  std::string id;
+  std::string caption;
+  ui::Bounds area;  // the item's hit area, twips
+  int block = -1;   // the category block a button or launcher belongs to
+};
+
+struct ShownKeyTip {
+  KeyItemKind kind = KeyItemKind::kTab;
+  std::string id;
+  int index = -1;
+  std::string keys;
+};
+
+// The items and KeyTips of both levels as last read from the elements. A rebuild always shows
+// or hides elements, so the surface's revision (with the tab count and the host's keys) tells
+// when they must be read again; a key that only moves the focus reads nothing.
+struct KeyLevels {
+  bool valid = false;
+  uint64_t revision = 0;
+  int tab_count = -1;
+  uint64_t tips_version = 0;
+  std::vector<KeyItem> tabs;
+  std::vector<KeyItem> panel;    // buttons in reading order, then launchers: KeyTip order
+  std::vector<KeyItem> reading;  // block by block, each block's launcher after its buttons
+  std::vector<std::string> tab_keys;
+  std::vector<std::string> panel_keys;
+};
+
+// What the keyboard holds between keys; the items themselves are read from the elements
+// each time, so a rebuild never leaves a stale item here.
+struct KeyboardState {
+  KeyboardMode mode = KeyboardMode::kNone;
+  bool in_panel = false;  // KeyTips of the panel shown, or the focus in the panel
+  std::string typed;      // the first character of a two-character KeyTip
+  KeyItemKind focus_kind = KeyItemKind::kTab;
+  int focus_index = -1;    // -1: no focus
+  bool alt_alone = false;  // Alt is down and no other key has come since
+  // Keys the host set, by ID.
+  std::map<std::string, std::string, std::less<>> tab_tips;
+  std::map<std::string, std::string, std::less<>> button_tips;
+  std::map<std::string, std::string, std::less<>> cat_tips;
+  uint64_t tips_version = 0;  // counts changes of the three above
+  mutable KeyLevels levels;
+};
+
+}  // namespace zel

@@ -1,0 +1,156 @@
+// The items the keyboard reaches, read from the elements as they stand: the tabs of the
+// strip, and the buttons and dialog launchers of the panel shown.
+#include <algorithm>
+#include <charconv>
+
+#include "ribbon/keytip_assign.h"
+#include "ribbon/zel_ribbon.h"
+
+namespace zel {
+
+std::string_view KeyboardModeName(KeyboardMode mode) {
+  switch (mode) {
+    case KeyboardMode::kKeyTips:
+      return "keytips";
+    case KeyboardMode::kFocus:
+      return "focus";
+    default:
+      return "none";
+  }
+}
+
+std::string_view KeyItemKindName(KeyItemKind kind) {
+  switch (kind) {
+    case KeyItemKind::kButton:
+      return "button";
+    case KeyItemKind::kLauncher:
+      return "launcher";
+    default:
+      return "tab";
+  }
+}
+
+namespace {
+
+int BlockOf(const std::string& tag) {
+  int block = -1;
+  std::from_chars(tag.data(), tag.data() + tag.size(), block);
+  return block;
+}
+
+}  // namespace
+
+std::vector<KeyItem> ZelRibbon::ReadTabItems() const {
+  const RibbonElements& e = elements_;
+  std::vector<KeyItem> items;
+  for (int i = 0; i <= e.TabMouse.UBound() && i < tables_.TabCount; ++i) {
+    if (!e.TabMouse.IsLoaded(i) || !e.TabMouse.At(i).Visible()) continue;
+    items.push_back({KeyItemKind::kTab, i, tables_.TabID[i], tables_.TabCaption[i],
+                     e.TabMouse.At(i).GetBounds()});
+  }
+  return items;
+}
+
+// Buttons in reading order, then the launchers in the order of their blocks: the order
+// KeyTips are handed out in.
+std::vector<KeyItem> ZelRibbon::ReadPanelItems() const {
+  const RibbonElements& e = elements_;
+  std::vector<KeyItem> buttons;
+  for (int k : e.ButMouse.LoadedIndexes()) {
+    const ui::LabelElement& hit = e.ButMouse(k);
+    if (!hit.Visible() || !e.Button_Caption.IsLoaded(k)) continue;
+    const int block = e.Button_center.IsLoaded(k) ? BlockOf(e.Button_center(k).Tag()) : -1;
+    buttons.push_back({KeyItemKind::kButton, k, hit.Tag(), e.Button_Caption(k).Caption(),
+                       hit.GetBounds(), block});
+  }
+  std::stable_sort(buttons.begin(), buttons.end(), [](const KeyItem& a, const KeyItem& b) {
+    return a.area.left != b.area.left ? a.area.left < b.area.left : a.area.top < b.area.top;
+  });
+  for (int k : e.Cat_Dlg.LoadedIndexes()) {
+    if (!e.Cat_Dlg.At(k).Visible() || !e.Cat_Caption.IsLoaded(k)) continue;
+    const ui::LabelElement& caption = e.Cat_Caption(k);
+    buttons.push_back(
+        {KeyItemKind::kLauncher, k, caption.Tag(), caption.Caption(), e.Cat_Dlg.At(k).GetBounds()});
+  }
+  return buttons;
+}
+
+std::vector<KeyItem> ZelRibbon::ReadingOrder(std::vector<KeyItem> items) const {
+  const RibbonElements& e = elements_;
+  auto block_left = [&](const KeyItem& item) {
+    return e.CatMouse.IsLoaded(item.block) ? e.CatMouse(item.block).Left() : item.area.left;
+  };
+  // Block by block, left to right; in each its buttons, then its launcher.
+  std::stable_sort(items.begin(), items.end(), [&](const KeyItem& a, const KeyItem& b) {
+    const float la = block_left(a), lb = block_left(b);
+    if (la != lb) return la < lb;
+    if (a.kind != b.kind) return a.kind == KeyItemKind::kButton;
+    return a.area.left < b.area.left;
+  });
+  return items;
+}
+
+const KeyLevels& ZelRibbon::Levels() const {
+  KeyLevels& l = keyboard_.levels;
+  const uint64_t revision = GetSurface().Revision();
+  if (l.valid && l.revision == revision && l.tab_count == tables_.TabCount &&
+      l.tips_version == keyboard_.tips_version) {
+    return l;
+  }
+  l.tabs = ReadTabItems();
+  l.panel = ReadPanelItems();
+  l.reading = ReadingOrder(l.panel);
+  l.tab_keys = AssignLevel(l.tabs);
+  l.panel_keys = AssignLevel(l.panel);
+  l.valid = true;
+  l.revision = revision;
+  l.tab_count = tables_.TabCount;
+  l.tips_version = keyboard_.tips_version;
+  return l;
+}
+
+const std::vector<KeyItem>& ZelRibbon::LevelItems(bool panel) const {
+  return panel ? Levels().panel : Levels().tabs;
+}
+
+const std::vector<std::string>& ZelRibbon::LevelKeyTips(bool panel) const {
+  return panel ? Levels().panel_keys : Levels().tab_keys;
+}
+
+std::vector<std::string> ZelRibbon::AssignLevel(const std::vector<KeyItem>& items) const {
+  std::vector<KeyTipItem> requests;
+  requests.reserve(items.size());
+  for (const KeyItem& item : items) {
+    const auto& fixed = item.kind == KeyItemKind::kTab      ? keyboard_.tab_tips
+                        : item.kind == KeyItemKind::kButton ? keyboard_.button_tips
+                                                            : keyboard_.cat_tips;
+    const auto it = fixed.find(item.id);
+    requests.push_back({item.caption, it == fixed.end() ? std::string() : it->second});
+  }
+  return AssignKeyTips(requests);
+}
+
+std::vector<ShownKeyTip> ZelRibbon::ShownKeyTips() const {
+  if (keyboard_.mode != KeyboardMode::kKeyTips) return {};
+  const std::vector<KeyItem>& items = LevelItems(keyboard_.in_panel);
+  const std::vector<std::string>& keys = LevelKeyTips(keyboard_.in_panel);
+  std::vector<ShownKeyTip> shown;
+  for (size_t i = 0; i < items.size(); ++i) {
+    // Once a first character is typed only the keys it begins stay.
+    if (keys[i].empty() || keys[i].compare(0, keyboard_.typed.size(), keyboard_.typed) != 0) {
+      continue;
+    }
+    shown.push_back({items[i].kind, items[i].id, items[i].index, keys[i]});
+  }
+  return shown;
+}
+
+std::optional<KeyItem> ZelRibbon::KeyboardFocus() const {
+  if (keyboard_.mode == KeyboardMode::kNone || keyboard_.focus_index < 0) return std::nullopt;
+  for (const KeyItem& item : LevelItems(keyboard_.focus_kind != KeyItemKind::kTab)) {
+    if (item.kind == keyboard_.focus_kind && item.index == keyboard_.focus_index) return item;
+  }
+  return std::nullopt;
+}
+
+}  // namespace zel

@@ -1,0 +1,96 @@
+// Marks a control asks for are laid over its frame and taken away again without a trace, and
+// they are drawn again where the scene repaints under them.
+#include "ui/pixels/mark_overlay.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "ui/backends/headless_window.h"
+#include "ui/model/element_family.h"
+#include "ui/model/label_element.h"
+#include "ui/model/user_control.h"
+
+namespace zel::ui {
+namespace {
+
+float Tw(int pixels) { return static_cast<float>(pixels) * kTwipsPerPixel; }
+
+class MarkedControl : public UserControl {
+ public:
+  OverlayMarks Overlay() const override { return marks; }
+  OverlayMarks marks;
+};
+
+bool SameFrame(const Framebuffer& a, const Framebuffer& b) {
+  if (a.Width() != b.Width() || a.Height() != b.Height()) return false;
+  for (int y = 0; y < a.Height(); ++y) {
+    for (int x = 0; x < a.Width(); ++x) {
+      if (a.At(x, y) != b.At(x, y)) return false;
+    }
+  }
+  return true;
+}
+
+class MarkOverlayTest : public ::testing::Test {
+ protected:
+  MarkOverlayTest() {
+    form_.SetClientSize(Tw(120), Tw(60));
+    control_.SetLeft(Tw(10));
+    control_.SetSize(Tw(100), Tw(50));
+    control_.SetBackColor(Rgb(40, 40, 40));
+    form_.AddControl(&control_);
+    label_(0).SetBackColor(Rgb(200, 200, 0));
+    label_(0).SetLeft(Tw(20));
+    label_(0).SetTop(Tw(10));
+    label_(0).SetWidth(Tw(30));
+    label_(0).SetHeight(Tw(20));
+  }
+
+  static OverlayMark Ring(int x, int y, int w, int h) {
+    return {OverlayKind::kRing, {Tw(x), Tw(y), Tw(w), Tw(h)}, "", Rgb(255, 0, 0), Rgb(0, 0, 255)};
+  }
+
+  Form form_;
+  MarkedControl control_;
+  LabelFamily label_{control_.GetSurface(), "Lbl"};
+  HeadlessWindow window_{form_};
+};
+
+TEST_F(MarkOverlayTest, RingShowsInFormPixelsAndGoesWithoutATrace) {
+  const Framebuffer plain = window_.Frame();
+  control_.marks = {Ring(20, 10, 30, 20)};
+  const Framebuffer& ringed = window_.Frame();
+  // The control sits 10 px right: the ring's corner is at (30, 10), its inner line one in.
+  EXPECT_EQ(ringed.At(30, 10), 0xFF0000FFu);
+  EXPECT_EQ(ringed.At(31, 11), 0xFFFF0000u);
+  EXPECT_EQ(ringed.At(35, 15), plain.At(35, 15)) << "the inside is left alone";
+  control_.marks = {Ring(60, 10, 30, 20)};
+  window_.Frame();
+  control_.marks.clear();
+  EXPECT_TRUE(SameFrame(window_.Frame(), plain));
+}
+
+TEST_F(MarkOverlayTest, DrawnAgainWhereTheSceneRepaintsUnderIt) {
+  control_.marks = {Ring(20, 10, 30, 20)};
+  const Framebuffer ringed = window_.Frame();
+  label_(0).SetBackColor(Rgb(0, 200, 0));
+  label_(0).SetBackColor(Rgb(200, 200, 0));
+  EXPECT_TRUE(SameFrame(window_.Frame(), ringed));
+}
+
+TEST_F(MarkOverlayTest, BadgeIsCentredOnItsArea) {
+  control_.marks = {
+      {OverlayKind::kBadge, {Tw(40), Tw(20), 0, 0}, "W", Rgb(0, 0, 0), Rgb(255, 255, 255)}};
+  window_.Frame();
+  MarkOverlay overlay;
+  overlay.Update(form_);
+  ASSERT_EQ(overlay.Marks().size(), 1u);
+  const PixelRect r = overlay.Marks()[0].rect;
+  EXPECT_LE(std::abs((r.x0 + r.x1) / 2 - 50), 1) << "x 40 in the control, 50 in the form";
+  EXPECT_LE(std::abs((r.y0 + r.y1) / 2 - 20), 1);
+  EXPECT_GT(r.Width(), 2 * (1 + MarkOverlay::kBadgePaddingX)) << "room for the text";
+}
+
+}  // namespace
+}  // namespace zel::ui
