@@ -17,6 +17,7 @@ struct HostOptions {
   std::string headless_png;  // render the first frame here, no display
   std::string script;        // scripted pointer input run after the load
   std::string dump;          // control state and elements as JSON, after the script
+  std::string a11y;          // the accessibility tree as JSON, after the script
   bool events = false;       // print every ribbon event on standard output
   bool exit_after_first_frame = false;
   double scale = 1;  // pixels per 1x pixel; the SDL2 window asks the display when not given
@@ -34,7 +35,7 @@ void UseScale(ZelRibbon& ribbon, const HostOptions& options);
 // Raises kErrFileIo from the program when --events is asked for and standard output is closed.
 void CheckStandardOutput(const HostOptions& options);
 
-// Raises kErrFileIo from the program when the PNG or the dump would be written over the
+// Raises kErrFileIo from the program when the PNG or a dump would be written over the
 // script or one of `inputs` (the same file, however its path is written), so that a typo
 // never costs the input; called before anything is loaded.
 void RefuseOutputOverInput(const HostOptions& options, const std::vector<std::string>& inputs);
