@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "host/accessible_dump.h"
+#include "host/font_check.h"
 #include "host/ribbon_dump.h"
 #include "skins/system_calls.h"
 #include "ui/backends/display_scale.h"
@@ -85,6 +86,7 @@ void RefuseOutputOverInput(const HostOptions& o, const std::vector<std::string>&
 }
 
 int ShowForm(ui::Form& form, const ZelRibbon& ribbon, const HostOptions& o) {
+  WarnOfMissingFonts(ribbon, o.program, std::cerr);
   if (!o.headless_png.empty()) {
     ui::HeadlessWindow window(form);
     window.SetScale(o.scale);

@@ -35,7 +35,7 @@ void UseScale(ZelRibbon& ribbon, const HostOptions& options);
 // Raises kErrFileIo from the program when --events is asked for and standard output is closed.
 void CheckStandardOutput(const HostOptions& options);
 
-// Raises kErrFileIo from the program when the PNG or the dump would be written over the
+// Raises kErrFileIo from the program when the PNG or a dump would be written over the
 // script or one of `inputs` (the same file, however its path is written), so that a typo
 // never costs the input; called before anything is loaded.
 void RefuseOutputOverInput(const HostOptions& options, const std::vector<std::string>& inputs);

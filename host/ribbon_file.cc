@@ -7,6 +7,7 @@
 #include "host/text_file.h"
 #include "ui/model/error.h"
 #include "ui/model/error_numbers.h"
+#include "ui/model/json_text.h"
 
 namespace zel::host {
 namespace {
@@ -28,7 +29,7 @@ class Reader {
     for (const auto& [key, value] : object.items()) {
       bool known = false;
       for (const char* k : keys) known = known || key == k;
-      if (!known) Fail(Join(field, key), "unknown field");
+      if (!known) Fail(Join(field, ui::EchoText(key)), "unknown field");
     }
   }
 
@@ -52,7 +53,11 @@ class Reader {
 
   int16_t Int16(const json& v, const std::string& field) const {
     if (!v.is_number_integer()) Fail(field, "not an integer");
-    const auto n = v.get<int64_t>();
+    // Read as signed, a number past the signed range would wrap into it.
+    const bool huge =
+        v.is_number_unsigned() &&
+        v.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int16_t>::max());
+    const auto n = huge ? int64_t{std::numeric_limits<int16_t>::max()} + 1 : v.get<int64_t>();
     if (n < std::numeric_limits<int16_t>::min() || n > std::numeric_limits<int16_t>::max()) {
       Fail(field, "outside -32768 to 32767");
     }
@@ -96,8 +101,8 @@ ui::Variant ToVariant(const Reader& r, const json& v) {
 
 RibbonFile ParseRibbonFile(std::string_view text, std::string_view file_name) {
   const Reader r(file_name);
+  if (std::optional<std::string> problem = ui::JsonTextProblem(text)) r.Fail("", *problem);
   const json doc = json::parse(text, nullptr, /*allow_exceptions=*/false);
-  if (doc.is_discarded()) r.Fail("", "not valid JSON");
   r.OnlyKeys(doc, "",
              {"theme", "buttonCenter", "width", "height", "tabs", "categories", "buttons"});
   RibbonFile f;

@@ -1,4 +1,6 @@
-// The saved property set restored into a ribbon, and the demo's form design file.
+// The saved property set restored into a ribbon, and the demo's form design file, loaded and
+// drawn at the size it gives.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -8,6 +10,7 @@
 #include "host/form1.h"
 #include "host/form_design.h"
 #include "ribbon/zel_ribbon.h"
+#include "ui/backends/headless_window.h"
 #include "ui/model/error.h"
 #include "ui/model/property_bag.h"
 
@@ -54,6 +57,18 @@ void RestoreProperties(std::string_view text) {
   }
 }
 
+// An accepted design is loaded and drawn at its own size, which the design file bounds.
+void DrawForm(host::Form1& form) {
+  form.Form_Load();
+  CheckNoLeftoverFiles();
+  ui::HeadlessWindow window(form);
+  const ui::Framebuffer& frame = window.Frame();
+  if (frame.Width() < 1 || frame.Width() > 8192 || frame.Height() < 1 || frame.Height() > 8192) {
+    throw InvariantBroken("an accepted design gives a frame of " + std::to_string(frame.Width()) +
+                          " x " + std::to_string(frame.Height()) + " pixels");
+  }
+}
+
 void BuildForm(std::string_view text) {
   host::FormDesign design;
   try {
@@ -61,11 +76,13 @@ void BuildForm(std::string_view text) {
   } catch (const ui::Error&) {
     return;
   }
+  std::optional<host::Form1> form;
   try {
-    host::Form1 form(design);
+    form.emplace(design);
   } catch (const ui::Error&) {
-    // The restore refused the saved set, as it may.
+    return;  // the restore refused the saved set, as it may
   }
+  DrawForm(*form);
 }
 
 }  // namespace

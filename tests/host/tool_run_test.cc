@@ -1,6 +1,7 @@
 // The real form1 and ribbon-view as a shell runs them: an output that is also an input is
 // refused before anything is written, a lost event line fails the run, and an input that
 // cannot be read or a temporary directory that cannot be used says why.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -102,6 +103,20 @@ TEST_P(ToolRunTest, FailsWithAMessageAndKeepsTheInput) {
 
 INSTANTIATE_TEST_SUITE_P(Commands, ToolRunTest, ::testing::ValuesIn(kToolCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Without a single usable font the run still succeeds, but says once that captions are blank.
+TEST_F(ToolRunTest, NoUsableFontIsWarnedOfOnce) {
+  dir_.Write("empty.conf", "<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n");
+  const auto [status, err] = Run("FONTCONFIG_FILE=$PWD/empty.conf $FORM1 --headless o.png");
+  EXPECT_EQ(status, 0) << err;
+  // (A sanitizer may add its own report after the tool's lines.)
+  const std::string warning = "form1: warning: no usable font for \"Verdana\"";
+  EXPECT_EQ(err.find(warning), 0u) << err;
+  EXPECT_EQ(err.find(warning, 1), std::string::npos) << err;
+  const auto [normal_status, normal_err] = Run("$FORM1 --headless o.png");
+  EXPECT_EQ(normal_status, 0);
+  EXPECT_THAT(normal_err, ::testing::Not(::testing::HasSubstr("warning")));
+}
 
 }  // namespace
 }  // namespace zel::host

@@ -138,6 +138,31 @@ TEST(PropertyBagJsonTest, TextThatIsNotUtf8CannotBeWritten) {
   }
 }
 
+// A set as large as a design file can hold: every key still found, in the order first written,
+// through overwrites, removals and a round trip through JSON. (Its speed is the benchmark's
+// BM_PropertyBagWrites.)
+TEST(PropertyBagScaleTest, TwoHundredThousandKeysKeepTheirValuesAndOrder) {
+  constexpr int kKeys = 200000;
+  PropertyBag bag;
+  for (int i = 0; i < kKeys; ++i) bag.Write("k" + std::to_string(i), int64_t{i}, int64_t{-1});
+  for (int i = 0; i < kKeys; i += 2)
+    bag.Write("k" + std::to_string(i), int64_t{i + 1}, int64_t{-1});
+  for (int i = 0; i < kKeys; i += 1000)
+    bag.Write("k" + std::to_string(i), int64_t{-1}, int64_t{-1});
+  const PropertyBag restored = PropertyBag::FromJson(bag.ToJson());
+  const std::vector<std::string> keys = restored.Keys();
+  ASSERT_EQ(keys.size(), kKeys - kKeys / 1000u);
+  EXPECT_EQ(keys.front(), "k1");
+  EXPECT_EQ(keys[998], "k999");
+  EXPECT_EQ(keys[999], "k1001");
+  EXPECT_EQ(keys.back(), "k199999");
+  for (int i : {1, 2, 999, 1000, 1001, 123456, 199999}) {
+    const int64_t expected = i % 1000 == 0 ? -1 : (i % 2 == 0 ? i + 1 : i);
+    EXPECT_EQ(restored.Read("k" + std::to_string(i), int64_t{-1}), Variant(expected)) << i;
+    EXPECT_EQ(restored.Contains("k" + std::to_string(i)), i % 1000 != 0) << i;
+  }
+}
+
 struct MalformedCase {
   std::string name;
   std::string json;
@@ -159,20 +184,23 @@ TEST_P(PropertyBagMalformedTest, RaisesFileFormat) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Bag, PropertyBagMalformedTest,
-                         testing::ValuesIn(std::vector<MalformedCase>{
-                             {"Empty", "", "malformed JSON"},
-                             {"NotJson", "Theme = 1", "malformed JSON"},
-                             {"Unclosed", "{\"Theme\": 1", "malformed JSON"},
-                             {"Array", "[1, 2]", "found array"},
-                             {"Number", "3", "found number"},
-                             {"ArrayValue", "{\"Theme\": [1]}", "\"Theme\" holds array"},
-                             {"ObjectValue", "{\"Theme\": {}}", "\"Theme\" holds object"},
-                             {"NullValue", "{\"Theme\": null}", "\"Theme\" holds null"},
-                             {"IntegerBeyondInt64", "{\"Theme\": 18446744073709551615}",
-                              "out of range"},
-                         }),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Bag, PropertyBagMalformedTest,
+    testing::ValuesIn(std::vector<MalformedCase>{
+        {"Empty", "", "not valid JSON at line 1, column 1: "},
+        {"NotJson", "Theme = 1", "not valid JSON at line 1, column 1: "},
+        {"Unclosed", "{\"Theme\": 1", "not valid JSON at line 1, column 12: "},
+        {"BadThirdLine", "{\n  \"Theme\": 1,\n  oops\n}", "not valid JSON at line 3, column 3: "},
+        {"TooDeep", "{\"Theme\":\n" + std::string(70, '[') + std::string(70, ']') + "}",
+         "nested deeper than 64 levels at line 2, column 64"},
+        {"Array", "[1, 2]", "found array"},
+        {"Number", "3", "found number"},
+        {"ArrayValue", "{\"Theme\": [1]}", "\"Theme\" holds array"},
+        {"ObjectValue", "{\"Theme\": {}}", "\"Theme\" holds object"},
+        {"NullValue", "{\"Theme\": null}", "\"Theme\" holds null"},
+        {"IntegerBeyondInt64", "{\"Theme\": 18446744073709551615}", "out of range"},
+    }),
+    [](const auto& info) { return info.param.name; });
 
 // ---- Files ----------------------------------------------------------------------------------
 
