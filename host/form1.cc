@@ -6,7 +6,17 @@
 namespace zel::host {
 
 void FillDemoImageList(ui::ImageList& list) {
-  for (int item = 1; item <= IconCount(); ++item) list.Add(ui::DecodeGif(IconBytes(item)));
+  for (int item = 1; item <= IconCount(); ++item) {
+    ui::PicturePtr one = ui::DecodeGif(IconBytes(item));
+    std::vector<DenseIcon> dense = DenseIconBytes(item);
+    if (dense.empty()) {
+      list.Add(std::move(one));
+      continue;
+    }
+    std::vector<ui::PictureVariant> drawings{{1, std::move(one)}};
+    for (const DenseIcon& d : dense) drawings.push_back({d.density, ui::DecodePicture(d.bytes)});
+    list.Add(ui::CombineDensities(std::move(drawings)));
+  }
 }
 
 Form1::Form1(const FormDesign& design) {

@@ -23,6 +23,7 @@ int main(int argc, char** argv) {
                                              ? zel::host::BuiltInFormDesign()
                                              : zel::host::LoadFormDesign(design_file);
     zel::host::Form1 form(design);
+    zel::host::UseScale(form.ZelRibbon1, options);
     std::optional<zel::host::EventLog> events;
     if (options.events) events.emplace(form.ZelRibbon1, std::cout);
     form.Form_Load();

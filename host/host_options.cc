@@ -9,14 +9,27 @@
 
 #include "host/ribbon_dump.h"
 #include "skins/system_calls.h"
+#include "ui/backends/display_scale.h"
 #include "ui/backends/headless_window.h"
 #include "ui/backends/script_runner.h"
 #include "ui/backends/sdl_window.h"
 #include "ui/model/error.h"
 #include "ui/model/error_numbers.h"
 #include "ui/model/file_io.h"
+#include "ui/model/text.h"
+#include "ui/pixels/renderer.h"
 
 namespace zel::host {
+namespace {
+
+// A headless frame has no display to ask; a real window takes the display's scale unless one
+// was given.
+double HostScale(const HostOptions& o) {
+  if (o.scale_given || !o.headless_png.empty()) return o.scale;
+  return ui::DisplayScale();
+}
+
+}  // namespace
 
 void AddHostOptions(CLI::App& app, HostOptions& o) {
   app.add_option("--headless", o.headless_png, "Render the first frame to this PNG, no display");
@@ -25,6 +38,26 @@ void AddHostOptions(CLI::App& app, HostOptions& o) {
   app.add_option("--dump", o.dump, "Write the control's state and elements to this JSON file");
   app.add_flag("--exit-after-first-frame", o.exit_after_first_frame,
                "Close the window as soon as its first frame is presented");
+  app.add_option_function<double>(
+         "--scale",
+         [&o](double scale) {
+           o.scale = scale;
+           o.scale_given = true;
+         },
+         "Draw at this many pixels per 1x pixel (1 to 4; 1.25, 1.5, 2 ...)")
+      ->check(CLI::Range(ui::kMinScale, ui::kMaxScale));
+}
+
+void UseScale(ZelRibbon& ribbon, const HostOptions& options) {
+  ScaleRibbon(ribbon, HostScale(options));
+}
+
+void ScaleRibbon(ZelRibbon& ribbon, double scale) {
+  if (scale == 1) return;
+  skins::ResourcePictureLoader loader;
+  loader.SetScale(scale);
+  ribbon.SetPictureLoader(std::move(loader));
+  ribbon.GetSurface().SetMeasurer(&ui::SystemTextMeasurer(scale));
 }
 
 void CheckStandardOutput(const HostOptions& o) {
@@ -52,10 +85,11 @@ void RefuseOutputOverInput(const HostOptions& o, const std::vector<std::string>&
 int ShowForm(ui::Form& form, const ZelRibbon& ribbon, const HostOptions& o) {
   if (!o.headless_png.empty()) {
     ui::HeadlessWindow window(form);
+    window.SetScale(o.scale);
     if (!o.script.empty()) RunScript(window, o.script);
     window.WritePng(o.headless_png);
   } else {
-    ui::SdlWindow window(form);
+    ui::SdlWindow window(form, HostScale(o));
     window.SetExitAfterFirstFrame(o.exit_after_first_frame);
     if (!o.script.empty()) RunScript(window, o.script);
     if (!o.dump.empty()) WriteRibbonDump(ribbon, o.dump, o.program);

@@ -19,9 +19,17 @@ struct HostOptions {
   std::string dump;          // control state and elements as JSON, after the script
   bool events = false;       // print every ribbon event on standard output
   bool exit_after_first_frame = false;
+  double scale = 1;  // pixels per 1x pixel; the SDL2 window asks the display when not given
+  bool scale_given = false;
 };
 
 void AddHostOptions(CLI::App& app, HostOptions& options);
+
+// Makes the ribbon load its skins and measure its text for a surface at `scale`; call before
+// its theme is set and its contents laid out. Nothing changes at scale 1.
+void ScaleRibbon(ZelRibbon& ribbon, double scale);
+// The same for the options' scale (the display's for a real window given none).
+void UseScale(ZelRibbon& ribbon, const HostOptions& options);
 
 // Raises kErrFileIo from the program when --events is asked for and standard output is closed.
 void CheckStandardOutput(const HostOptions& options);

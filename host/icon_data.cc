@@ -1,10 +1,13 @@
 #include "host/icon_data.h"
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "cmake/embedded_file.h"
 #include "ui/model/error.h"
 #include "ui/model/error_numbers.h"
+#include "ui/model/picture.h"
 
 namespace zel::host {
 namespace icons {
@@ -12,7 +15,35 @@ namespace icons {
 std::span<const zel::embed::EmbeddedFile> EmbeddedIconFiles();
 }  // namespace icons
 
-int IconCount() { return static_cast<int>(icons::EmbeddedIconFiles().size()); }
+namespace {
+
+// The table holds the 1x icons in order, then the denser drawings, named "<item>@<n>x.png".
+bool IsDense(const zel::embed::EmbeddedFile& file) {
+  return std::string_view(file.name).find('@') != std::string_view::npos;
+}
+
+}  // namespace
+
+int IconCount() {
+  const auto files = icons::EmbeddedIconFiles();
+  return static_cast<int>(
+      std::count_if(files.begin(), files.end(), [](const auto& file) { return !IsDense(file); }));
+}
+
+std::vector<DenseIcon> DenseIconBytes(int item) {
+  std::vector<DenseIcon> dense;
+  const std::string prefix = std::to_string(item) + "@";
+  for (const auto& file : icons::EmbeddedIconFiles()) {
+    const std::string_view name = file.name;
+    if (!IsDense(file) || !name.starts_with(prefix)) continue;
+    if (const double density = ui::DensityFromName(name); density > 1) {
+      dense.push_back({density, file.bytes});
+    }
+  }
+  std::sort(dense.begin(), dense.end(),
+            [](const DenseIcon& a, const DenseIcon& b) { return a.density < b.density; });
+  return dense;
+}
 
 std::span<const uint8_t> IconBytes(int item) {
   if (item < 1 || item > IconCount()) {

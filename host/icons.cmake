@@ -5,6 +5,9 @@ set(ZEL_HOST_ICON_FILES "")
 foreach(item RANGE 1 11)
   list(APPEND ZEL_HOST_ICON_FILES ${CMAKE_CURRENT_LIST_DIR}/icons/${item}.gif)
 endforeach()
+# Denser drawings (<item>@<density>x.png) follow the 1x icons when they are there.
+file(GLOB ZEL_HOST_DENSE_ICON_FILES CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/icons/*@*x.png)
+list(APPEND ZEL_HOST_ICON_FILES ${ZEL_HOST_DENSE_ICON_FILES})
 
 add_library(zel_host_icons STATIC ${CMAKE_CURRENT_LIST_DIR}/icon_data.cc)
 add_library(zel::host_icons ALIAS zel_host_icons)

@@ -33,6 +33,7 @@ int main(int argc, char** argv) {
     ViewForm form;
     form.SetCaption("ribbon-view - " + file);
     form.SetClientSize(described.width, described.height);
+    zel::host::UseScale(form.ribbon, options);
     form.ribbon.UserControl_InitProperties();
     form.ribbon.SetSize(described.width, form.ribbon.Height());
     form.AddControl(&form.ribbon);

@@ -2,6 +2,7 @@
 
 #include <errno.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -20,9 +21,31 @@ constexpr std::string_view kTempPrefix = "LRP";
 ResourcePictureLoader::ResourcePictureLoader() : ResourcePictureLoader(nullptr, nullptr) {}
 
 ResourcePictureLoader::ResourcePictureLoader(std::shared_ptr<SystemCalls> calls,
-                                             ResourceSource source)
+                                             ResourceSource source, DenseSkinSource dense)
     : temp_files_(calls ? std::move(calls) : std::make_shared<SystemCalls>()),
-      source_(source ? std::move(source) : ResourceSource(FindSkinResource)) {}
+      source_(source ? std::move(source) : ResourceSource([](std::string_view type, int id) {
+        return FindSkinResource(type, id);
+      })),
+      dense_(std::move(dense)) {
+  if (!dense_.densities) dense_.densities = DenseSkinDensities;
+  if (!dense_.bytes) {
+    dense_.bytes = [](std::string_view type, int id, double density) {
+      return FindSkinResource(type, id, density);
+    };
+  }
+}
+
+ui::PicturePtr ResourcePictureLoader::LoadDenseSkinPicture(int16_t id, std::string_view type_name,
+                                                           double& density) const {
+  const std::vector<double> densities = dense_.densities(type_name, id);
+  if (densities.empty()) return nullptr;
+  // The least dense drawing at or above the scale, else the densest.
+  auto at_least = std::find_if(densities.begin(), densities.end(),
+                               [&](double d) { return d >= scale_ - 1e-6; });
+  density = at_least != densities.end() ? *at_least : densities.back();
+  const double chosen = density;
+  return LoadThroughTempFile([&] { return dense_.bytes(type_name, id, chosen); });
+}
 
 ui::PicturePtr ResourcePictureLoader::LoadSkinPicture(int16_t id,
                                                       std::string_view type_name) const {
@@ -83,7 +106,7 @@ ui::PicturePtr ResourcePictureLoader::LoadThroughTempFile(
     WriteAll(fd, data);
     std::vector<uint8_t> written = ReadAll(fd, data.size());
     if (calls.Close(std::exchange(fd, -1)) != 0) RaiseLastError();
-    return ui::DecodeGif(written);
+    return ui::DecodePicture(written);
   } catch (const ui::Error& error) {
     if (fd >= 0) calls.Close(fd);
     throw ui::Error(error.Number(), ExecutableName() + ".cLoadResPicture", error.Description());

@@ -19,16 +19,34 @@ namespace zel::skins {
 // Raw bytes of a resource by type name and numeric ID; raises ui::kErrResourceNotFound.
 using ResourceSource = std::function<std::span<const uint8_t>(std::string_view type, int id)>;
 
+// The denser drawings of the skin pictures: which densities a picture has (above 1, rising),
+// and their bytes.
+struct DenseSkinSource {
+  std::function<std::vector<double>(std::string_view type, int id)> densities;
+  std::function<std::span<const uint8_t>(std::string_view type, int id, double density)> bytes;
+};
+
 class ResourcePictureLoader {
  public:
   // The real system calls and the embedded skin resources.
   ResourcePictureLoader();
   // Empty arguments stand for the real ones.
-  ResourcePictureLoader(std::shared_ptr<SystemCalls> calls, ResourceSource source);
+  ResourcePictureLoader(std::shared_ptr<SystemCalls> calls, ResourceSource source,
+                        DenseSkinSource dense = {});
+
+  // The scale of the surface the skins are for. At 1 (the default) a theme loads its 1x
+  // pictures and nothing else; at any other scale it then loads the denser drawings too.
+  void SetScale(double scale) { scale_ = scale; }
+  double Scale() const { return scale_; }
 
   // Every failure leaves no temporary file behind and is raised with the caught error's
   // number and description and the source "<executable>.cLoadResPicture".
   ui::PicturePtr LoadSkinPicture(int16_t id, std::string_view type_name) const;
+  // The drawing of the densest use at the loader's scale (see ui::Picture::BestFor), through
+  // the same temporary file and failures; nullptr when the picture has no denser drawing.
+  // `density` receives the density loaded.
+  ui::PicturePtr LoadDenseSkinPicture(int16_t id, std::string_view type_name,
+                                      double& density) const;
   // Resource 141 of theme 0, 1 or 2. Any other theme reads nothing, so the empty temporary
   // file fails to decode (ui::kErrInvalidPicture) through the same failure path.
   ui::PicturePtr LoadBackground(int16_t theme) const;
@@ -45,6 +63,8 @@ class ResourcePictureLoader {
 
   TempFiles temp_files_;
   ResourceSource source_;
+  DenseSkinSource dense_;
+  double scale_ = 1;
 };
 
 }  // namespace zel::skins

@@ -9,6 +9,7 @@
 #include "cmake/embedded_file.h"
 #include "ui/model/error.h"
 #include "ui/model/error_numbers.h"
+#include "ui/model/picture.h"
 
 namespace zel::skins {
 namespace art {
@@ -21,38 +22,83 @@ namespace {
 constexpr const char* kSource = "zel.skins";
 
 bool Less(const SkinResource& a, const SkinResource& b) {
-  return std::tie(a.type, a.id) < std::tie(b.type, b.id);
+  return std::tie(a.type, a.id, a.density) < std::tie(b.type, b.id, b.density);
 }
 
-// Embedded names are "<TYPE>/<ID>.gif"; anything else in the folder is not a skin picture.
+bool ParseNumber(std::string_view digits, int& id) {
+  auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), id);
+  return error == std::errc() && end == digits.data() + digits.size() && !digits.empty();
+}
+
+// Embedded names are "<TYPE>/<ID>.gif" and "<TYPE>/<ID>@<density>x.png"; anything else in the
+// folder is not a skin picture.
 bool Parse(const zel::embed::EmbeddedFile& file, SkinResource& out) {
   std::string_view name = file.name;
   size_t slash = name.find('/');
-  if (slash == std::string_view::npos || slash == 0 || !name.ends_with(".gif")) return false;
-  std::string_view digits = name.substr(slash + 1, name.size() - slash - 1 - 4);
+  if (slash == std::string_view::npos || slash == 0) return false;
+  std::string_view stem = name.substr(slash + 1);
+  double density = 1;
+  if (stem.ends_with(".gif")) {
+    stem.remove_suffix(4);
+  } else if (stem.ends_with(".png")) {
+    density = ui::DensityFromName(stem);
+    if (!(density > 1)) return false;
+    stem = stem.substr(0, stem.find('@'));
+  } else {
+    return false;
+  }
   int id = 0;
-  auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), id);
-  if (error != std::errc() || end != digits.data() + digits.size() || digits.empty()) return false;
-  out = {name.substr(0, slash), id, file.bytes};
+  if (!ParseNumber(stem, id)) return false;
+  out = {name.substr(0, slash), id, file.bytes, density};
   return true;
 }
 
-const std::vector<SkinResource>& Table() {
-  static const std::vector<SkinResource> table = [] {
-    std::vector<SkinResource> entries;
+struct Tables {
+  std::vector<SkinResource> one;    // 1x pictures
+  std::vector<SkinResource> dense;  // denser drawings
+};
+
+const Tables& AllTables() {
+  static const Tables tables = [] {
+    Tables t;
     for (const auto& file : art::EmbeddedArtFiles()) {
       SkinResource entry;
-      if (Parse(file, entry)) entries.push_back(entry);
+      if (!Parse(file, entry)) continue;
+      (entry.density == 1 ? t.one : t.dense).push_back(entry);
     }
-    std::sort(entries.begin(), entries.end(), Less);
-    return entries;
+    std::sort(t.one.begin(), t.one.end(), Less);
+    std::sort(t.dense.begin(), t.dense.end(), Less);
+    return t;
   }();
-  return table;
+  return tables;
 }
+
+const std::vector<SkinResource>& Table() { return AllTables().one; }
 
 }  // namespace
 
 std::span<const SkinResource> EmbeddedSkins() { return Table(); }
+
+std::span<const SkinResource> EmbeddedDenseSkins() { return AllTables().dense; }
+
+std::vector<double> DenseSkinDensities(std::string_view type, int id) {
+  std::vector<double> densities;
+  for (const SkinResource& r : AllTables().dense) {
+    if (r.type == type && r.id == id) densities.push_back(r.density);
+  }
+  return densities;
+}
+
+std::span<const uint8_t> FindSkinResource(std::string_view type, int id, double density) {
+  if (density == 1) return FindSkinResource(type, id);
+  for (const SkinResource& r : AllTables().dense) {
+    if (r.type == type && r.id == id && r.density == density) return r.bytes;
+  }
+  throw zel::ui::Error(zel::ui::kErrResourceNotFound, kSource,
+                       "No skin picture with ID " + std::to_string(id) + " at " +
+                           std::to_string(density) + "x under resource type \"" +
+                           std::string(type) + "\".");
+}
 
 std::span<const uint8_t> FindSkinResource(std::string_view type, int id) {
   const auto& table = Table();

@@ -1,5 +1,6 @@
 #include "skins/theme.h"
 
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -9,6 +10,7 @@
 #include "ui/model/error_numbers.h"
 #include "ui/model/image_element.h"
 #include "ui/model/label_element.h"
+#include "ui/model/resample.h"
 
 namespace zel::skins {
 
@@ -39,6 +41,31 @@ ui::ImageElement& ImageTemplate(const ui::Surface& surface, std::string_view fam
   return TemplateOf<ui::ImageElement>(surface, family_name);
 }
 
+// Each template's picture gains the drawing that suits the loader's scale. A drawing that
+// does not load costs the theme nothing: the failure goes to the control's error sink, and
+// the 1x picture resampled stands in for it.
+void AddDenseDrawings(ui::UserControl& control, std::string_view type_name,
+                      const ResourcePictureLoader& loader) {
+  const ui::Surface& surface = control.GetSurface();
+  for (const SkinTarget& target : kSkinTargets) {
+    ui::ImageElement& image = ImageTemplate(surface, target.family);
+    const ui::PicturePtr one = image.Picture();
+    if (!one) continue;
+    double density = 0;
+    ui::PicturePtr dense;
+    try {
+      dense = loader.LoadDenseSkinPicture(target.id, type_name, density);
+    } catch (const ui::Error& error) {
+      control.GetSurface().ReportError(error);
+      if (!(density > 0)) continue;
+      dense = ui::Resample(*one, static_cast<int>(std::lround(one->Width() * density)),
+                           static_cast<int>(std::lround(one->Height() * density)));
+    }
+    if (!dense) continue;
+    image.SetPicture(ui::CombineDensities({{1, one}, {density, std::move(dense)}}));
+  }
+}
+
 }  // namespace
 
 void ApplyTheme(ui::UserControl& control, TabColors& tab_colors, int16_t theme,
@@ -58,6 +85,7 @@ void ApplyTheme(ui::UserControl& control, TabColors& tab_colors, int16_t theme,
     ui::ImageElement& image = ImageTemplate(surface, target.family);
     image.SetPicture(loader.LoadSkinPicture(target.id, type_name));
   }
+  if (loader.Scale() != 1) AddDenseDrawings(control, type_name, loader);
 }
 
 }  // namespace zel::skins

@@ -11,6 +11,9 @@ namespace zel::fuzz {
 
 // The skin picture loader on arbitrary bytes, through its temporary file.
 void RunPictureCase(std::span<const uint8_t> data);
+// The bytes as a PNG file, and as an SVG file, decoded and drawn for a 1.5x screen.
+void RunPngCase(std::span<const uint8_t> data);
+void RunSvgCase(std::span<const uint8_t> data);
 // The bytes as a saved property set restored into a ribbon, and as a form design file.
 void RunPropertiesCase(std::span<const uint8_t> data);
 // The bytes as a ribbon-view file, applied to a themed ribbon and refreshed.

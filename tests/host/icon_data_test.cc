@@ -11,6 +11,7 @@
 
 #include "ui/model/error.h"
 #include "ui/model/error_numbers.h"
+#include "ui/model/picture.h"
 
 namespace zel::host {
 namespace {
@@ -40,6 +41,26 @@ TEST(IconDataTest, ItemsOutsideTheListRaise9) {
       FAIL() << "no error";
     } catch (const Error& e) {
       EXPECT_EQ(e.Number(), ui::kErrSubscriptOutOfRange);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zel::host
+
+namespace zel::host {
+namespace {
+
+// Whatever denser drawings are committed beside the icons are of the same picture: exactly
+// their density times its size, and readable.
+TEST(IconDataTest, DenseDrawingsAreTheirDensityTimesTheOneXSize) {
+  for (int item = 1; item <= IconCount(); ++item) {
+    SCOPED_TRACE(item);
+    const ui::PicturePtr one = ui::DecodeGif(IconBytes(item));
+    for (const DenseIcon& dense : DenseIconBytes(item)) {
+      const ui::PicturePtr drawing = ui::DecodePicture(dense.bytes);
+      EXPECT_EQ(drawing->Width(), static_cast<int>(one->Width() * dense.density + 0.5));
+      EXPECT_EQ(drawing->Height(), static_cast<int>(one->Height() * dense.density + 0.5));
     }
   }
 }

@@ -25,6 +25,8 @@ using Case = std::function<void(std::span<const uint8_t>)>;
 
 Case CaseOf(const std::string& target) {
   if (target == "picture") return fuzz::RunPictureCase;
+  if (target == "png") return fuzz::RunPngCase;
+  if (target == "svg") return fuzz::RunSvgCase;
   if (target == "properties") return fuzz::RunPropertiesCase;
   if (target == "ribbon_file") return fuzz::RunRibbonFileCase;
   return fuzz::RunRibbonCase;
@@ -33,7 +35,7 @@ Case CaseOf(const std::string& target) {
 std::vector<FuzzInput> AllInputs() {
   std::vector<FuzzInput> inputs;
   const fs::path source(ZEL_SOURCE_DIR);
-  for (const char* target : {"picture", "properties", "ribbon_file", "ribbon"}) {
+  for (const char* target : {"picture", "png", "svg", "properties", "ribbon_file", "ribbon"}) {
     for (const fs::path& dir : {source / "fuzz" / "corpus" / target,
                                 source / "tests" / "reliability" / "regressions" / target}) {
       if (!fs::is_directory(dir)) continue;

@@ -9,6 +9,7 @@
 
 #include "host/form1.h"
 #include "host/form_design.h"
+#include "host/host_options.h"
 #include "host/ribbon_file.h"
 #include "tests/support/golden.h"
 #include "ui/backends/headless_window.h"
@@ -21,7 +22,8 @@ constexpr int kTolerance = 6;
 
 // The window ribbon-view opens for a file: one new ribbon across the top, the demo's icons.
 struct ViewForm : ui::Form {
-  explicit ViewForm(const host::RibbonFile& described) {
+  explicit ViewForm(const host::RibbonFile& described, double scale = 1) {
+    host::ScaleRibbon(ribbon, scale);
     SetClientSize(described.width, described.height);
     ribbon.UserControl_InitProperties();
     ribbon.SetSize(described.width, ribbon.Height());
@@ -57,6 +59,34 @@ TEST_P(RibbonFixtureGolden, MatchesTheCommittedImage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, RibbonFixtureGolden, testing::Values("black", "blue", "silver"));
+
+// The same windows on a screen of twice the density: text and skins drawn for it, not the 1x
+// frame enlarged.
+TEST(RibbonGoldenAt2x, DemoWindowInBlack) {
+  host::Form1 form(host::BuiltInFormDesign());
+  host::ScaleRibbon(form.ZelRibbon1, 2);
+  form.Form_Load();
+  ui::HeadlessWindow window(form);
+  window.SetScale(2);
+  EXPECT_TRUE(
+      test_support::GoldenComparator(kTolerance).Matches(window.Frame(), "form1_black_2x"));
+}
+
+class RibbonFixtureGoldenAt2x : public testing::TestWithParam<std::string> {};
+
+TEST_P(RibbonFixtureGoldenAt2x, MatchesTheCommittedImage) {
+  const std::string name = "rich_" + GetParam();
+  const host::RibbonFile described = host::LoadRibbonFile(
+      std::string(ZEL_SOURCE_DIR) + "/tests/golden/fixtures/" + name + ".json");
+  auto form = std::make_unique<ViewForm>(described, 2);
+  ui::HeadlessWindow window(*form);
+  window.SetScale(2);
+  EXPECT_TRUE(
+      test_support::GoldenComparator(kTolerance).Matches(window.Frame(), "ribbon_" + name + "_2x"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, RibbonFixtureGoldenAt2x,
+                         testing::Values("black", "blue", "silver"));
 
 // Captions in other scripts: joined right-to-left Arabic, Hebrew with digits, Chinese and Thai
 // from fallback faces, and combining marks, kerning and colour emoji in Latin captions.

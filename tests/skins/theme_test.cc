@@ -246,3 +246,97 @@ TEST_F(ThemeTest, FamilyOfTheWrongKindIsAnErrorNotACrash) {
 
 }  // namespace
 }  // namespace zel::skins
+
+namespace zel::skins {
+namespace {
+
+// The denser drawings a theme adds at scales other than 1, after its 26 pictures.
+class DenseThemeTest : public ThemeTest {
+ protected:
+  // Every picture has a 2x drawing; `bytes` gives it, and every request is recorded.
+  ResourcePictureLoader Loader(double scale,
+                               std::function<std::span<const uint8_t>(int id)> bytes) {
+    DenseSkinSource dense{
+        [this](std::string_view, int id) {
+          asked_.push_back(id);
+          return std::vector<double>{1.5, 2};
+        },
+        [this, bytes](std::string_view, int id, double density) {
+          loaded_.emplace_back(id, density);
+          return bytes(id);
+        }};
+    ResourcePictureLoader loader(
+        nullptr,
+        [this](std::string_view type, int id) {
+          loaded_.emplace_back(id, 1);
+          return FindSkinResource(type, id);
+        },
+        std::move(dense));
+    loader.SetScale(scale);
+    return loader;
+  }
+
+  std::vector<int> asked_;
+  std::vector<std::pair<int, double>> loaded_;
+};
+
+TEST_F(DenseThemeTest, AtScaleOneLoadsTheTwentySixPicturesAndNothingElse) {
+  ApplyTheme(control_, tab_colors_, kThemeBlue,
+             Loader(1, [](int) -> std::span<const uint8_t> { throw std::logic_error("asked"); }));
+  EXPECT_TRUE(asked_.empty());
+  EXPECT_EQ(loaded_.size(), kDressings.size());
+  EXPECT_TRUE(control_.Image("Tab_left").Picture()->Variants().empty());
+}
+
+TEST_F(DenseThemeTest, ElsewhereLoadsTheFittingDrawingOfEachAfterTheTwentySix) {
+  ApplyTheme(control_, tab_colors_, kThemeBlue,
+             Loader(1.75, [](int id) { return FindSkinResource("BLUE", id); }));
+  ASSERT_EQ(loaded_.size(), 2 * kDressings.size());
+  for (size_t i = 0; i < kDressings.size(); ++i) {
+    EXPECT_EQ(loaded_[i], std::make_pair(static_cast<int>(kDressings[i].id), 1.0));
+    EXPECT_EQ(loaded_[kDressings.size() + i],
+              std::make_pair(static_cast<int>(kDressings[i].id), 2.0));
+  }
+  const ui::PicturePtr tab = control_.Image("Tab_left").Picture();
+  ASSERT_EQ(tab->Variants().size(), 1u);
+  EXPECT_EQ(tab->Variants()[0].density, 2);
+  // The layout reads the same 1x sizes as before.
+  EXPECT_EQ(control_.Image("Tab_left").Width(), 150);
+  EXPECT_EQ(tab->Pixels(), ui::DecodeGif(FindSkinResource("BLUE", 127))->Pixels());
+}
+
+TEST_F(DenseThemeTest, TheEmbeddedDrawingsLoadWithoutAFailure) {
+  std::vector<std::string> reported;
+  control_.GetSurface().SetErrorSink([&](const std::exception& e) { reported.push_back(e.what()); });
+  ResourcePictureLoader loader;
+  loader.SetScale(2);
+  ApplyTheme(control_, tab_colors_, kThemeSilver, loader);
+  EXPECT_TRUE(reported.empty()) << reported.front();
+  for (const Dressing& d : kDressings) {
+    SCOPED_TRACE(d.family);
+    const ui::PicturePtr p = control_.Image(d.family).Picture();
+    ASSERT_EQ(p->Variants().size(), 1u);
+    EXPECT_EQ(p->Variants()[0].density, 2);
+    EXPECT_EQ(p->Variants()[0].pixels->Width(), 2 * p->Width());
+    EXPECT_EQ(p->Variants()[0].pixels->Height(), 2 * p->Height());
+  }
+}
+
+TEST_F(DenseThemeTest, AFailedDrawingGoesToTheErrorSinkAndTheOneXStandsIn) {
+  std::vector<int32_t> reported;
+  control_.GetSurface().SetErrorSink([&](const std::exception& e) {
+    if (const auto* error = dynamic_cast<const Error*>(&e)) reported.push_back(error->Number());
+  });
+  ApplyTheme(control_, tab_colors_, kThemeBlue, Loader(2, [](int id) -> std::span<const uint8_t> {
+               if (id == 127) throw Error(ui::kErrResourceNotFound, "test", "gone");
+               return FindSkinResource("BLUE", id);
+             }));
+  EXPECT_EQ(reported, std::vector<int32_t>{ui::kErrResourceNotFound});
+  const ui::PicturePtr tab = control_.Image("Tab_left").Picture();
+  ASSERT_EQ(tab->Variants().size(), 1u);
+  EXPECT_EQ(tab->Variants()[0].pixels->Width(), 2 * tab->Width());
+  EXPECT_EQ(control_.Image("Tab_right").Picture()->Variants().size(), 1u);
+}
+
+}  // namespace
+}  // namespace zel::skins

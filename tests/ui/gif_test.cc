@@ -212,7 +212,7 @@ std::vector<BrokenCase> BrokenCases() {
   // ValidGif: header 6, screen 7, map 6, extension 8, image descriptor 10, data, trailer.
   return {
       {"Empty", [] { return std::vector<uint8_t>{}; }, "empty"},
-      {"NotAGif", [] { return std::vector<uint8_t>{0x89, 'P', 'N', 'G', '\r', '\n', 26, '\n'}; },
+      {"NotAGif", [] { return std::vector<uint8_t>{'B', 'M', 0x3A, 0, 0, 0, 0, 0}; },
        "not a GIF file"},
       {"Text",
        [] { return std::vector<uint8_t>{'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd'}; },

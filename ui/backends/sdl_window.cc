@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "ui/backends/display_scale.h"
 #include "ui/backends/sdl_keys.h"
 #include "ui/backends/sdl_library.h"
 #include "ui/backends/x11_errors.h"
@@ -48,7 +49,10 @@ bool DrawsNowhere(const char* driver) {
 
 }  // namespace
 
-SdlWindow::SdlWindow(Form& form) : Window(form) {
+SdlWindow::SdlWindow(Form& form) : SdlWindow(form, DisplayScale()) {}
+
+SdlWindow::SdlWindow(Form& form, double scale) : Window(form) {
+  SetScale(scale);
   // The window surface is a plain memory copy; the accelerated path costs a GL context,
   // many megabytes and several times the time to open and to present, for no gain here.
   Sdl().SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -59,8 +63,8 @@ SdlWindow::SdlWindow(Form& form) : Window(form) {
                 "cannot open the display: no X11 or Wayland display is available");
   }
   KeepXErrorsNonFatal();
-  const int w = std::max(1, TwipsToPixel(form.ClientWidth()));
-  const int h = std::max(1, TwipsToPixel(form.ClientHeight()));
+  const int w = std::max(1, TwipsToPixel(form.ClientWidth(), Scale()));
+  const int h = std::max(1, TwipsToPixel(form.ClientHeight(), Scale()));
   window_ = Sdl().CreateWindow(form.Caption().c_str(), SDL_WINDOWPOS_CENTERED,
                                SDL_WINDOWPOS_CENTERED, w, h, SDL_WINDOW_SHOWN);
   if (!window_) {

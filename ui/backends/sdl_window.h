@@ -18,9 +18,11 @@ namespace zel::ui {
 
 class SdlWindow : public Window {
  public:
-  // Opens and shows the window. Raises kErrWindowSystem when there is no display or it
+  // Opens and shows the window, drawn at `scale` (see Window::SetScale); by default the
+  // display's (DisplayScale()). Raises kErrWindowSystem when there is no display or it
   // refuses the window.
   explicit SdlWindow(Form& form);
+  SdlWindow(Form& form, double scale);
   ~SdlWindow() override;
 
   // Makes Run() return as soon as a frame has been presented, for start-up measurement.

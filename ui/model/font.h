@@ -13,4 +13,11 @@ struct Font {
   bool operator==(const Font&) const = default;
 };
 
+// The font as a surface at `scale` draws it: the same face, `scale` times the point size, so
+// that it is rasterised at 96 x scale DPI.
+inline Font ScaledFont(const Font& font, double scale) {
+  if (scale == 1) return font;
+  return {font.name, static_cast<float>(font.size * scale), font.bold};
+}
+
 }  // namespace zel::ui

@@ -1,4 +1,4 @@
-// LoadPicture and DecodeGif: the first image of a GIF placed on its logical screen.
+// DecodeGif: the first image of a GIF placed on its logical screen.
 //
 // The decoder walks the records itself instead of slurping the whole file: only the first
 // image is wanted, later frames of a hostile file never get allocated, and the rows of an
@@ -7,28 +7,26 @@
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <system_error>
 #include <utility>
 #include <vector>
 
 #include "ui/model/error.h"
 #include "ui/model/error_numbers.h"
 #include "ui/model/picture.h"
+#include "ui/model/picture_decoders.h"
+#include "ui/model/picture_limits.h"
 
 namespace zel::ui {
 namespace {
 
 // A canvas past these limits is refused before anything is allocated for it: 16M pixels
 // are 64 MiB of RGBA, far beyond any skin or icon.
-constexpr int kMaxSide = 16384;
+constexpr int kMaxSide = kMaxPictureSide;
 constexpr int64_t kMaxPixels = int64_t{1} << 24;
-constexpr std::string_view kMemoryName = "(memory)";
 constexpr uint32_t kOpaque = 0xFF000000u;
 
 [[noreturn]] void Fail(std::string_view name, std::string_view reason) {
@@ -179,7 +177,9 @@ class FirstImageDecoder {
   std::string_view name_;
 };
 
-PicturePtr DecodeNamed(std::span<const uint8_t> bytes, std::string_view name) {
+}  // namespace
+
+PicturePtr DecodeGifNamed(std::span<const uint8_t> bytes, std::string_view name) {
   if (bytes.empty()) Fail(name, "no data (empty file)");
   MemoryReader reader{bytes};
   int error = D_GIF_SUCCEEDED;
@@ -188,30 +188,6 @@ PicturePtr DecodeNamed(std::span<const uint8_t> bytes, std::string_view name) {
   return FirstImageDecoder(gif.get(), name).Decode();
 }
 
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
-std::vector<uint8_t> ReadWholeFile(const std::string& path) {
-  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-  if (!file) Fail(path, std::generic_category().message(errno));
-  std::vector<uint8_t> bytes;
-  std::array<uint8_t, 64 * 1024> chunk;
-  size_t count = 0;
-  while ((count = std::fread(chunk.data(), 1, chunk.size(), file.get())) > 0) {
-    bytes.insert(bytes.end(), chunk.begin(), chunk.begin() + count);
-  }
-  if (std::ferror(file.get())) Fail(path, std::generic_category().message(errno));
-  return bytes;
-}
-
-}  // namespace
-
-PicturePtr LoadPicture(const std::string& path) {
-  std::vector<uint8_t> bytes = ReadWholeFile(path);
-  return DecodeNamed(bytes, path);
-}
-
-PicturePtr DecodeGif(std::span<const uint8_t> bytes) { return DecodeNamed(bytes, kMemoryName); }
+PicturePtr DecodeGif(std::span<const uint8_t> bytes) { return DecodeGifNamed(bytes, kMemoryName); }
 
 }  // namespace zel::ui

@@ -1,19 +1,44 @@
-// A decoded picture: immutable RGBA pixels whose alpha is the transparency mask.
+// A decoded picture: immutable RGBA pixels whose alpha is the transparency mask, drawn at
+// one or more densities.
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <span>
 #include <string>
 #include <vector>
 
 namespace zel::ui {
 
+class Picture;
+using PicturePtr = std::shared_ptr<const Picture>;
+
+// A drawing without a fixed density (an SVG), made into pixels for the density asked for.
+class VectorArt {
+ public:
+  virtual ~VectorArt() = default;
+  // The drawing `width` x `height` pixels large; raises kErrInvalidPicture when it cannot.
+  virtual PicturePtr Rasterize(int width, int height) const = 0;
+};
+
+// The same picture drawn at another density: 2 means twice the pixels along each side.
+struct PictureVariant {
+  double density = 1;
+  PicturePtr pixels;
+};
+
 class Picture {
  public:
   // `rgba` holds width * height pixels, row by row; each is 0xAABBGGRR (red in the low byte),
-  // alpha 0 for a transparent pixel and 255 for an opaque one.
+  // alpha 0 for a transparent pixel and 255 for an opaque one, anything between blending.
   Picture(int width, int height, std::vector<uint32_t> rgba);
+  // The same with denser drawings of it. The picture's size stays the one of `rgba`, its 1x
+  // drawing, whatever the variants hold.
+  Picture(int width, int height, std::vector<uint32_t> rgba, std::vector<PictureVariant> variants);
+  // A vector drawing: `rgba` is its 1x rasterisation, and other densities come from `art`.
+  Picture(int width, int height, std::vector<uint32_t> rgba, std::shared_ptr<const VectorArt> art);
 
   int Width() const { return width_; }
   int Height() const { return height_; }
@@ -22,26 +47,64 @@ class Picture {
   uint32_t At(int x, int y) const { return Row(y)[x]; }
   bool IsTransparent(int x, int y) const { return (At(x, y) >> 24) == 0; }
   bool HasTransparency() const { return has_transparency_; }
+  // Whether some pixel is neither wholly transparent nor wholly opaque, so that drawing it
+  // has to blend rather than copy.
+  bool HasPartialAlpha() const { return has_partial_alpha_; }
+  // Whether drawing it covers every pixel of its box with its own colour.
+  bool IsOpaque() const { return !has_transparency_ && !has_partial_alpha_; }
   // Whether every pixel of row `y` is the same, as in the stretched pieces of a skin: the
   // renderer fills such a row instead of scaling it pixel by pixel.
   bool RowIsUniform(int y) const { return uniform_rows_[static_cast<size_t>(y)] != 0; }
+
+  const std::vector<PictureVariant>& Variants() const { return variants_; }
+  bool IsVector() const { return art_ != nullptr; }
+
+  // The drawing that suits a surface at `scale` best: a vector picture rasterised for it;
+  // else the variant of exactly that density; else the least dense one denser than it (which
+  // loses nothing when scaled down); else the densest. `pixels` is this picture for its 1x
+  // drawing; `keep` holds any other drawing alive for as long as it is used.
+  struct Choice {
+    const Picture* pixels;
+    double density;
+    PicturePtr keep;
+  };
+  Choice BestFor(double scale) const;
 
  private:
   int width_;
   int height_;
   std::vector<uint32_t> rgba_;
   bool has_transparency_;
+  bool has_partial_alpha_;
   std::vector<uint8_t> uniform_rows_;
+  std::vector<PictureVariant> variants_;  // by rising density, none of density 1
+  std::shared_ptr<const VectorArt> art_;
+  mutable std::mutex rasterised_mutex_;  // pictures are shared between threads
+  mutable std::map<std::pair<int, int>, PicturePtr> rasterised_;
 };
 
-using PicturePtr = std::shared_ptr<const Picture>;
-
-// Decodes the first image of a GIF87a/GIF89a file through giflib. The file is read
-// completely and closed before the call returns. Raises kErrInvalidPicture for a missing,
-// empty or undecodable file.
+// Reads a picture file: GIF87a/GIF89a (its first image), PNG or SVG, told apart by their
+// first bytes. The file is read completely and closed before the call returns. `density`
+// says how dense the file's pixels are (2 for a drawing made for twice the 1x size); the
+// picture's size is its pixels divided by it, and the file's pixels are kept as a variant.
+// Without a density, a name ending in "@<n>x" before the extension gives it, else 1. An SVG
+// has no density of its own: its size is its stated size at 96 DPI. Raises
+// kErrInvalidPicture for a missing, empty, oversized or undecodable file.
 PicturePtr LoadPicture(const std::string& path);
+PicturePtr LoadPicture(const std::string& path, double density);
 
-// The same decoder on bytes in memory.
+// The decoders on bytes in memory, with the same limits.
 PicturePtr DecodeGif(std::span<const uint8_t> bytes);
+PicturePtr DecodePng(std::span<const uint8_t> bytes);
+PicturePtr DecodeSvg(std::span<const uint8_t> bytes);
+// Any of the three, told apart by the first bytes; `density` as for LoadPicture.
+PicturePtr DecodePicture(std::span<const uint8_t> bytes, double density = 1);
+
+// A picture of `variants` (at least one), whose 1x drawing is the variant of density 1 or,
+// without one, the densest resampled to 1x.
+PicturePtr CombineDensities(std::vector<PictureVariant> variants);
+
+// The density a file name states ("icon@2x.png" 2, "icon@1.5x.png" 1.5), or 0 for none.
+double DensityFromName(std::string_view path);
 
 }  // namespace zel::ui

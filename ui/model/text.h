@@ -25,6 +25,9 @@ class TextMeasurer {
 // The width of the shaped text (ShapeText) and the caption face's line height, at 96 DPI, cached
 // per font and text for the life of the process.
 TextMeasurer& SystemTextMeasurer();
+// The same for a surface at `scale`: text measured at 96 x scale DPI, its pixels given back in
+// twips at that scale, so that a label fits the text drawn at that density.
+TextMeasurer& SystemTextMeasurer(double scale);
 
 // Lines of a caption: a carriage return followed by a line feed starts a new line; a lone
 // CR or LF stays in its line, a control character with no glyph and no width. Always at least

@@ -1,5 +1,7 @@
 #include "ui/pixels/element_painter.h"
 
+#include <cmath>
+
 #include "ui/model/element.h"
 #include "ui/model/font_face.h"
 #include "ui/model/image_element.h"
@@ -26,31 +28,45 @@ int AlignOffset(Alignment alignment, int box_width, int line_width) {
   return 0;
 }
 
+// The size a non-stretched picture takes at `scale`: its 1x size times the scale.
+int Scaled(int size, double scale) {
+  return scale == 1 ? size : static_cast<int>(std::lround(size * scale));
+}
+
 class AreaVisitor final : public ElementVisitor {
  public:
+  explicit AreaVisitor(double scale) : scale_(scale) {}
+
   PaintedArea area;
 
   void Visit(const ImageElement& image) override {
     const Picture* picture = image.Picture().get();
     if (!picture || picture->Width() <= 0 || picture->Height() <= 0) return;
-    const PixelRect bounds = ToPixelRect(image.GetBounds());
-    const bool opaque = !picture->HasTransparency();
+    const PixelRect bounds = ToPixelRect(image.GetBounds(), scale_);
+    // What is drawn at another scale is the drawing chosen for it, which may differ.
+    const bool opaque =
+        scale_ == 1 ? picture->IsOpaque() : picture->BestFor(scale_).pixels->IsOpaque();
     if (image.Stretch()) {
       area = {bounds, opaque};
       return;
     }
-    const PixelRect drawn{bounds.x0, bounds.y0, bounds.x0 + picture->Width(),
-                          bounds.y0 + picture->Height()};
+    const PixelRect drawn{bounds.x0, bounds.y0, bounds.x0 + Scaled(picture->Width(), scale_),
+                          bounds.y0 + Scaled(picture->Height(), scale_)};
     area = {bounds.Intersect(drawn), opaque};
   }
 
-  void Visit(const LabelElement& label) override { area = {ToPixelRect(label.GetBounds())}; }
+  void Visit(const LabelElement& label) override {
+    area = {ToPixelRect(label.GetBounds(), scale_)};
+  }
+
+ private:
+  double scale_;
 };
 
 }  // namespace
 
-PaintedArea AreaOf(const Element& element) {
-  AreaVisitor visitor;
+PaintedArea AreaOf(const Element& element, double scale) {
+  AreaVisitor visitor(scale);
   element.Accept(visitor);
   return visitor.area;
 }
@@ -58,21 +74,16 @@ PaintedArea AreaOf(const Element& element) {
 void ElementPainter::Paint(const Element& element) { element.Accept(*this); }
 
 void ElementPainter::Visit(const ImageElement& image) {
-  const Picture* picture = image.Picture().get();
-  if (!picture) return;
-  const PixelRect box = ToPixelRect(image.GetBounds());
+  if (!image.Picture()) return;
+  const PixelRect box = painter_.ToPixels(image.GetBounds());
   Painter::Saver saver(painter_);
   painter_.ClipTo(box);
   if (painter_.ClipEmpty()) return;
-  if (image.Stretch()) {
-    painter_.DrawPictureScaled(*picture, box);
-  } else {
-    painter_.DrawPicture(*picture, box.x0, box.y0);
-  }
+  painter_.DrawImage(image.Picture(), box, image.Stretch());
 }
 
 void ElementPainter::Visit(const LabelElement& label) {
-  const PixelRect box = ToPixelRect(label.GetBounds());
+  const PixelRect box = painter_.ToPixels(label.GetBounds());
   Painter::Saver saver(painter_);
   painter_.ClipTo(box);
   if (painter_.ClipEmpty()) return;
@@ -80,7 +91,7 @@ void ElementPainter::Visit(const LabelElement& label) {
     painter_.Fill(box, ResolveColor(label.BackColor()));
   }
   if (label.Caption().empty()) return;
-  const TextLayout& layout = layouts_.For(label);
+  const TextLayout& layout = layouts_.For(label, painter_.Scale());
   if (!layout.shaped) return;
   const ShapedText& text = *layout.shaped;
   const uint32_t ink = ResolveColor(label.ForeColor());

@@ -17,7 +17,7 @@ struct PaintedArea {
   PixelRect area;
   bool opaque = false;
 };
-PaintedArea AreaOf(const Element& element);
+PaintedArea AreaOf(const Element& element, double scale);
 
 // Paints elements at the painter's origin (the top-left of their control) inside its clip.
 class ElementPainter final : public ElementVisitor {

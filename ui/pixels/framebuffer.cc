@@ -25,6 +25,21 @@ uint32_t Blend(uint32_t dst, uint32_t src, uint32_t a) {
   return kOpaque | r | (g << 8) | (b << 16);
 }
 
+// Source over an opaque frame pixel. The source channel is weighted by its alpha once
+// (premultiplied), the frame's by what the source leaves over, so the frame stays opaque.
+uint32_t Over(uint32_t dst, uint32_t src) {
+  const uint32_t a = src >> 24;
+  if (a == 255) return src;
+  if (a == 0) return dst;
+  return Blend(dst, src, a);
+}
+
+// One row of a picture with partial alpha; `columns` maps each pixel to its source, or is
+// null for a row drawn at its own size.
+void OverRow(uint32_t* dst, const uint32_t* src, const int* columns, int n) {
+  for (int i = 0; i < n; ++i) dst[i] = Over(dst[i], columns ? src[columns[i]] : src[i]);
+}
+
 // The plain loop stays scalar at -O2, one pixel a cycle; eight pixels copied from a block
 // become two 16-byte stores on any target, and a fill is mostly rows of a stretched skin
 // piece, tens to hundreds of pixels each.
@@ -62,8 +77,12 @@ void Framebuffer::DrawPicture(const Picture& picture, int x, int y, const PixelR
   for (int row = r.y0; row < r.y1; ++row) {
     const uint32_t* src = picture.Row(row - y) + (r.x0 - x);
     uint32_t* dst = Row(row) + r.x0;
-    if (!picture.HasTransparency()) {
+    if (picture.IsOpaque()) {
       std::memcpy(dst, src, static_cast<size_t>(n) * sizeof(uint32_t));
+      continue;
+    }
+    if (picture.HasPartialAlpha()) {
+      OverRow(dst, src, nullptr, n);
       continue;
     }
     for (int i = 0; i < n; ++i) {
@@ -81,7 +100,7 @@ void Framebuffer::DrawPictureScaled(const Picture& picture, const PixelRect& des
   for (int i = 0; i < n; ++i) {
     columns[i] = SourceIndex(r.x0 + i - dest.x0, dest.Width(), picture.Width());
   }
-  const bool keyed = picture.HasTransparency();
+  const bool keyed = !picture.IsOpaque();
   int previous = -1;
   for (int row = r.y0; row < r.y1; ++row) {
     const int source_row = SourceIndex(row - dest.y0, dest.Height(), picture.Height());
@@ -98,6 +117,10 @@ void Framebuffer::DrawPictureScaled(const Picture& picture, const PixelRect& des
         for (int i = 0; i < n; ++i) dst[i] = src[columns[i]] | kOpaque;
       }
       previous = source_row;
+      continue;
+    }
+    if (picture.HasPartialAlpha()) {
+      OverRow(dst, src, columns.data(), n);
       continue;
     }
     for (int i = 0; i < n; ++i) {

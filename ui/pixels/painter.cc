@@ -1,7 +1,11 @@
 #include "ui/pixels/painter.h"
 
+#include <cmath>
+
 #include "ui/model/picture.h"
+#include "ui/model/resample.h"
 #include "ui/pixels/glyph_run.h"
+#include "ui/pixels/renderer.h"
 
 namespace zel::ui {
 
@@ -43,6 +47,55 @@ void Painter::DrawPicture(const Picture& picture, int x, int y) {
 
 void Painter::DrawPictureScaled(const Picture& picture, const PixelRect& dest) {
   frame_.DrawPictureScaled(picture, ToFrame(dest), state_.clip, columns_);
+}
+
+void Painter::SetScale(double scale) {
+  if (scale == scale_) return;
+  scale_ = scale;
+  resampled_.clear();
+}
+
+PixelRect Painter::ToPixels(const Bounds& twips) const { return ToPixelRect(twips, scale_); }
+
+PixelRect Painter::PictureBox(const Picture& picture, int x, int y) const {
+  if (scale_ == 1) return {x, y, x + picture.Width(), y + picture.Height()};
+  return {x, y, x + static_cast<int>(std::lround(picture.Width() * scale_)),
+          y + static_cast<int>(std::lround(picture.Height() * scale_))};
+}
+
+void Painter::DrawImage(const PicturePtr& picture, const PixelRect& dest, bool stretch) {
+  if (!picture) return;
+  if (scale_ == 1) {
+    if (stretch) {
+      DrawPictureScaled(*picture, dest);
+    } else {
+      DrawPicture(*picture, dest.x0, dest.y0);
+    }
+    return;
+  }
+  const PixelRect box = stretch ? dest : PictureBox(*picture, dest.x0, dest.y0);
+  if (box.Empty() || ToFrame(box).Intersect(state_.clip).Empty()) return;
+  const Picture::Choice choice = picture->BestFor(scale_);
+  const Picture& drawing = *choice.pixels;
+  if (drawing.Width() == box.Width() && drawing.Height() == box.Height()) {
+    DrawPicture(drawing, box.x0, box.y0);
+  } else if (stretch && choice.density == scale_) {
+    // Drawn for this density, only stretched as the layout asks: as at 1x.
+    DrawPictureScaled(drawing, box);
+  } else {
+    DrawPicture(ResampledFor(picture, choice, box.Width(), box.Height()), box.x0, box.y0);
+  }
+}
+
+const Picture& Painter::ResampledFor(const PicturePtr& owner, const Picture::Choice& choice,
+                                     int width, int height) {
+  const ResampleKey key{choice.pixels, width, height};
+  auto it = resampled_.find(key);
+  if (it != resampled_.end() && it->second.owner == owner) return *it->second.pixels;
+  if (resampled_.size() >= kMaxResampled) resampled_.clear();
+  Resampled entry{owner, choice.keep, Resample(*choice.pixels, width, height)};
+  it = resampled_.insert_or_assign(key, std::move(entry)).first;
+  return *it->second.pixels;
 }
 
 // The pen advances in 1/64 pixel as the measurer's widths do, and each glyph lands on the

@@ -4,9 +4,13 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
+#include "ui/model/geometry.h"
+#include "ui/model/picture.h"
 #include "ui/pixels/framebuffer.h"
 
 namespace zel::ui {
@@ -51,11 +55,25 @@ class Painter {
   int OriginX() const { return state_.origin_x; }
   int OriginY() const { return state_.origin_y; }
 
+  // How many pixels each way a 1x pixel becomes; twips map to pixels through it. Changing it
+  // forgets the pictures resampled for the old one.
+  void SetScale(double scale);
+  double Scale() const { return scale_; }
+  // The pixels, from the origin, that a rectangle in twips covers at the painter's scale.
+  PixelRect ToPixels(const Bounds& twips) const;
+  // Where a picture lands whose top-left is at (x, y) and which is not stretched: its 1x size
+  // times the scale.
+  PixelRect PictureBox(const Picture& picture, int x, int y) const;
+
   void Fill(const PixelRect& rect, uint32_t pixel);
   // The picture at its own size with its top-left pixel at (x, y).
   void DrawPicture(const Picture& picture, int x, int y);
-  // The picture scaled to `dest`.
+  // The picture scaled to `dest`, pixel by pixel.
   void DrawPictureScaled(const Picture& picture, const PixelRect& dest);
+  // A picture at the painter's scale: stretched to `dest`, or else at PictureBox(dest.x0,
+  // dest.y0). At scale 1 exactly as the two calls above; otherwise the picture's drawing of the
+  // density that suits the scale, resampled with a filter when it does not fit as it is.
+  void DrawImage(const PicturePtr& picture, const PixelRect& dest, bool stretch);
   // One shaped line of text in `ink` (colour glyphs keep their colours), its start at x with
   // the baseline at y.
   void DrawTextLine(const ShapedLine& line, int x, int baseline, uint32_t ink);
@@ -74,10 +92,25 @@ class Painter {
             r.y1 + state_.origin_y};
   }
 
+  // A drawing resampled to a size, kept while its picture lives on.
+  struct Resampled {
+    PicturePtr owner;  // keeps the source's address from being reused by another picture
+    PicturePtr keep;
+    PicturePtr pixels;
+  };
+  using ResampleKey = std::tuple<const Picture*, int, int>;
+  // Past this many resampled drawings the cache starts afresh.
+  static constexpr size_t kMaxResampled = 512;
+
+  const Picture& ResampledFor(const PicturePtr& owner, const Picture::Choice& choice, int width,
+                              int height);
+
   Framebuffer& frame_;
   State state_;
+  double scale_ = 1;
   std::vector<State> saved_;
   std::vector<int> columns_;  // scratch for scaled pictures, kept to spare allocations
+  std::map<ResampleKey, Resampled> resampled_;
 };
 
 }  // namespace zel::ui

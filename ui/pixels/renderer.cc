@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "ui/model/element.h"
+#include "ui/model/error.h"
+#include "ui/model/error_numbers.h"
 #include "ui/model/user_control.h"
 #include "ui/pixels/element_painter.h"
 #include "ui/pixels/system_colors.h"
@@ -35,11 +37,11 @@ bool Holds(const PixelRect& outer, const PixelRect& inner) {
 // dropping an element the exact test would keep.
 class TwipsReach {
  public:
-  explicit TwipsReach(const PixelRect& clip)
-      : left_((static_cast<float>(clip.x0) + 0.5f) * kTwipsPerPixel - 1),
-        top_((static_cast<float>(clip.y0) + 0.5f) * kTwipsPerPixel - 1),
-        right_((static_cast<float>(clip.x1) - 0.5f) * kTwipsPerPixel + 1),
-        bottom_((static_cast<float>(clip.y1) - 0.5f) * kTwipsPerPixel + 1) {}
+  TwipsReach(const PixelRect& clip, double scale)
+      : left_((static_cast<float>(clip.x0) + 0.5f) * TwipsPer(scale) - 1),
+        top_((static_cast<float>(clip.y0) + 0.5f) * TwipsPer(scale) - 1),
+        right_((static_cast<float>(clip.x1) - 0.5f) * TwipsPer(scale) + 1),
+        bottom_((static_cast<float>(clip.y1) - 0.5f) * TwipsPer(scale) + 1) {}
 
   // NaN edges compare false and go on to the exact test.
   bool Misses(const Bounds& b) const {
@@ -47,17 +49,19 @@ class TwipsReach {
   }
 
  private:
+  static float TwipsPer(double scale) { return static_cast<float>(kTwipsPerPixel / scale); }
+
   float left_, top_, right_, bottom_;
 };
 
 }  // namespace
 
-int TwipsToPixel(float twips) {
+int TwipsToPixel(float twips, double scale) {
   // Geometry is the host's to choose and may be huge or not a number; converting such a value
   // to int would be undefined. Far outside any frame, so clamping changes no visible pixel,
   // and the bound leaves room for offsets and widths without overflow.
   constexpr int kLimit = 1 << 28;
-  const double v = static_cast<double>(twips) / kTwipsPerPixel + 0.5;
+  const double v = static_cast<double>(twips) * scale / kTwipsPerPixel + 0.5;
   if (std::isnan(v)) return 0;
   if (v <= -kLimit) return -kLimit;
   if (v >= kLimit) return kLimit;
@@ -67,9 +71,23 @@ int TwipsToPixel(float twips) {
   return truncated - (truncated > v ? 1 : 0);
 }
 
-PixelRect ToPixelRect(const Bounds& b) {
-  return {TwipsToPixel(b.left), TwipsToPixel(b.top), TwipsToPixel(b.Right()),
-          TwipsToPixel(b.Bottom())};
+PixelRect ToPixelRect(const Bounds& b, double scale) {
+  return {TwipsToPixel(b.left, scale), TwipsToPixel(b.top, scale), TwipsToPixel(b.Right(), scale),
+          TwipsToPixel(b.Bottom(), scale)};
+}
+
+bool IsValidScale(double scale) { return scale >= kMinScale && scale <= kMaxScale; }
+
+void Renderer::SetScale(double scale) {
+  if (!IsValidScale(scale)) {
+    throw Error(kErrInvalidArgument, kToolkitSource,
+                "scale " + std::to_string(scale) + " is outside " + std::to_string(kMinScale) +
+                    " to " + std::to_string(kMaxScale));
+  }
+  if (scale == scale_) return;
+  scale_ = scale;
+  painter_.SetScale(scale);
+  full_ = true;
 }
 
 Renderer::Renderer(const Form& form) : form_(form), painter_(frame_) {}
@@ -103,8 +121,8 @@ const std::vector<PixelRect>& Renderer::Render() {
 bool Renderer::LayoutChanged() {
   bool changed = form_.Revision() != form_revision_;
   form_revision_ = form_.Revision();
-  const int w = TwipsToPixel(form_.ClientWidth());
-  const int h = TwipsToPixel(form_.ClientHeight());
+  const int w = TwipsToPixel(form_.ClientWidth(), scale_);
+  const int h = TwipsToPixel(form_.ClientHeight(), scale_);
   if (w != frame_.Width() || h != frame_.Height()) {
     frame_.Resize(w, h);
     changed = true;
@@ -130,14 +148,14 @@ void Renderer::CollectDirty() {
   for (UserControl* c : form_.Controls()) {
     const Surface& s = c->GetSurface();
     if (!s.NeedsFullRepaint() && s.DirtyAreas().empty()) continue;
-    const PixelRect box = ToPixelRect({c->Left(), c->Top(), c->Width(), c->Height()});
+    const PixelRect box = ToPixelRect({c->Left(), c->Top(), c->Width(), c->Height()}, scale_);
     const PixelRect clip = box.Intersect(frame_.Bounds());
     if (s.NeedsFullRepaint()) {
       AddDirty(clip);
       continue;
     }
     for (const Bounds& area : s.DirtyAreas()) {
-      AddDirty(Offset(ToPixelRect(area), box.x0, box.y0).Intersect(clip));
+      AddDirty(Offset(ToPixelRect(area, scale_), box.x0, box.y0).Intersect(clip));
     }
   }
 }
@@ -180,7 +198,8 @@ void Renderer::Paint(const PixelRect& clip) {
     layer.covered = false;
     if (form_hidden) continue;
     const UserControl& control = *controls[i];
-    layer.box = ToPixelRect({control.Left(), control.Top(), control.Width(), control.Height()});
+    layer.box =
+        ToPixelRect({control.Left(), control.Top(), control.Width(), control.Height()}, scale_);
     layer.clip = layer.box.Intersect(c);
     if (layer.clip.Empty()) continue;
     CollectLayer(control, layer);
@@ -193,7 +212,7 @@ void Renderer::Paint(const PixelRect& clip) {
   painter_.ClipTo(c);
   if (!form_hidden) {
     painter_.Fill(c, ResolveColor(form_.BackColor()));
-    if (form_.Picture()) painter_.DrawPicture(*form_.Picture(), 0, 0);
+    if (form_.Picture()) painter_.DrawImage(form_.Picture(), {0, 0, 0, 0}, false);
   }
   for (size_t i = first; i < controls.size(); ++i) PaintLayer(*controls[i], layers_[i]);
 }
@@ -201,13 +220,13 @@ void Renderer::Paint(const PixelRect& clip) {
 // One pass from the top down: each visible element that paints in the clip is kept unless an
 // opaque picture above it paints over all of that, until one paints over the whole clip.
 void Renderer::CollectLayer(const UserControl& control, Layer& layer) {
-  const TwipsReach reach(Offset(layer.clip, -layer.box.x0, -layer.box.y0));
+  const TwipsReach reach(Offset(layer.clip, -layer.box.x0, -layer.box.y0), scale_);
   const std::vector<Element*>& order = control.GetSurface().ZOrdered();
   opaque_above_.clear();
   for (size_t i = order.size(); i-- > 0;) {
     const Element& e = *order[i];
     if (!e.Visible() || reach.Misses(e.GetBounds())) continue;
-    const PaintedArea painted = AreaOf(e);
+    const PaintedArea painted = AreaOf(e, scale_);
     const PixelRect area = Offset(painted.area, layer.box.x0, layer.box.y0).Intersect(layer.clip);
     if (area.Empty()) continue;
     if (std::any_of(opaque_above_.begin(), opaque_above_.end(),

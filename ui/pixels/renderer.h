@@ -15,11 +15,18 @@ class Element;
 class Form;
 class UserControl;
 
-// The one conversion from twips to pixels: an edge at t twips lies at pixel floor(t/15 + 0.5).
+// The one conversion from twips to pixels: on a surface at `scale` (1 for 96 DPI, 2 for twice
+// the pixels each way) an edge at t twips lies at pixel floor(t * scale / 15 + 0.5).
 // Values beyond +-2^28 pixels are clamped there, and NaN maps to 0.
-int TwipsToPixel(float twips);
+int TwipsToPixel(float twips, double scale = 1);
 // The pixels a rectangle covers: from its left edge's pixel to its right edge's, exclusive.
-PixelRect ToPixelRect(const Bounds& bounds);
+PixelRect ToPixelRect(const Bounds& bounds, double scale = 1);
+
+// The scales a surface can be drawn at: 1 and up to 4 times the pixels each way.
+inline constexpr double kMinScale = 1;
+inline constexpr double kMaxScale = 4;
+// Whether `scale` is one of them (NaN is not).
+bool IsValidScale(double scale);
 
 // One renderer per form: it consumes (clears) the dirty areas of the form's controls.
 class Renderer {
@@ -38,6 +45,11 @@ class Renderer {
   // something of its own over the frame and has taken it away.
   void Invalidate(const PixelRect& rect);
   void InvalidateAll() { full_ = true; }
+
+  // Draws at `scale` from the next Render() on (the whole frame again when it changes); the
+  // layout stays in twips. Raises kErrInvalidArgument outside IsValidScale.
+  void SetScale(double scale);
+  double Scale() const { return scale_; }
 
   const Framebuffer& Frame() const { return frame_; }
   // For window overlays (tooltips) drawn over the composited frame.
@@ -75,6 +87,7 @@ class Renderer {
   const Form& form_;
   Framebuffer frame_;
   Painter painter_;  // draws into frame_
+  double scale_ = 1;
   bool full_ = true;
   uint64_t form_revision_ = 0;
   std::vector<ControlState> controls_;

@@ -8,18 +8,19 @@
 
 namespace zel::ui {
 
-const TextLayout& TextLayouts::For(const LabelElement& label) {
+const TextLayout& TextLayouts::For(const LabelElement& label, double scale) {
   TextLayout& layout = layouts_[&label];
   layout.used = stamp_;
   if (layout.id == label.Id() && layout.caption == label.Caption() &&
-      layout.font == label.GetFont()) {
+      layout.font == label.GetFont() && layout.scale == scale) {
     return layout;
   }
   layout.id = label.Id();
   layout.caption = label.Caption();
   layout.font = label.GetFont();
+  layout.scale = scale;
   try {
-    layout.shaped = ShapeText(layout.font, layout.caption);
+    layout.shaped = ShapeText(ScaledFont(layout.font, scale), layout.caption);
   } catch (const std::exception&) {
     // A font with no face draws no text; the label's background is still painted.
     layout.shaped = nullptr;

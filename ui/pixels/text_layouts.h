@@ -21,14 +21,16 @@ struct TextLayout {
   uint64_t id = 0;  // the element's id: a freed element's address may come back
   std::string caption;
   Font font;
+  double scale = 1;
   std::shared_ptr<const ShapedText> shaped;  // null when no face could be found for the font
   uint64_t used = 0;
 };
 
 class TextLayouts {
  public:
-  // The label's layout, made again when its caption or font changed since the last call.
-  const TextLayout& For(const LabelElement& label);
+  // The label's layout at `scale`, made again when its caption, font or the scale changed
+  // since the last call.
+  const TextLayout& For(const LabelElement& label, double scale);
   // Whether enough layouts piled up since the last Prune() to be worth pruning.
   bool Crowded() const { return layouts_.size() > prune_limit_; }
   // Drops the layouts of labels that are no longer on any control of the form.

@@ -1,6 +1,7 @@
 #include "ui/pixels/tooltip.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -80,20 +81,30 @@ std::optional<int64_t> Tooltip::DueAt() const {
   return rest_since_ms_ + kDelayMs;
 }
 
+void Tooltip::SetScale(double scale) {
+  if (scale == scale_) return;
+  scale_ = scale;
+  Hide();
+}
+
+int Tooltip::Px(int pixels) const {
+  return scale_ == 1 ? pixels : static_cast<int>(std::lround(pixels * scale_));
+}
+
 void Tooltip::Show(const std::string& text, int frame_width, int frame_height) {
   text_ = text;
   int text_w = 0;
   int lines = 0;
   int line_h = 0;
-  if (const std::shared_ptr<const ShapedText> shaped = ShapedOr(font_, text)) {
+  if (const std::shared_ptr<const ShapedText> shaped = ShapedOr(ScaledFont(font_, scale_), text)) {
     text_w = shaped->WidestPx();
     lines = static_cast<int>(shaped->lines.size());
     line_h = shaped->face->LineHeightPx();
   }
-  const int w = text_w + 2 * (1 + kPaddingX);
-  const int h = lines * line_h + 2 * (1 + kPaddingY);
-  int x = pointer_x_ + kOffsetX;
-  int y = pointer_y_ + kOffsetY;
+  const int w = text_w + 2 * (Px(1) + Px(kPaddingX));
+  const int h = lines * line_h + 2 * (Px(1) + Px(kPaddingY));
+  int x = pointer_x_ + Px(kOffsetX);
+  int y = pointer_y_ + Px(kOffsetY);
   // Kept inside the window: slide left at the right edge, flip above the pointer at the
   // bottom, and never past the top-left corner.
   x = std::max(0, std::min(x, frame_width - w));
@@ -116,14 +127,15 @@ void Tooltip::Draw(Painter& painter) const {
   if (painter.ClipEmpty()) return;
   const uint32_t ink = ResolveColor(kInfoText);
   painter.Fill(rect_, ink);
-  const PixelRect inner{rect_.x0 + 1, rect_.y0 + 1, rect_.x1 - 1, rect_.y1 - 1};
+  const int border = Px(1);
+  const PixelRect inner{rect_.x0 + border, rect_.y0 + border, rect_.x1 - border, rect_.y1 - border};
   painter.ClipTo(inner);
   painter.Fill(inner, ResolveColor(kInfoBackground));
-  const std::shared_ptr<const ShapedText> shaped = ShapedOr(font_, text_);
+  const std::shared_ptr<const ShapedText> shaped = ShapedOr(ScaledFont(font_, scale_), text_);
   if (!shaped) return;
-  int top = inner.y0 + kPaddingY;
+  int top = inner.y0 + Px(kPaddingY);
   for (const ShapedLine& line : shaped->lines) {
-    painter.DrawTextLine(line, inner.x0 + kPaddingX, top + shaped->face->AscenderPx(), ink);
+    painter.DrawTextLine(line, inner.x0 + Px(kPaddingX), top + shaped->face->AscenderPx(), ink);
     top += shaped->face->LineHeightPx();
   }
 }

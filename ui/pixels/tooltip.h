@@ -39,6 +39,10 @@ class Tooltip {
   // When the pending tip is due, for a window that sleeps until then; nullopt if none is.
   std::optional<int64_t> DueAt() const;
 
+  // Sizes the box and its text for a frame at `scale`; the constants above are 1x pixels.
+  // Hides a shown tip, which was sized for the old scale.
+  void SetScale(double scale);
+
   bool Visible() const { return visible_; }
   const std::string& Text() const { return text_; }
   PixelRect Rect() const { return visible_ ? rect_ : PixelRect{}; }
@@ -57,8 +61,11 @@ class Tooltip {
 
   void Show(const std::string& text, int frame_width, int frame_height);
   void Hide() { visible_ = false; }
+  // 1x pixels at the tip's scale.
+  int Px(int pixels) const;
 
   Font font_{"Verdana", 8.25f, false};
+  double scale_ = 1;
   Target target_;
   int64_t rest_since_ms_ = 0;
   bool suppressed_ = false;

@@ -1,6 +1,7 @@
 #include "ui/pixels/window.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 
 #include "ui/model/surface.h"
@@ -92,9 +93,19 @@ void Window::WritePng(const std::string& path) { ui::WritePng(Frame(), path); }
 
 // --- routing
 
+void Window::SetScale(double scale) {
+  renderer_.SetScale(scale);
+  tooltip_.Tip().SetScale(scale);
+}
+
 void Window::QueueMove(int x, int y) {
   tooltip_.Tip().PointerMoved(x, y, now_ms_);
-  router_.Move(x, y);
+  const double scale = renderer_.Scale();
+  if (scale == 1) {
+    router_.Move(x, y);
+  } else {
+    router_.Move(static_cast<int>(std::floor(x / scale)), static_cast<int>(std::floor(y / scale)));
+  }
 }
 
 void Window::QueueDown(MouseButton button) {
@@ -151,8 +162,8 @@ void Window::Refresh() {
   HookSurfaces();
   // Whatever the old tip covered comes back from the scene.
   renderer_.Invalidate(tooltip_.Update(router_.ElementUnderPointer(), now_ms_,
-                                       TwipsToPixel(form_.ClientWidth()),
-                                       TwipsToPixel(form_.ClientHeight())));
+                                       TwipsToPixel(form_.ClientWidth(), Scale()),
+                                       TwipsToPixel(form_.ClientHeight(), Scale())));
   for (const PixelRect& r : marks_.Update(form_)) renderer_.Invalidate(r);
   present_ = renderer_.Render();
   marks_.Overlay(renderer_.MutableFrame(), present_);

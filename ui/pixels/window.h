@@ -53,6 +53,11 @@ class Window {
   void EnterScript();
   void LeaveScript();
 
+  // Draws the form at `scale` (see Renderer::SetScale) from the next frame on. Pointer input
+  // stays in the frame's pixels; the controls get it in 1x pixels, as at scale 1.
+  void SetScale(double scale);
+  double Scale() const { return renderer_.Scale(); }
+
   // The current frame, tooltip included, brought up to date first.
   const Framebuffer& Frame();
   void WritePng(const std::string& path);
