@@ -17,6 +17,7 @@
 #include "ribbon/tables.h"
 #include "skins/resource_picture.h"
 #include "skins/theme.h"
+#include "ui/model/accessible.h"
 #include "ui/model/color.h"
 #include "ui/model/image_list.h"
 #include "ui/model/key.h"
@@ -91,6 +92,17 @@ class ZelRibbon : public ui::UserControl {
 
   bool IsPropertyChanged(std::string_view key) const { return changed_.count(std::string(key)); }
 
+  // ---- Accessibility (accessible_tree.cc) --------------------------------------------
+
+  // What a screen reader is told: the tool bar `name`, its visible tabs, the selected tab's
+  // blocks and their buttons and launchers, bounds in the form's pixels. Built afresh from the
+  // elements, so it is current after every Refresh, tab selection and press.
+  ui::AccessibleNode AccessibleTree(std::string_view name) const;
+  // Runs a node's action as the pointer does: "click" on a tab selects it (TabClick), on a
+  // button presses, releases and clicks it (ButtonClick), on a launcher raises CatClick.
+  // False, and nothing done, for a node that is not shown or an action it does not have.
+  bool DoAccessibleAction(std::string_view node_id, std::string_view action);
+
   // ---- Keyboard access (ribbon/keyboard.h) -------------------------------------------
 
   // Keys for the control; the window delivers them here while the ribbon has the focus.
@@ -137,6 +149,10 @@ class ZelRibbon : public ui::UserControl {
   void ButMouse_MouseUp(int index);
   void ButMouse_Click(int index);
   void CatDlgOver_Click(int index);
+
+  ui::AccessibleNode AccessiblePanel() const;
+  void AddAccessibleButtons(int block, ui::AccessibleNode& group) const;
+  ui::AccessibleBounds AccessibleBoundsOf(const ui::Element& e) const;
 
   // Keyboard access.
   const KeyLevels& Levels() const;
