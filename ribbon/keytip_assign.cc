@@ -80,70 +80,104 @@ bool IsKeyTip(std::string_view keys) {
   });
 }
 
-std::vector<std::string> AssignKeyTips(const std::vector<KeyTipItem>& items) {
-  std::vector<std::string> keys(items.size());
-  Level level;
-  for (size_t i = 0; i < items.size(); ++i) {
-    if (!IsKeyTip(items[i].fixed)) continue;
-    keys[i] = Upper(items[i].fixed);
-    level.taken.insert(keys[i]);
-    if (keys[i].size() == 2) level.prefixes.insert(keys[i][0]);
+namespace {
+
+// One level's assignment in its phases: the host's keys, single defaults, then for a crowded
+// level the prefixes and the second characters.
+class Assignment {
+ public:
+  explicit Assignment(const std::vector<KeyTipItem>& items) : items_(items), keys_(items.size()) {}
+
+  std::vector<std::string> Run() {
+    KeepFixed();
+    const std::vector<size_t> crowded = GiveSingles();
+    if (crowded.empty()) return keys_;
+    std::vector<size_t> doubles = ChoosePrefixes(crowded);
+    FreePrefixes(crowded, doubles);
+    std::sort(doubles.begin(), doubles.end());
+    for (size_t i : doubles) CompleteDouble(i);
+    return keys_;
   }
-  std::vector<size_t> crowded;  // items no single key is left for
-  std::set<std::string> fixed_singles;
-  for (const std::string& k : level.taken) {
-    if (k.size() == 1) fixed_singles.insert(k);
-  }
-  for (size_t i = 0; i < items.size(); ++i) {
-    if (!keys[i].empty()) continue;
-    if (!TakeSingle(SingleCandidates(KeyTipCharacters(items[i].caption)), level, keys[i])) {
-      crowded.push_back(i);
+
+ private:
+  void KeepFixed() {
+    for (size_t i = 0; i < items_.size(); ++i) {
+      if (!IsKeyTip(items_[i].fixed)) continue;
+      keys_[i] = Upper(items_[i].fixed);
+      level_.taken.insert(keys_[i]);
+      if (keys_[i].size() == 2) level_.prefixes.insert(keys_[i][0]);
+      if (keys_[i].size() == 1) fixed_singles_.insert(keys_[i][0]);
     }
   }
-  if (crowded.empty()) return keys;
-  // A crowded item leads with its first character; a default single on that character moves
-  // to two characters with it, so that the prefix is free.
-  std::vector<size_t> doubles;
-  std::map<char, int> group_size;
-  for (size_t i : crowded) {
-    const std::string chars = KeyTipCharacters(items[i].caption) + std::string(kAll);
-    char prefix = 0;
-    for (char c : chars) {
-      // A group holds 36 keys, one of them perhaps for the single it displaces.
-      if (!fixed_singles.count(std::string(1, c)) && group_size[c] < 35) {
-        prefix = c;
-        break;
+
+  // Returns the items no single key is left for.
+  std::vector<size_t> GiveSingles() {
+    std::vector<size_t> crowded;
+    for (size_t i = 0; i < items_.size(); ++i) {
+      if (!keys_[i].empty()) continue;
+      if (!TakeSingle(SingleCandidates(KeyTipCharacters(items_[i].caption)), level_, keys_[i])) {
+        crowded.push_back(i);
       }
     }
-    if (prefix == 0) continue;  // no group has room: no keys
-    ++group_size[prefix];
-    keys[i] = std::string(1, prefix);  // the prefix, completed below
-    level.prefixes.insert(prefix);
-    doubles.push_back(i);
+    return crowded;
   }
-  for (size_t i = 0; i < items.size(); ++i) {
-    if (keys[i].size() != 1 || !items[i].fixed.empty()) continue;
-    if (level.prefixes.count(keys[i][0]) &&
-        std::find(crowded.begin(), crowded.end(), i) == crowded.end()) {
-      level.taken.erase(keys[i]);
+
+  // A crowded item leads with its first character whose group has room; returns the items
+  // that get two characters so far.
+  std::vector<size_t> ChoosePrefixes(const std::vector<size_t>& crowded) {
+    std::vector<size_t> doubles;
+    std::map<char, int> group_size;
+    for (size_t i : crowded) {
+      const std::string chars = KeyTipCharacters(items_[i].caption) + std::string(kAll);
+      // A group holds 36 keys, one of them perhaps for the single it displaces.
+      const auto prefix = std::find_if(chars.begin(), chars.end(), [&](char c) {
+        return !fixed_singles_.count(c) && group_size[c] < 35;
+      });
+      if (prefix == chars.end()) continue;  // no group has room: no keys
+      ++group_size[*prefix];
+      keys_[i] = std::string(1, *prefix);  // completed by CompleteDouble
+      level_.prefixes.insert(*prefix);
+      doubles.push_back(i);
+    }
+    return doubles;
+  }
+
+  // A default single on a prefix moves to two characters with it, so typing it is never
+  // ambiguous.
+  void FreePrefixes(const std::vector<size_t>& crowded, std::vector<size_t>& doubles) {
+    for (size_t i = 0; i < items_.size(); ++i) {
+      if (keys_[i].size() != 1 || !items_[i].fixed.empty()) continue;
+      if (!level_.prefixes.count(keys_[i][0])) continue;
+      if (std::find(crowded.begin(), crowded.end(), i) != crowded.end()) continue;
+      level_.taken.erase(keys_[i]);
       doubles.push_back(i);
     }
   }
-  std::sort(doubles.begin(), doubles.end());
-  for (size_t i : doubles) {
-    const char prefix = keys[i][0];
-    const std::string chars = KeyTipCharacters(items[i].caption);
+
+  void CompleteDouble(size_t i) {
+    const char prefix = keys_[i][0];
+    const std::string chars = KeyTipCharacters(items_[i].caption);
     const std::string seconds = (chars.empty() ? "" : chars.substr(1)) + std::string(kAll);
-    keys[i].clear();
+    keys_[i].clear();
     for (char c : seconds) {
       const std::string key{prefix, c};
-      if (level.taken.count(key)) continue;
-      level.taken.insert(key);
-      keys[i] = key;
-      break;
+      if (level_.taken.count(key)) continue;
+      level_.taken.insert(key);
+      keys_[i] = key;
+      return;
     }
   }
-  return keys;
+
+  const std::vector<KeyTipItem>& items_;
+  std::vector<std::string> keys_;
+  Level level_;
+  std::set<char> fixed_singles_;
+};
+
+}  // namespace
+
+std::vector<std::string> AssignKeyTips(const std::vector<KeyTipItem>& items) {
+  return Assignment(items).Run();
 }
 
 }  // namespace zel

@@ -1,5 +1,6 @@
-// Keyboard access drawn over the ribbon: the KeyTip badges of a panel, and the focus ring on a
-// button. Regenerate with scripts/update-goldens, and look at both pictures.
+// Keyboard access drawn over the ribbon: the KeyTip badges of the tabs and of a panel, and the
+// focus ring on a button, at 1x and 2x. Regenerate with scripts/update-goldens, and look at both
+// pictures.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -38,6 +39,7 @@ struct KeyedForm : ui::Form {
 struct KeyedGolden {
   const char* name;
   std::vector<ui::Key> keys;
+  double scale = 1;
 };
 void PrintTo(const KeyedGolden& c, std::ostream* os) { *os << c.name; }
 
@@ -48,6 +50,7 @@ TEST_P(KeyboardGolden, MatchesTheCommittedImage) {
       host::LoadRibbonFile(std::string(ZEL_SOURCE_DIR) + "/tests/golden/fixtures/rich_blue.json");
   auto form = std::make_unique<KeyedForm>(described);
   ui::HeadlessWindow window(*form);
+  window.SetScale(GetParam().scale);
   for (ui::Key k : GetParam().keys) window.TypeKey(k);
   EXPECT_TRUE(test_support::GoldenComparator(kTolerance).Matches(window.Frame(), GetParam().name));
 }
@@ -58,6 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
         {"keytips_tabs_rich_blue", {ui::Key::kAlt}},
         {"keytips_panel_rich_blue", {ui::Key::kAlt, ui::Key::kH}},
         {"focus_button_rich_blue", {ui::Key::kF10, ui::Key::kDown, ui::Key::kRight}},
+        {"keytips_panel_rich_blue_2x", {ui::Key::kAlt, ui::Key::kH}, 2},
+        {"focus_button_rich_blue_2x", {ui::Key::kF10, ui::Key::kDown, ui::Key::kRight}, 2},
     }),
     [](const testing::TestParamInfo<KeyedGolden>& info) { return std::string(info.param.name); });
 

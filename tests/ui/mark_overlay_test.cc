@@ -71,6 +71,19 @@ TEST_F(MarkOverlayTest, RingShowsInFormPixelsAndGoesWithoutATrace) {
   EXPECT_TRUE(SameFrame(window_.Frame(), plain));
 }
 
+TEST_F(MarkOverlayTest, AtTwiceTheScaleLinesAreTwoWholePixels) {
+  window_.SetScale(2);
+  const Framebuffer plain = window_.Frame();
+  control_.marks = {Ring(20, 10, 30, 20)};
+  const Framebuffer& ringed = window_.Frame();
+  // Everything doubles: the corner at (60, 20), each line two pixels.
+  for (int d : {0, 1}) EXPECT_EQ(ringed.At(60 + d, 20 + d), 0xFF0000FFu) << d;
+  for (int d : {2, 3}) EXPECT_EQ(ringed.At(60 + d, 20 + d), 0xFFFF0000u) << d;
+  EXPECT_EQ(ringed.At(64, 24), plain.At(64, 24));
+  control_.marks.clear();
+  EXPECT_TRUE(SameFrame(window_.Frame(), plain));
+}
+
 TEST_F(MarkOverlayTest, DrawnAgainWhereTheSceneRepaintsUnderIt) {
   control_.marks = {Ring(20, 10, 30, 20)};
   const Framebuffer ringed = window_.Frame();

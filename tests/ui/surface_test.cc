@@ -225,5 +225,52 @@ TEST(HitAreaTest, TransparentEmptyLabelIsHitOverItsWholeRectangle) {
   }
 }
 
+// --- the same pixel tested again after a change: the answer must follow every change that
+// moves, hides, reorders or removes what is under it
+
+struct RepeatCase {
+  const char* name;
+  void (*change)(ImageFamily& lower, ImageFamily& upper, Surface& surface);
+  int expected;  // 0 the lower template, 1 the upper one, 2 the loaded lower member, -1 none
+};
+void PrintTo(const RepeatCase& c, std::ostream* os) { *os << c.name; }
+
+class RepeatedPixelTest : public testing::TestWithParam<RepeatCase> {};
+
+TEST_P(RepeatedPixelTest, FollowsTheChange) {
+  Surface surface;
+  surface.SetSize(9000, 1740);
+  ImageFamily lower(surface, "Cat_Center_off");
+  ImageFamily upper(surface, "Cat_Center_on");
+  Place(lower(0), {0, 0, 600, 600});
+  Place(upper(0), {300, 300, 600, 600});
+  ASSERT_EQ(surface.HitTestPixel(30, 30), &upper(0));
+  GetParam().change(lower, upper, surface);
+  Element* const want = GetParam().expected == 0   ? &lower(0)
+                        : GetParam().expected == 1 ? &upper(0)
+                        : GetParam().expected == 2 ? &lower(1)
+                                                   : nullptr;
+  EXPECT_EQ(surface.HitTestPixel(30, 30), want);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, RepeatedPixelTest,
+    testing::ValuesIn(std::vector<RepeatCase>{
+        {"Nothing", [](ImageFamily&, ImageFamily&, Surface&) {}, 1},
+        {"TopHidden", [](ImageFamily&, ImageFamily& u, Surface&) { u(0).SetVisible(false); }, 0},
+        {"TopMovedAway", [](ImageFamily&, ImageFamily& u, Surface&) { u(0).SetLeft(3000); }, 0},
+        {"LowerBroughtToFront", [](ImageFamily& l, ImageFamily&, Surface&) { l(0).ZOrder(0); }, 0},
+        {"TopSentToBack", [](ImageFamily&, ImageFamily& u, Surface&) { u(0).ZOrder(1); }, 0},
+        {"MemberLoadedAndShownOnTop",
+         [](ImageFamily& l, ImageFamily&, Surface&) {
+           l.Load(1);
+           l(1).SetVisible(true);
+         },
+         2},
+        {"SurfaceShrunkPastThePixel",
+         [](ImageFamily&, ImageFamily&, Surface& s) { s.SetSize(300, 300); }, -1},
+    }),
+    [](const testing::TestParamInfo<RepeatCase>& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace zel::ui

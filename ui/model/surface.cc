@@ -50,8 +50,13 @@ Element* Surface::HitTest(float x, float y) const {
 }
 
 Element* Surface::HitTestPixel(int x, int y) const {
-  return HitTest(static_cast<float>(x) * kTwipsPerPixel + kTwipsPerPixel / 2,
-                 static_cast<float>(y) * kTwipsPerPixel + kTwipsPerPixel / 2);
+  if (last_hit_.valid && last_hit_.x == x && last_hit_.y == y && last_hit_.revision == revision_) {
+    return last_hit_.element;
+  }
+  Element* hit = HitTest(static_cast<float>(x) * kTwipsPerPixel + kTwipsPerPixel / 2,
+                         static_cast<float>(y) * kTwipsPerPixel + kTwipsPerPixel / 2);
+  last_hit_ = {true, x, y, revision_, hit};
+  return hit;
 }
 
 // --- repaint bookkeeping

@@ -154,6 +154,18 @@ class Surface {
 
   HandlerErrors errors_;
   TextMeasurer* measurer_ = nullptr;
+
+  // The last pixel hit test. A dispatched move and the repaint after it test the same pixel;
+  // while the revision stands no visible element has moved, changed, come or gone, so the
+  // answer (a visible element, alive) still holds.
+  struct PixelHit {
+    bool valid = false;
+    int x = 0;
+    int y = 0;
+    uint64_t revision = 0;
+    Element* element = nullptr;
+  };
+  mutable PixelHit last_hit_;
 };
 
 }  // namespace zel::ui

@@ -18,25 +18,28 @@ class MarkOverlay {
  public:
   static constexpr int kBadgePaddingX = 3;
 
-  // Before the scene renders: reads every control's marks and returns the areas the frame
-  // must take back from the scene because the marks drawn there last changed or went.
-  std::vector<PixelRect> Update(const Form& form);
+  // Before the scene renders: reads every control's marks, placed for a frame at `scale`,
+  // and returns the areas the frame must take back from the scene because the marks drawn
+  // there last changed or went.
+  std::vector<PixelRect> Update(const Form& form, double scale = 1);
   // After the scene rendered the areas in `present`: draws the marks that are new or that the
   // scene painted over, and adds what it drew to `present`.
   void Overlay(Framebuffer& frame, std::vector<PixelRect>& present);
 
   struct Placed {
     OverlayMark mark;
-    PixelRect rect;  // form pixels
+    PixelRect rect;  // frame pixels
+    int line = 1;    // pixels each line of a ring or a badge's border is thick
     bool operator==(const Placed&) const = default;
   };
   const std::vector<Placed>& Marks() const { return now_; }
 
  private:
-  Placed Place(const OverlayMark& mark, int x0, int y0) const;
+  Placed Place(const OverlayMark& mark, int x0, int y0, double scale) const;
   void Draw(Painter& painter, const Placed& placed) const;
 
   Font font_{"Verdana", 8.25f, false};
+  double scale_ = 1;
   std::vector<Placed> now_;
   std::vector<Placed> drawn_;
   bool changed_ = false;
