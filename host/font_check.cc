@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ribbon/ribbon_control.h"
 #include "ui/model/element_family.h"
 #include "ui/model/error.h"
 #include "ui/model/font_face.h"
@@ -15,7 +16,7 @@ namespace {
 
 std::vector<ui::Font> FontsAskedFor(const ZelRibbon& ribbon) {
   std::vector<ui::Font> fonts;
-  for (const ui::FamilyBase* family : ribbon.GetSurface().Families()) {
+  for (const ui::FamilyBase* family : ControlOf(ribbon).GetSurface().Families()) {
     for (int index : family->LoadedIndexes()) {
       const ui::Element& element = family->At(index);
       if (element.Kind() != ui::ElementKind::kLabel) continue;
