@@ -66,11 +66,13 @@ art: deps
 golden: deps
 	@./scripts/update-goldens
 
-# The README's pictures: the demo window and a richer ribbon, drawn headless.
+# The README's pictures: the demo window and a richer ribbon, drawn headless at 1x and 2x.
 screenshots: build
 	@mkdir -p docs
 	@build/host/form1 --headless docs/form1.png
 	@build/host/ribbon-view tests/golden/fixtures/rich_blue.json --headless docs/ribbon-rich.png
+	@build/host/form1 --scale 2 --headless docs/form1-2x.png
+	@build/host/ribbon-view tests/golden/fixtures/rich_blue.json --scale 2 --headless docs/ribbon-rich-2x.png
 
 # Each fuzz target for FUZZ_SECONDS (60 by default); clang with libFuzzer and the sanitizers.
 fuzz: deps

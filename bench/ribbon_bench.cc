@@ -36,8 +36,9 @@ class PresentCount {
 
 // One Refresh inside the open window: its event dispatch paints what is built so far, and
 // the frame is brought up to date afterwards, as the window does once the call returns.
-void RefreshOnce(benchmark::State& state, RibbonShape shape, int buttons = kPeerButtons) {
-  RibbonScene scene(shape, buttons);
+void RefreshOnce(benchmark::State& state, RibbonShape shape, int buttons = kPeerButtons,
+                 double scale = 1) {
+  RibbonScene scene(shape, buttons, scale);
   for (auto _ : state) {
     scene.Ribbon().Refresh();
     benchmark::DoNotOptimize(scene.Window().Frame().Row(0));
@@ -56,6 +57,12 @@ BENCHMARK(BM_RefreshDemo)->Unit(benchmark::kMicrosecond);
 void BM_RefreshFull(benchmark::State& state) { RefreshOnce(state, RibbonShape::kFull); }
 BENCHMARK(BM_RefreshFull)->Unit(benchmark::kMicrosecond);
 
+// The same on a screen of twice the density (four times the pixels).
+void BM_RefreshFull2x(benchmark::State& state) {
+  RefreshOnce(state, RibbonShape::kFull, kPeerButtons, 2);
+}
+BENCHMARK(BM_RefreshFull2x)->Unit(benchmark::kMicrosecond);
+
 // How the build grows with the buttons on the one tab, up to the peer's 91.
 void BM_RefreshDense(benchmark::State& state) {
   RefreshOnce(state, RibbonShape::kDense, static_cast<int>(state.range(0)));
@@ -71,8 +78,8 @@ BENCHMARK(BM_RefreshDense)
 
 // Clicks the tabs in turn, each on its centre; only tabs whose centre the window shows can
 // be clicked, so the turn wraps there.
-void BM_TabClick(benchmark::State& state) {
-  RibbonScene scene(RibbonShape::kFull);
+void TabClicks(benchmark::State& state, double scale) {
+  RibbonScene scene(RibbonShape::kFull, kPeerButtons, scale);
   const int width = scene.Window().Frame().Width();
   std::vector<PixelPoint> tabs;
   const ui::LabelFamily& hit = ElementsOf(scene.Ribbon()).TabMouse;
@@ -90,7 +97,12 @@ void BM_TabClick(benchmark::State& state) {
   state.counters["tabs_in_turn"] = static_cast<double>(tabs.size());
   state.SetItemsProcessed(state.iterations());
 }
+
+void BM_TabClick(benchmark::State& state) { TabClicks(state, 1); }
 BENCHMARK(BM_TabClick)->Unit(benchmark::kMicrosecond);
+
+void BM_TabClick2x(benchmark::State& state) { TabClicks(state, 2); }
+BENCHMARK(BM_TabClick2x)->Unit(benchmark::kMicrosecond);
 
 // Moves between two points on the dense ribbon, each move dispatched and repainted.
 void MoveBetween(benchmark::State& state, PixelPoint a, PixelPoint b, RibbonScene& scene) {
@@ -107,12 +119,17 @@ void MoveBetween(benchmark::State& state, PixelPoint a, PixelPoint b, RibbonScen
 }
 
 // Neighbouring buttons of one block: two button frames change, the block stays lit.
-void BM_HoverMove(benchmark::State& state) {
-  RibbonScene scene(RibbonShape::kDense);
+void HoverMoves(benchmark::State& state, double scale) {
+  RibbonScene scene(RibbonShape::kDense, kPeerButtons, scale);
   const RibbonElements& e = ElementsOf(scene.Ribbon());
   MoveBetween(state, scene.CentreOf(e.ButMouse(1)), scene.CentreOf(e.ButMouse(2)), scene);
 }
+
+void BM_HoverMove(benchmark::State& state) { HoverMoves(state, 1); }
 BENCHMARK(BM_HoverMove)->Unit(benchmark::kMicrosecond);
+
+void BM_HoverMove2x(benchmark::State& state) { HoverMoves(state, 2); }
+BENCHMARK(BM_HoverMove2x)->Unit(benchmark::kMicrosecond);
 
 // The last button of the first block and the first of the second: the lit block changes too.
 void BM_HoverMoveAcrossBlocks(benchmark::State& state) {
@@ -147,8 +164,8 @@ void BM_HoverSweep1000(benchmark::State& state) {
 }
 BENCHMARK(BM_HoverSweep1000)->Unit(benchmark::kMillisecond);
 
-void BM_FrameFull(benchmark::State& state) {
-  RibbonScene scene(RibbonShape::kDense);
+void FullFrames(benchmark::State& state, double scale) {
+  RibbonScene scene(RibbonShape::kDense, kPeerButtons, scale);
   for (auto _ : state) {
     scene.Window().RepaintAll();
     benchmark::DoNotOptimize(scene.Window().Frame().Row(0));
@@ -156,7 +173,12 @@ void BM_FrameFull(benchmark::State& state) {
   state.counters["elements"] =
       static_cast<double>(ControlOf(scene.Ribbon()).GetSurface().ZOrdered().size());
 }
+
+void BM_FrameFull(benchmark::State& state) { FullFrames(state, 1); }
 BENCHMARK(BM_FrameFull)->Unit(benchmark::kMicrosecond);
+
+void BM_FrameFull2x(benchmark::State& state) { FullFrames(state, 2); }
+BENCHMARK(BM_FrameFull2x)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace zel::bench

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "host/form_design.h"
+#include "host/host_options.h"
 #include "ui/pixels/renderer.h"
 
 namespace zel::bench {
@@ -46,9 +47,10 @@ void Dress(host::Form1& form) {
 
 }  // namespace
 
-std::unique_ptr<host::Form1> BuildForm(RibbonShape shape, int buttons) {
+std::unique_ptr<host::Form1> BuildForm(RibbonShape shape, int buttons, double scale) {
   auto form = std::make_unique<host::Form1>(host::BuiltInFormDesign());
   ZelRibbon& ribbon = form->ZelRibbon1;
+  host::ScaleRibbon(ribbon, scale);
   switch (shape) {
     case RibbonShape::kDemo:
       form->Form_Load();
@@ -66,18 +68,22 @@ std::unique_ptr<host::Form1> BuildForm(RibbonShape shape, int buttons) {
   return form;
 }
 
-PixelPoint CentreOf(const host::Form1& form, const ui::Element& e) {
+PixelPoint CentreOf(const host::Form1& form, const ui::Element& e, double scale) {
   const ZelRibbon& r = form.ZelRibbon1;
-  return {ui::TwipsToPixel(r.Left() + e.Left() + e.Width() / 2),
-          ui::TwipsToPixel(r.Top() + e.Top() + e.Height() / 2)};
+  return {ui::TwipsToPixel(r.Left() + e.Left() + e.Width() / 2, scale),
+          ui::TwipsToPixel(r.Top() + e.Top() + e.Height() / 2, scale)};
 }
 
-RibbonScene::RibbonScene(RibbonShape shape, int buttons) : form_(BuildForm(shape, buttons)) {
+RibbonScene::RibbonScene(RibbonShape shape, int buttons, double scale)
+    : form_(BuildForm(shape, buttons, scale)), scale_(scale) {
   window_ = std::make_unique<BenchWindow>(*form_);
+  window_->SetScale(scale);
   window_->Frame();
 }
 
-PixelPoint RibbonScene::CentreOf(const ui::Element& e) const { return bench::CentreOf(*form_, e); }
+PixelPoint RibbonScene::CentreOf(const ui::Element& e) const {
+  return bench::CentreOf(*form_, e, scale_);
+}
 
 uint64_t RibbonScene::LastElementId() const {
   uint64_t last = 0;

@@ -51,16 +51,18 @@ struct PixelPoint {
 
 // Form1 themed and filled as its load handler does, in the given shape (the first `buttons`
 // of the shape's buttons), refreshed once, with no window yet.
-std::unique_ptr<host::Form1> BuildForm(RibbonShape shape, int buttons = kPeerButtons);
+// At `scale` the ribbon is dressed and laid out for a screen of that density.
+std::unique_ptr<host::Form1> BuildForm(RibbonShape shape, int buttons = kPeerButtons,
+                                       double scale = 1);
 
-// The window pixel at the centre of an element of the form's ribbon.
-PixelPoint CentreOf(const host::Form1& form, const ui::Element& element);
+// The window pixel at the centre of an element of the form's ribbon, on a window at `scale`.
+PixelPoint CentreOf(const host::Form1& form, const ui::Element& element, double scale = 1);
 
 class RibbonScene {
  public:
   // Themes and fills the ribbon as Form1's load handler does, refreshes it once and opens
   // the window, whose first frame is painted.
-  explicit RibbonScene(RibbonShape shape, int buttons = kPeerButtons);
+  explicit RibbonScene(RibbonShape shape, int buttons = kPeerButtons, double scale = 1);
 
   host::Form1& Form() { return *form_; }
   ZelRibbon& Ribbon() { return form_->ZelRibbon1; }
@@ -77,6 +79,7 @@ class RibbonScene {
  private:
   std::unique_ptr<host::Form1> form_;
   std::unique_ptr<BenchWindow> window_;
+  double scale_;
 };
 
 }  // namespace zel::bench

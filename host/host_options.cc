@@ -7,6 +7,7 @@
 #include <iostream>
 #include <system_error>
 
+#include "host/accessible_dump.h"
 #include "host/ribbon_dump.h"
 #include "skins/system_calls.h"
 #include "ui/backends/display_scale.h"
@@ -36,6 +37,7 @@ void AddHostOptions(CLI::App& app, HostOptions& o) {
   app.add_option("--script", o.script, "Replay pointer input from this script after the load");
   app.add_flag("--events", o.events, "Print every event the ribbon raises, one line each");
   app.add_option("--dump", o.dump, "Write the control's state and elements to this JSON file");
+  app.add_option("--a11y", o.a11y, "Write the control's accessibility tree to this JSON file");
   app.add_flag("--exit-after-first-frame", o.exit_after_first_frame,
                "Close the window as soon as its first frame is presented");
   app.add_option_function<double>(
@@ -73,7 +75,7 @@ void CheckStandardOutput(const HostOptions& o) {
 void RefuseOutputOverInput(const HostOptions& o, const std::vector<std::string>& inputs) {
   std::vector<std::string> all_inputs = inputs;
   all_inputs.push_back(o.script);
-  for (const std::string* output : {&o.headless_png, &o.dump}) {
+  for (const std::string* output : {&o.headless_png, &o.dump, &o.a11y}) {
     for (const std::string& input : all_inputs) {
       if (output->empty() || input.empty() || !ui::SameFile(*output, input)) continue;
       throw Error(ui::kErrFileIo, o.program,
@@ -93,10 +95,12 @@ int ShowForm(ui::Form& form, const ZelRibbon& ribbon, const HostOptions& o) {
     window.SetExitAfterFirstFrame(o.exit_after_first_frame);
     if (!o.script.empty()) RunScript(window, o.script);
     if (!o.dump.empty()) WriteRibbonDump(ribbon, o.dump, o.program);
+    if (!o.a11y.empty()) WriteAccessibleTree(ribbon, o.a11y, o.program);
     window.Run();
     return 0;
   }
   if (!o.dump.empty()) WriteRibbonDump(ribbon, o.dump, o.program);
+  if (!o.a11y.empty()) WriteAccessibleTree(ribbon, o.a11y, o.program);
   return 0;
 }
 

@@ -17,6 +17,7 @@ struct HostOptions {
   std::string headless_png;  // render the first frame here, no display
   std::string script;        // scripted pointer input run after the load
   std::string dump;          // control state and elements as JSON, after the script
+  std::string a11y;          // the accessibility tree as JSON, after the script
   bool events = false;       // print every ribbon event on standard output
   bool exit_after_first_frame = false;
   double scale = 1;  // pixels per 1x pixel; the SDL2 window asks the display when not given

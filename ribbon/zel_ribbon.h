@@ -8,6 +8,7 @@
 #include "ribbon/tables.h"
 #include "skins/resource_picture.h"
 #include "skins/theme.h"
+#include "ui/model/accessible.h"
 #include "ui/model/key.h"
 #include "ui/model/overlay_mark.h"
 #include "ui/model/user_control.h"

@@ -58,6 +58,9 @@ class ZEL_API Picture {
   // Whether every pixel of row `y` is the same, as in the stretched pieces of a skin: the
   // renderer fills such a row instead of scaling it pixel by pixel.
   bool RowIsUniform(int y) const { return uniform_rows_[static_cast<size_t>(y)] != 0; }
+  // Whether every pixel of row `y` is opaque: most rows of a piece whose corners are rounded
+  // or soft are, and the renderer copies those instead of blending them.
+  bool RowIsOpaque(int y) const { return opaque_rows_[static_cast<size_t>(y)] != 0; }
 
   const std::vector<PictureVariant>& Variants() const { return variants_; }
   bool IsVector() const { return art_ != nullptr; }
@@ -80,6 +83,7 @@ class ZEL_API Picture {
   bool has_transparency_;
   bool has_partial_alpha_;
   std::vector<uint8_t> uniform_rows_;
+  std::vector<uint8_t> opaque_rows_;
   std::vector<PictureVariant> variants_;  // by rising density, none of density 1
   std::shared_ptr<const VectorArt> art_;
   mutable std::mutex rasterised_mutex_;  // pictures are shared between threads

@@ -26,7 +26,10 @@
 
 namespace zel {
 namespace ui {
+class Element;
 class Surface;
+struct AccessibleBounds;
+struct AccessibleNode;
 struct OverlayMark;
 }  // namespace ui
 namespace skins {
@@ -106,6 +109,17 @@ class ZelRibbon {
   // Whether a saved property was marked changed since creation ("Theme", "ButtonCenter").
   bool IsPropertyChanged(std::string_view key) const { return changed_.count(std::string(key)); }
 
+  // ---- Accessibility, for the accessibility bridge (ui/model/accessible.h) ---------------
+
+  // What a screen reader is told: the tool bar `name`, its visible tabs, the selected tab's
+  // blocks and their buttons and launchers, bounds in the form's pixels. Built afresh from the
+  // elements, so it is current after every Refresh, tab selection and press.
+  ui::AccessibleNode AccessibleTree(std::string_view name) const;
+  // Runs a node's action as the pointer does: "click" on a tab selects it (TabClick), on a
+  // button presses, releases and clicks it (ButtonClick), on a launcher raises CatClick.
+  // False, and nothing done, for a node that is not shown or an action it does not have.
+  bool DoAccessibleAction(std::string_view node_id, std::string_view action);
+
   // ---- Keyboard access ---------------------------------------------------------------
 
   // Keys for the control; the window delivers them here while the ribbon has the focus.
@@ -151,6 +165,10 @@ class ZelRibbon {
   void ButMouse_MouseUp(int index);
   void ButMouse_Click(int index);
   void CatDlgOver_Click(int index);
+
+  ui::AccessibleNode AccessiblePanel() const;
+  void AddAccessibleButtons(int block, ui::AccessibleNode& group) const;
+  ui::AccessibleBounds AccessibleBoundsOf(const ui::Element& e) const;
 
   // Keyboard access.
   const KeyLevels& Levels() const;

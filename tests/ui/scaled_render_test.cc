@@ -149,6 +149,22 @@ INSTANTIATE_TEST_SUITE_P(
                       BlendCase{"Half", Rgba(250, 0, 0, 128), Rgba(150, 25, 25, 255)},
                       BlendCase{"Faint", Rgba(255, 255, 255, 1), Rgba(51, 51, 51, 255)}));
 
+TEST_F(ScaledRenderTest, StretchedSoftEdgeBlendsEveryPixelOfItsRowAlike) {
+  ImageElement& e =
+      Image(2, 2,
+            std::make_shared<const Picture>(
+                1, 2, std::vector<uint32_t>{Rgba(250, 0, 0, 128), Rgba(1, 2, 3, 255)}));
+  e.SetStretch(true);
+  e.SetWidth(Tw(6));
+  e.SetHeight(Tw(2));
+  renderer_.Render();
+  for (int x = 2; x < 8; ++x) {
+    EXPECT_EQ(At(x, 2), Rgba(150, 25, 25, 255)) << x;
+    EXPECT_EQ(At(x, 3), Rgba(1, 2, 3, 255)) << x;
+  }
+  EXPECT_EQ(At(8, 2), kGrey);
+}
+
 TEST_F(ScaledRenderTest, PartlyTransparentPictureHidesNothingUnderIt) {
   ImageElement& below = images_(0);
   below.SetPicture(Solid(4, 4, Rgba(0, 0, 200, 255)));

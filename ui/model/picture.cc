@@ -34,6 +34,16 @@ std::vector<uint8_t> UniformRows(int width, int height, const std::vector<uint32
   return uniform;
 }
 
+std::vector<uint8_t> OpaqueRows(int width, int height, const std::vector<uint32_t>& rgba) {
+  std::vector<uint8_t> opaque(static_cast<size_t>(height));
+  for (int y = 0; y < height; ++y) {
+    const auto row = rgba.begin() + static_cast<std::ptrdiff_t>(y) * width;
+    opaque[static_cast<size_t>(y)] =
+        std::all_of(row, row + width, [](uint32_t pixel) { return (pixel >> 24) == 255; });
+  }
+  return opaque;
+}
+
 bool IsPartial(uint32_t pixel) {
   const uint32_t a = pixel >> 24;
   return a != 0 && a != 255;
@@ -68,6 +78,7 @@ Picture::Picture(int width, int height, std::vector<uint32_t> rgba,
                                     [](uint32_t pixel) { return (pixel >> 24) == 0; })),
       has_partial_alpha_(std::any_of(rgba_.begin(), rgba_.end(), IsPartial)),
       uniform_rows_(UniformRows(width_, height_, rgba_)),
+      opaque_rows_(OpaqueRows(width_, height_, rgba_)),
       variants_(CheckedVariants(std::move(variants))) {}
 
 Picture::Picture(int width, int height, std::vector<uint32_t> rgba,

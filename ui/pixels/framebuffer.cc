@@ -14,11 +14,11 @@ int SourceIndex(int d, int dest_size, int source_size) {
   return static_cast<int>((static_cast<int64_t>(2 * d + 1) * source_size) / (2 * dest_size));
 }
 
-uint32_t BlendChannel(uint32_t dst, uint32_t src, uint32_t a) {
+[[gnu::always_inline]] inline uint32_t BlendChannel(uint32_t dst, uint32_t src, uint32_t a) {
   return (src * a + dst * (255 - a) + 127) / 255;
 }
 
-uint32_t Blend(uint32_t dst, uint32_t src, uint32_t a) {
+[[gnu::always_inline]] inline uint32_t Blend(uint32_t dst, uint32_t src, uint32_t a) {
   const uint32_t r = BlendChannel(dst & 0xFF, src & 0xFF, a);
   const uint32_t g = BlendChannel((dst >> 8) & 0xFF, (src >> 8) & 0xFF, a);
   const uint32_t b = BlendChannel((dst >> 16) & 0xFF, (src >> 16) & 0xFF, a);
@@ -27,17 +27,39 @@ uint32_t Blend(uint32_t dst, uint32_t src, uint32_t a) {
 
 // Source over an opaque frame pixel. The source channel is weighted by its alpha once
 // (premultiplied), the frame's by what the source leaves over, so the frame stays opaque.
-uint32_t Over(uint32_t dst, uint32_t src) {
+[[gnu::always_inline]] inline uint32_t Over(uint32_t dst, uint32_t src) {
   const uint32_t a = src >> 24;
   if (a == 255) return src;
   if (a == 0) return dst;
   return Blend(dst, src, a);
 }
 
+void FillPixels(uint32_t* dst, int count, uint32_t pixel);
+
 // One row of a picture with partial alpha; `columns` maps each pixel to its source, or is
 // null for a row drawn at its own size.
 void OverRow(uint32_t* dst, const uint32_t* src, const int* columns, int n) {
   for (int i = 0; i < n; ++i) dst[i] = Over(dst[i], columns ? src[columns[i]] : src[i]);
+}
+
+// A stretched row of one colour (the soft edge of a skin piece): the source's share of each
+// channel is the same for every pixel, so only the frame's share is computed per pixel.
+void OverUniformRow(uint32_t* dst, uint32_t src, int n) {
+  const uint32_t a = src >> 24;
+  if (a == 0) return;
+  if (a == 255) {
+    FillPixels(dst, n, src);
+    return;
+  }
+  const uint32_t keep = 255 - a;
+  const uint32_t r = (src & 0xFF) * a + 127;
+  const uint32_t g = ((src >> 8) & 0xFF) * a + 127;
+  const uint32_t b = ((src >> 16) & 0xFF) * a + 127;
+  for (int i = 0; i < n; ++i) {
+    const uint32_t d = dst[i];
+    dst[i] = kOpaque | ((d & 0xFF) * keep + r) / 255 | (((d >> 8) & 0xFF) * keep + g) / 255 << 8 |
+             (((d >> 16) & 0xFF) * keep + b) / 255 << 16;
+  }
 }
 
 // The plain loop stays scalar at -O2, one pixel a cycle; eight pixels copied from a block
@@ -77,7 +99,7 @@ void Framebuffer::DrawPicture(const Picture& picture, int x, int y, const PixelR
   for (int row = r.y0; row < r.y1; ++row) {
     const uint32_t* src = picture.Row(row - y) + (r.x0 - x);
     uint32_t* dst = Row(row) + r.x0;
-    if (picture.IsOpaque()) {
+    if (picture.IsOpaque() || picture.RowIsOpaque(row - y)) {
       std::memcpy(dst, src, static_cast<size_t>(n) * sizeof(uint32_t));
       continue;
     }
@@ -106,7 +128,7 @@ void Framebuffer::DrawPictureScaled(const Picture& picture, const PixelRect& des
     const int source_row = SourceIndex(row - dest.y0, dest.Height(), picture.Height());
     const uint32_t* src = picture.Row(source_row);
     uint32_t* dst = Row(row) + r.x0;
-    if (!keyed) {
+    if (!keyed || picture.RowIsOpaque(source_row)) {
       // An opaque row is the same wherever it lands: a repeated source row is the row above
       // again, and a row of one colour (the usual stretched skin piece) is a fill.
       if (source_row == previous) {
@@ -119,8 +141,13 @@ void Framebuffer::DrawPictureScaled(const Picture& picture, const PixelRect& des
       previous = source_row;
       continue;
     }
+    previous = -1;  // this row is not what an opaque row would leave above the next
     if (picture.HasPartialAlpha()) {
-      OverRow(dst, src, columns.data(), n);
+      if (picture.RowIsUniform(source_row)) {
+        OverUniformRow(dst, src[0], n);
+      } else {
+        OverRow(dst, src, columns.data(), n);
+      }
       continue;
     }
     for (int i = 0; i < n; ++i) {

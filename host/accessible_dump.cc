@@ -1,0 +1,14 @@
+#include "host/accessible_dump.h"
+
+#include "ui/model/accessible.h"
+#include "ui/model/file_io.h"
+
+namespace zel::host {
+
+void WriteAccessibleTree(const ZelRibbon& ribbon, const std::string& path, const char* program) {
+  const nlohmann::ordered_json tree =
+      ui::AccessibleJson(ribbon.AccessibleTree(kRibbonAccessibleName));
+  ui::WriteWholeFile(path, tree.dump(2) + "\n", program);
+}
+
+}  // namespace zel::host

@@ -1,0 +1,179 @@
+// The ribbon as a screen reader sees it: a tool bar holding the page tabs, the selected tab
+// holding the panel of its category blocks, each block its buttons and dialog launcher. Built
+// from the elements as they stand, so it tells what is shown; actions run the routines the
+// pointer runs.
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "ribbon/zel_ribbon.h"
+#include "ui/model/accessible.h"
+#include "ui/model/text.h"
+#include "ui/pixels/renderer.h"
+
+namespace zel {
+namespace {
+
+using ui::AccessibleBounds;
+using ui::AccessibleNode;
+using ui::AccessibleRole;
+
+constexpr uint32_t kShown = ui::kStateEnabled | ui::kStateShowing | ui::kStateVisible;
+constexpr uint32_t kPressable = kShown | ui::kStateFocusable;
+
+// Stable ids: the host's own IDs, which survive every rebuild.
+const std::string kTabPrefix = "tab/";
+const std::string kButtonPrefix = "button/";
+const std::string kLauncherPrefix = "launcher/";
+
+std::string Trimmed(std::string_view text) {
+  const size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return "";
+  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
+}
+
+AccessibleBounds Union(const AccessibleBounds& a, const AccessibleBounds& b) {
+  if (a.width <= 0 || a.height <= 0) return b;
+  if (b.width <= 0 || b.height <= 0) return a;
+  const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+  const int x1 = std::max(a.x + a.width, b.x + b.width);
+  const int y1 = std::max(a.y + a.height, b.y + b.height);
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+AccessibleNode Node(std::string id, AccessibleRole role, std::string name, uint32_t states) {
+  AccessibleNode node;
+  node.id = std::move(id);
+  node.role = role;
+  node.name = std::move(name);
+  node.states = states;
+  return node;
+}
+
+// Where the keyboard's focus is, as the focused state of the node that stands for the item.
+uint32_t FocusState(const std::optional<KeyItem>& focus, KeyItemKind kind, int index) {
+  return focus && focus->kind == kind && focus->index == index ? ui::kStateFocused : 0;
+}
+
+}  // namespace
+
+AccessibleBounds ZelRibbon::AccessibleBoundsOf(const ui::Element& e) const {
+  const ui::PixelRect r = ui::ToPixelRect(e.GetBounds());
+  const ui::PixelRect origin = ui::ToPixelRect({Left(), Top(), 0, 0});
+  return {r.x0 + origin.x0, r.y0 + origin.y0, r.Width(), r.Height()};
+}
+
+ui::AccessibleNode ZelRibbon::AccessibleTree(std::string_view name) const {
+  AccessibleNode bar = Node("ribbon", AccessibleRole::kToolBar, std::string(name), kShown);
+  const ui::PixelRect box = ui::ToPixelRect({Left(), Top(), Width(), Height()});
+  bar.bounds = {box.x0, box.y0, box.Width(), box.Height()};
+  AccessibleNode tabs = Node("tabs", AccessibleRole::kPageTabList, "", kShown);
+  const std::optional<KeyItem> focus = KeyboardFocus();
+  for (int i = 0; i < tables_.TabCount && i <= elements_.TabMouse.UBound(); ++i) {
+    const ui::LabelElement* hit = elements_.TabMouse.Get(i);
+    if (hit == nullptr || !hit->Visible()) continue;
+    const bool selected = tables_.TabID[i] == tables_.CurrentTab;
+    AccessibleNode tab =
+        Node(kTabPrefix + tables_.TabID[i], AccessibleRole::kPageTab,
+             CleanLineBreaks(tables_.TabCaption[i]),
+             kPressable | ui::kStateSelectable | (selected ? ui::kStateSelected : 0) |
+                 FocusState(focus, KeyItemKind::kTab, i));
+    tab.bounds = AccessibleBoundsOf(*hit);
+    tab.actions = {"click"};
+    if (selected) tab.children.push_back(AccessiblePanel());
+    tabs.bounds = Union(tabs.bounds, tab.bounds);
+    tabs.children.push_back(std::move(tab));
+  }
+  bar.children.push_back(std::move(tabs));
+  return bar;
+}
+
+ui::AccessibleNode ZelRibbon::AccessiblePanel() const {
+  AccessibleNode panel = Node("panel", AccessibleRole::kPanel, "", kShown);
+  const std::optional<KeyItem> focus = KeyboardFocus();
+  for (int k = 0; k <= elements_.CatMouse.UBound(); ++k) {
+    const ui::LabelElement* hit = elements_.CatMouse.Get(k);
+    const ui::LabelElement* caption = elements_.Cat_Caption.Get(k);
+    if (hit == nullptr || caption == nullptr || !hit->Visible()) continue;
+    AccessibleNode block = Node("cat/" + caption->Tag(), AccessibleRole::kGrouping,
+                                Trimmed(caption->Caption()), kShown);
+    block.bounds = AccessibleBoundsOf(*hit);
+    AddAccessibleButtons(k, block);
+    const ui::ImageElement* launcher = elements_.Cat_Dlg.Get(k);
+    if (launcher != nullptr && launcher->Visible()) {
+      AccessibleNode dlg =
+          Node(kLauncherPrefix + caption->Tag(), AccessibleRole::kPushButton,
+               block.name + " options", kPressable | FocusState(focus, KeyItemKind::kLauncher, k));
+      dlg.bounds = AccessibleBoundsOf(*launcher);
+      dlg.actions = {"click"};
+      block.children.push_back(std::move(dlg));
+    }
+    panel.bounds = Union(panel.bounds, block.bounds);
+    panel.children.push_back(std::move(block));
+  }
+  return panel;
+}
+
+// Button 0 is the template; the others carry their block's index in Button_center's tag.
+void ZelRibbon::AddAccessibleButtons(int block, ui::AccessibleNode& group) const {
+  const std::string tag = std::to_string(block);
+  const ui::Element* pressed = GetSurface().Captured();
+  const std::optional<KeyItem> focus = KeyboardFocus();
+  for (int j = 1; j <= elements_.ButMouse.UBound(); ++j) {
+    const ui::LabelElement* hit = elements_.ButMouse.Get(j);
+    const ui::ImageElement* centre = elements_.Button_center.Get(j);
+    const ui::LabelElement* caption = elements_.Button_Caption.Get(j);
+    if (hit == nullptr || centre == nullptr || caption == nullptr || !hit->Visible() ||
+        centre->Tag() != tag) {
+      continue;
+    }
+    const ui::ImageElement* mark = elements_.Glip_off.Get(j);
+    const uint32_t states = kPressable | (hit == pressed ? ui::kStatePressed : 0) |
+                            (mark != nullptr && mark->Visible() ? ui::kStateHasPopup : 0) |
+                            FocusState(focus, KeyItemKind::kButton, j);
+    AccessibleNode button = Node(kButtonPrefix + hit->Tag(), AccessibleRole::kPushButton,
+                                 CleanLineBreaks(caption->Caption()), states);
+    button.description = hit->ToolTipText();
+    button.bounds = AccessibleBoundsOf(*hit);
+    button.actions = {"click"};
+    group.children.push_back(std::move(button));
+  }
+}
+
+bool ZelRibbon::DoAccessibleAction(std::string_view node_id, std::string_view action) {
+  if (action != "click") return false;
+  const auto id_after = [&](const std::string& prefix) -> std::optional<std::string> {
+    if (!node_id.starts_with(prefix)) return std::nullopt;
+    return std::string(node_id.substr(prefix.size()));
+  };
+  if (const auto tab = id_after(kTabPrefix)) {
+    for (int i = 0; i < tables_.TabCount && i <= elements_.TabMouse.UBound(); ++i) {
+      if (tables_.TabID[i] != *tab || !elements_.TabMouse.IsLoaded(i)) continue;
+      TabMouse_Click(i);
+      return true;
+    }
+  } else if (const auto button = id_after(kButtonPrefix)) {
+    for (int j = 1; j <= elements_.ButMouse.UBound(); ++j) {
+      const ui::LabelElement* hit = elements_.ButMouse.Get(j);
+      if (hit == nullptr || !hit->Visible() || hit->Tag() != *button) continue;
+      ButMouse_MouseDown(j);
+      ButMouse_MouseUp(j);
+      ButMouse_Click(j);
+      return true;
+    }
+  } else if (const auto category = id_after(kLauncherPrefix)) {
+    for (int k = 0; k <= elements_.Cat_Dlg.UBound(); ++k) {
+      const ui::ImageElement* launcher = elements_.Cat_Dlg.Get(k);
+      const ui::LabelElement* caption = elements_.Cat_Caption.Get(k);
+      if (launcher == nullptr || caption == nullptr || !launcher->Visible() ||
+          caption->Tag() != *category) {
+        continue;
+      }
+      CatDlgOver_Click(k);
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace zel
