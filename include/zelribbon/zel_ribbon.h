@@ -109,7 +109,7 @@ class ZelRibbon {
   // Whether a saved property was marked changed since creation ("Theme", "ButtonCenter").
   bool IsPropertyChanged(std::string_view key) const { return changed_.count(std::string(key)); }
 
-  // ---- Accessibility (ribbon/accessible_tree.cc; the node type is the toolkit's) --------
+  // ---- Accessibility, for the accessibility bridge (ui/model/accessible.h) ---------------
 
   // What a screen reader is told: the tool bar `name`, its visible tabs, the selected tab's
   // blocks and their buttons and launchers, bounds in the form's pixels. Built afresh from the
