@@ -137,6 +137,20 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"KeyAsModifier", "key H+Tab", "script line 1: unknown key 'H+Tab'"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A word echoed in a message is cut short and shows control characters escaped, so a huge or
+// hostile script cannot flood or drive the terminal.
+TEST(ParseScriptTest, EchoesAHugeOrInvisibleWordShortAndEscaped) {
+  try {
+    ParseScript("\x1b]0;title" + std::string(100000, 'x'));
+    FAIL() << "parsed";
+  } catch (const Error& e) {
+    EXPECT_LT(e.Description().size(), 200u);
+    EXPECT_EQ(e.Description().find('\x1b'), std::string::npos);
+    EXPECT_NE(e.Description().find("unknown command '\\x1B]0;title"), std::string::npos)
+        << e.Description();
+  }
+}
+
 // A script that cannot be read is an error naming the path and the reason, never an empty
 // script.
 struct UnreadableCase {

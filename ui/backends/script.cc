@@ -5,6 +5,7 @@
 #include "ui/model/error.h"
 #include "ui/model/error_numbers.h"
 #include "ui/model/file_io.h"
+#include "ui/model/json_text.h"
 
 namespace zel::ui {
 namespace {
@@ -51,10 +52,10 @@ int64_t Number(std::string_view word, int64_t min, int64_t max, int line, const 
   int64_t value = 0;
   const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
   if (ec != std::errc() || end != word.data() + word.size()) {
-    Fail(line, std::string(what) + " '" + std::string(word) + "' is not a whole number");
+    Fail(line, std::string(what) + " '" + EchoText(word) + "' is not a whole number");
   }
   if (value < min || value > max) {
-    Fail(line, std::string(what) + " " + std::string(word) + " is out of range");
+    Fail(line, std::string(what) + " " + EchoText(word) + " is out of range");
   }
   return value;
 }
@@ -64,7 +65,7 @@ void ExpectArgs(const std::vector<std::string_view>& words, size_t min, size_t m
   if (args < min || args > max) {
     const std::string want =
         min == max ? std::to_string(min) : std::to_string(min) + " to " + std::to_string(max);
-    Fail(line, "'" + std::string(words[0]) + "' takes " + want + " argument" +
+    Fail(line, "'" + EchoText(words[0]) + "' takes " + want + " argument" +
                    (min == 1 && max == 1 ? "" : "s") + ", got " + std::to_string(args));
   }
 }
@@ -73,7 +74,7 @@ MouseButton ButtonOf(const std::vector<std::string_view>& words, int line) {
   if (words.size() < 2 || words[1] == "left") return MouseButton::kLeft;
   if (words[1] == "right") return MouseButton::kRight;
   if (words[1] == "middle") return MouseButton::kMiddle;
-  Fail(line, "unknown button '" + std::string(words[1]) + "'");
+  Fail(line, "unknown button '" + EchoText(words[1]) + "'");
 }
 
 ScriptCommand ParseLine(std::string_view text, std::string_view rest, int line) {
@@ -94,7 +95,7 @@ ScriptCommand ParseLine(std::string_view text, std::string_view rest, int line) 
     ExpectArgs(words, 1, 1, line);
     cmd.op = ScriptOp::kKey;
     const std::optional<KeyChord> chord = ParseKeyChord(words[1]);
-    if (!chord) Fail(line, "unknown key '" + std::string(words[1]) + "'");
+    if (!chord) Fail(line, "unknown key '" + EchoText(words[1]) + "'");
     cmd.key = *chord;
   } else if (name == "wait") {
     ExpectArgs(words, 1, 1, line);
@@ -106,7 +107,7 @@ ScriptCommand ParseLine(std::string_view text, std::string_view rest, int line) 
     cmd.op = ScriptOp::kShot;
     cmd.path = std::string(Trim(rest));
   } else {
-    Fail(line, "unknown command '" + std::string(name) + "'");
+    Fail(line, "unknown command '" + EchoText(name) + "'");
   }
   return cmd;
 }

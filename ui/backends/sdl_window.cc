@@ -73,10 +73,15 @@ SdlWindow::SdlWindow(Form& form, double scale) : FormSurface(form) {
     throw Error(kErrWindowSystem, kToolkitSource, "cannot open a window: " + why);
   }
   window_id_ = Sdl().GetWindowID(window_);
+  // SDL sets handlers of its own while it makes a window and puts back the one it found at
+  // start; ours must be the one in force whenever a late request fails.
+  KeepXErrorsNonFatal();
   start_ticks_ = Sdl().GetTicks64();
 }
 
 SdlWindow::~SdlWindow() {
+  // Teardown is when requests for a window already gone fail (BadWindow): report, not exit.
+  KeepXErrorsNonFatal();
   if (source_) Sdl().FreeSurface(source_);
   Sdl().DestroyWindow(window_);
   Sdl().QuitSubSystem(SDL_INIT_VIDEO);
