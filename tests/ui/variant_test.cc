@@ -165,5 +165,17 @@ TEST(ErrorTest, WhatNamesNumberSourceAndDescription) {
   EXPECT_STREQ(error.what(), "error 9 (zel.ui): Subscript out of range");
 }
 
+// A value echoed in a mismatch is cut short and escaped, however long or odd the text.
+TEST(VariantMismatchTest, EchoesAHugeStringShortAndEscaped) {
+  try {
+    Variant(std::string("\x1b]0;t") + std::string(100000, 'x')).ToBool();
+    FAIL() << "converted";
+  } catch (const Error& e) {
+    EXPECT_EQ(e.Number(), kErrTypeMismatch);
+    EXPECT_LT(e.Description().size(), 200u);
+    EXPECT_EQ(e.Description().find('\x1b'), std::string::npos) << e.Description();
+  }
+}
+
 }  // namespace
 }  // namespace zel::ui

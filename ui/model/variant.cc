@@ -9,6 +9,7 @@
 
 #include "ui/model/error.h"
 #include "ui/model/error_numbers.h"
+#include "ui/model/json_text.h"
 
 namespace zel::ui {
 namespace {
@@ -18,7 +19,8 @@ namespace {
 using Number = std::variant<int64_t, double>;
 
 [[noreturn]] void Mismatch(const Variant& value, std::string_view target) {
-  std::string shown = value.IsString()  ? "\"" + value.ToString() + "\""
+  // Cut short and escaped: the value may be a whole hostile file.
+  std::string shown = value.IsString()  ? "\"" + EchoText(value.ToString()) + "\""
                       : value.IsEmpty() ? std::string("an empty value")
                                         : value.ToString();
   throw Error(kErrTypeMismatch, kToolkitSource,
