@@ -7,10 +7,10 @@ namespace zel::art {
 namespace {
 
 Canvas Frame(const Grid& grid, bool pressed) {
-  BoxSpec spec;
-  spec.colors = pressed ? &ButtonPressedColors() : &ButtonHoverColors();
-  spec.radius = 3;
-  return DrawBox(grid, 62, kButtonHeight, spec, Plain(kClear));
+  BoxStyle style;
+  style.colors = pressed ? &ButtonPressedColors() : &ButtonHoverColors();
+  style.radius = 3;
+  return DrawBox(grid, 62, kButtonHeight, style, Plain(kClear));
 }
 
 Canvas Glyph(const Grid& grid, Rgba color) {

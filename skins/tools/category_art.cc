@@ -36,13 +36,13 @@ Canvas Frame(const Theme& theme, const Grid& grid, bool on) {
     Separator(frame, theme, grid);
     return frame;
   }
-  BoxSpec spec;
-  spec.colors = &theme.frame_on;
-  spec.radius = 3;
-  spec.top = 1;
-  spec.bottom = 1;
-  spec.band_rows = kBandRows;
-  return DrawBox(grid, kFrameWidth, kFrameHeight, spec, Panel(theme, grid));
+  BoxStyle style;
+  style.colors = &theme.frame_on;
+  style.radius = 3;
+  style.top = 1;
+  style.bottom = 1;
+  style.band_rows = kBandRows;
+  return DrawBox(grid, kFrameWidth, kFrameHeight, style, Panel(theme, grid));
 }
 
 // A square corner with an arrow into it: the launcher opens the category's dialog.
@@ -69,14 +69,14 @@ Canvas Launcher(const Theme& theme, const Grid& grid, int id) {
   }
   Rgba glyph = id == 118 ? theme.launcher_glyph : theme.launcher_glyph_on;
   if (id == 120) {
-    BoxSpec spec;
-    spec.colors = &ButtonHoverColors();
-    spec.radius = 2.5;
-    spec.left = 1;
-    spec.right = 0;
-    spec.top = 0;
-    spec.bottom = 0;
-    Canvas lit = DrawBox(grid, kLauncherWidth, kLauncherHeight, spec,
+    BoxStyle style;
+    style.colors = &ButtonHoverColors();
+    style.radius = 2.5;
+    style.left = 1;
+    style.right = 0;
+    style.top = 0;
+    style.bottom = 0;
+    Canvas lit = DrawBox(grid, kLauncherWidth, kLauncherHeight, style,
                          [&launcher](int y) { return launcher.At(0, y); });
     launcher.Draw(lit, 0, 0);
     glyph = ButtonGlyphOnFrame();

@@ -5,8 +5,8 @@
 namespace zel::art {
 namespace {
 
-bool InBand(const Grid& grid, const BoxSpec& spec, int height, double pixel_y) {
-  return spec.band_rows > 0 && pixel_y >= grid.Snap(height - spec.band_rows);
+bool InBand(const Grid& grid, const BoxStyle& style, int height, double pixel_y) {
+  return style.band_rows > 0 && pixel_y >= grid.Snap(height - style.band_rows);
 }
 
 }  // namespace
@@ -15,23 +15,23 @@ Backdrop Plain(Rgba color) {
   return [color](int) { return color; };
 }
 
-Canvas DrawBox(const Grid& grid, int width, int height, const BoxSpec& spec,
+Canvas DrawBox(const Grid& grid, int width, int height, const BoxStyle& style,
                const Backdrop& backdrop) {
   int w = grid.Snap(width), h = grid.Snap(height), line = grid.Line();
   Canvas box(w, h);
   for (int y = 0; y < h; ++y) box.FillRect(0, y, w, 1, backdrop(y));
-  double x0 = grid.Snap(spec.left), x1 = w - grid.Snap(spec.right);
-  double y0 = grid.Snap(spec.top);
-  double r = grid.Scale(spec.radius);
-  double y1 = spec.open_bottom ? h + r + line : h - grid.Snap(spec.bottom);
-  const BoxColors& c = *spec.colors;
+  double x0 = grid.Snap(style.left), x1 = w - grid.Snap(style.right);
+  double y0 = grid.Snap(style.top);
+  double r = grid.Scale(style.radius);
+  double y1 = style.open_bottom ? h + r + line : h - grid.Snap(style.bottom);
+  const BoxColors& c = *style.colors;
   box.FillShape(RoundRect(x0, y0, x1 - x0, y1 - y0, r), [&](double, double y) {
-    return InBand(grid, spec, height, y) ? c.band_border.value_or(c.border) : c.border;
+    return InBand(grid, style, height, y) ? c.band_border.value_or(c.border) : c.border;
   });
   box.FillShape(RoundRect(x0 + line, y0 + line, x1 - x0 - 2 * line, y1 - y0 - 2 * line,
                           std::max(r - line, 0.5)),
                 [&](double, double y) {
-                  return InBand(grid, spec, height, y) ? c.band.value_or(c.fill) : c.fill;
+                  return InBand(grid, style, height, y) ? c.band.value_or(c.fill) : c.fill;
                 });
   return box;
 }

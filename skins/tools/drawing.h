@@ -20,7 +20,7 @@ Backdrop Plain(Rgba color);
 // A box in 1x pixels: insets from the picture's edges, an outer corner radius, and the rows at
 // its bottom that take the band colours. An open bottom leaves out the bottom border and lets
 // the box run on below the picture (a selected tab joining the panel).
-struct BoxSpec {
+struct BoxStyle {
   const BoxColors* colors = nullptr;
   double radius = 3;
   int left = 0, top = 0, right = 0, bottom = 0;
@@ -31,7 +31,7 @@ struct BoxSpec {
 // A box of 1x size width x height over the backdrop. Every column away from the corners is the
 // same, so a centre piece can be cut from the middle; left and right insets snap alike, so the
 // caps mirror each other at every density.
-Canvas DrawBox(const Grid& grid, int width, int height, const BoxSpec& spec,
+Canvas DrawBox(const Grid& grid, int width, int height, const BoxStyle& style,
                const Backdrop& backdrop);
 Canvas Crop(const Canvas& src, int x, int y, int width, int height);
 // Cut the left cap, a centre from the middle and the right cap; widths in 1x pixels.

@@ -18,12 +18,12 @@ Rgba PanelColor(const Theme& theme) { return Sample(theme.panel, 0.3); }
 
 Canvas Button(const Theme& theme, const Grid& grid, int width, int height, State state) {
   BoxColors rest = RestColors(theme);
-  BoxSpec spec;
-  spec.colors = state == State::kHover     ? &ButtonHoverColors()
+  BoxStyle style;
+  style.colors = state == State::kHover     ? &ButtonHoverColors()
                 : state == State::kPressed ? &ButtonPressedColors()
                                            : &rest;
-  spec.radius = 3;
-  return DrawBox(grid, width, height, spec, Plain(PanelColor(theme)));
+  style.radius = 3;
+  return DrawBox(grid, width, height, style, Plain(PanelColor(theme)));
 }
 
 Rgba GlyphOn(const Theme& theme, State state) {
@@ -52,13 +52,13 @@ Canvas BarPiece(const Theme& theme, const Grid& grid, int width) {
 
 Canvas BarEnd(const Theme& theme, const Grid& grid) {
   Canvas piece = BarPiece(theme, grid, 18);
-  BoxSpec spec;
-  spec.colors = &theme.tab_over;
-  spec.radius = 6;
-  spec.top = 2;
-  spec.bottom = 2;
-  spec.right = -12;  // the bar runs on to the right of its end
-  piece.Draw(DrawBox(grid, 18, 26, spec, Plain(kClear)), 0, 0);
+  BoxStyle style;
+  style.colors = &theme.tab_over;
+  style.radius = 6;
+  style.top = 2;
+  style.bottom = 2;
+  style.right = -12;  // the bar runs on to the right of its end
+  piece.Draw(DrawBox(grid, 18, 26, style, Plain(kClear)), 0, 0);
   return piece;
 }
 

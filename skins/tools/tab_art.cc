@@ -8,16 +8,16 @@ namespace zel::art {
 
 Canvas DrawTabPiece(const Theme& theme, int id, const Grid& grid) {
   bool over = id >= 130;
-  BoxSpec spec;
-  spec.colors = over ? &theme.tab_over : &theme.tab;
-  spec.radius = 3;
-  spec.left = 1;
-  spec.right = 1;
-  spec.top = 1;
-  spec.bottom = over ? 1 : 0;
-  spec.open_bottom = !over;
+  BoxStyle style;
+  style.colors = over ? &theme.tab_over : &theme.tab;
+  style.radius = 3;
+  style.left = 1;
+  style.right = 1;
+  style.top = 1;
+  style.bottom = over ? 1 : 0;
+  style.open_bottom = !over;
   Backdrop behind = [&](int row) { return BehindRow(theme, grid, 0, row); };
-  Canvas tab = DrawBox(grid, 80, kTabHeight, spec, behind);
+  Canvas tab = DrawBox(grid, 80, kTabHeight, style, behind);
   switch (id) {
     case 127:
     case 130:
