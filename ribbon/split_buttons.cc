@@ -1,6 +1,8 @@
 // Split buttons: a button with the drop-down mark divided in two, its upper part (icon and
 // caption) raising ButtonClick and its lower part (the mark's row) ButtonDropDown with the
 // button's rectangle, so the host can open its menu right under it.
+#include <algorithm>
+
 #include "ribbon/attempt.h"
 #include "ribbon/zel_ribbon.h"
 #include "ui/model/error.h"
@@ -31,19 +33,29 @@ bool ZelRibbon::ButtonIsSplit(int k) const {
   return entry != ItemMap::kNone && tables_.ButSplit[entry] && tables_.ButMore[entry];
 }
 
-// The mark sits centred in a band one caption-height tall right under the caption: the lower
-// part starts at the caption's bottom edge.
+namespace {
+
+// Where the lower part begins, in twips from the control's top. The mark sits centred in a band
+// one caption-height tall right under the caption, so the part starts at the caption's bottom
+// edge; when a tall icon pushes that band out of the button, the part is the button's last
+// caption-height instead, so it can always be reached.
+float SplitLine(const RibbonElements& e, int k) {
+  const ui::LabelElement& caption = e.Button_Caption(k);
+  const ui::LabelElement& hit = e.ButMouse(k);
+  return std::min(caption.Top() + caption.Height(), hit.Top() + hit.Height() - caption.Height());
+}
+
+}  // namespace
+
 bool ZelRibbon::InDropDownPart(int k, float y) const {
-  const ui::LabelElement* caption = elements_.Button_Caption.Get(k);
-  return caption != nullptr && y >= caption->Top() + caption->Height();
+  return AttemptOr(false, [&] { return y >= SplitLine(elements_, k); });
 }
 
 // The hover and the pressed frame show the two parts.
 void ZelRibbon::ApplySplitLook(int k) {
   const RibbonElements& e = elements_;
   const float divider = AttemptOr(0.0f, [&] {
-    if (!ButtonIsSplit(k)) return 0.0f;
-    return e.Button_Caption(k).Top() + e.Button_Caption(k).Height() - e.Button_center(k).Top();
+    return ButtonIsSplit(k) ? SplitLine(e, k) - e.Button_center(k).Top() : 0.0f;
   });
   Attempt([&] { e.Button_center(k).SetDivider(divider); });
   Attempt([&] { e.Button_center_over(k).SetDivider(divider); });

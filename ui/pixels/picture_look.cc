@@ -6,8 +6,8 @@
 namespace zel::ui {
 namespace {
 
-constexpr int kDimmedOpacity = 115;  // of 255: the background shows through, as it should
-constexpr int kDimmedLift = 96;      // of 255: how far the grey moves towards white
+constexpr int kDimmedOpacity = 140;  // of 255: the background shows through, as it should
+constexpr int kDimmedLift = 64;      // of 255: how far the grey moves towards white
 constexpr int kDeepen = 185;         // distance from white, in 1/100: 1.85 times
 
 uint32_t Pack(int r, int g, int b, int a) {
