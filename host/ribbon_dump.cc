@@ -92,12 +92,13 @@ ordered_json DumpItemStates(const RibbonTables& t) {
   ordered_json tabs = ordered_json::array(), cats = ordered_json::array(),
                buttons = ordered_json::array();
   for (int i = 0; i < t.TabCount && i < kMaxTabs; ++i) {
-    if (t.TabHidden[i]) tabs.push_back({{"index", i}, {"id", ui::SanitizeUtf8(t.TabID[i])},
-                                        {"visible", false}});
+    if (!t.TabHidden[i]) continue;
+    tabs.push_back({{"index", i}, {"id", ui::SanitizeUtf8(t.TabID[i])}, {"visible", false}});
   }
   for (int i = 0; i < t.CatCount && i < kMaxCats; ++i) {
-    if (t.CatDlgDisabled[i]) cats.push_back({{"index", i}, {"id", ui::SanitizeUtf8(t.CatID[i])},
-                                             {"launcherEnabled", false}});
+    if (!t.CatDlgDisabled[i]) continue;
+    cats.push_back(
+        {{"index", i}, {"id", ui::SanitizeUtf8(t.CatID[i])}, {"launcherEnabled", false}});
   }
   for (int i = 0; i < t.ButCount && i < kMaxButtons; ++i) {
     if (!t.ButDisabled[i] && !t.ButChecked[i] && !t.ButSplit[i]) continue;

@@ -137,7 +137,8 @@ void ApplyItemStates(const RibbonFile& f, ZelRibbon& ribbon, Call&& call) {
     const RibbonFileCategory& c = f.categories[i];
     const std::string at = "categories[" + std::to_string(i) + "]";
     if (c.launcher_enabled) {
-      call(at + ".launcherEnabled", [&] { ribbon.SetCatLauncherEnabled(c.id, *c.launcher_enabled); });
+      call(at + ".launcherEnabled",
+           [&] { ribbon.SetCatLauncherEnabled(c.id, *c.launcher_enabled); });
     }
   }
   for (size_t i = 0; i < f.buttons.size(); ++i) {
@@ -156,9 +157,9 @@ RibbonFile ParseRibbonFile(std::string_view text, std::string_view file_name) {
   const Reader r(file_name);
   if (std::optional<std::string> problem = ui::JsonTextProblem(text)) r.Fail("", *problem);
   const json doc = json::parse(text, nullptr, /*allow_exceptions=*/false);
-  r.OnlyKeys(doc, "",
-             {"theme", "buttonCenter", "width", "height", "tabs", "categories", "buttons",
-              "selected"});
+  r.OnlyKeys(
+      doc, "",
+      {"theme", "buttonCenter", "width", "height", "tabs", "categories", "buttons", "selected"});
   RibbonFile f;
   if (doc.contains("theme")) f.theme = r.Int16(doc.at("theme"), "theme");
   if (doc.contains("buttonCenter")) f.button_center = ToVariant(r, doc.at("buttonCenter"));
@@ -184,9 +185,9 @@ RibbonFile ParseRibbonFile(std::string_view text, std::string_view file_name) {
   for (size_t i = 0; i < buttons.size(); ++i) {
     const std::string at = Reader::Item("buttons", i);
     const json& b = buttons[i];
-    r.OnlyKeys(b, at,
-               {"id", "category", "caption", "icon", "more", "tooltip", "enabled", "checked",
-                "split"});
+    r.OnlyKeys(
+        b, at,
+        {"id", "category", "caption", "icon", "more", "tooltip", "enabled", "checked", "split"});
     if (!b.contains("icon")) r.Fail(at + ".icon", "missing");
     f.buttons.push_back({r.String(b, at, "id"), r.String(b, at, "category"),
                          r.String(b, at, "caption"), r.Int16(b.at("icon"), at + ".icon"),

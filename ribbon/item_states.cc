@@ -48,12 +48,12 @@ std::vector<int> ZelRibbon::TabEntries(std::string_view id) const {
 
 int ZelRibbon::ButtonEntry(int k) const {
   return k >= 0 && k < static_cast<int>(items_.button_entry.size()) ? items_.button_entry[k]
-                                                                     : ItemMap::kNone;
+                                                                    : ItemMap::kNone;
 }
 
 int ZelRibbon::BlockEntry(int k) const {
   return k >= 0 && k < static_cast<int>(items_.block_entry.size()) ? items_.block_entry[k]
-                                                                    : ItemMap::kNone;
+                                                                   : ItemMap::kNone;
 }
 
 bool ZelRibbon::ButtonUsable(int k) const {
@@ -138,20 +138,20 @@ void ZelRibbon::ApplyButtonLook(int k) {
 void ZelRibbon::RestPressedFrame(int k) {
   const int entry = ButtonEntry(k);
   const bool checked = entry != ItemMap::kNone && tables_.ButChecked[entry];
-  const ui::PictureLook look = !ButtonUsable(k) ? ui::PictureLook::kDimmed
-                                                : ui::PictureLook::kDeepened;
-  if (checked) groups_.button.pressed_frame.Each(k, [&](ui::Element& piece) {
-    static_cast<ui::ImageElement&>(piece).SetLook(look);
-  });
+  const ui::PictureLook look =
+      !ButtonUsable(k) ? ui::PictureLook::kDimmed : ui::PictureLook::kDeepened;
+  if (checked) {
+    groups_.button.pressed_frame.Each(
+        k, [&](ui::Element& piece) { static_cast<ui::ImageElement&>(piece).SetLook(look); });
+  }
   groups_.button.pressed_frame.SetVisible(k, checked);
 }
 
 void ZelRibbon::ApplyLauncherLook(int k) {
   const RibbonElements& e = elements_;
   const bool usable = LauncherUsable(k);
-  Attempt([&] {
-    e.Cat_Dlg(k).SetLook(usable ? ui::PictureLook::kNormal : ui::PictureLook::kDimmed);
-  });
+  Attempt(
+      [&] { e.Cat_Dlg(k).SetLook(usable ? ui::PictureLook::kNormal : ui::PictureLook::kDimmed); });
   if (!usable) groups_.category.launcher_lit.SetVisible(k, false);
 }
 

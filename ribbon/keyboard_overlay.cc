@@ -40,10 +40,10 @@ ui::OverlayMarks ZelRibbon::Overlay() const {
   const std::vector<std::string>& keys = LevelKeyTips(keyboard_.in_panel);
   for (size_t i = 0; i < items.size(); ++i) {
     if (keys[i].empty() || !keys[i].starts_with(keyboard_.typed)) continue;
-    marks.push_back(
-        {ui::OverlayKind::kBadge,
-         BadgeArea(items[i], items[i].kind == KeyItemKind::kButton && ButtonIsSplit(items[i].index)),
-         keys[i], kInfoText, kInfoBackground});
+    marks.push_back({ui::OverlayKind::kBadge,
+                     BadgeArea(items[i], items[i].kind == KeyItemKind::kButton &&
+                                             ButtonIsSplit(items[i].index)),
+                     keys[i], kInfoText, kInfoBackground});
   }
   return marks;
 }

@@ -54,9 +54,8 @@ bool ZelRibbon::InDropDownPart(int k, float y) const {
 // The hover and the pressed frame show the two parts.
 void ZelRibbon::ApplySplitLook(int k) {
   const RibbonElements& e = elements_;
-  const float divider = AttemptOr(0.0f, [&] {
-    return ButtonIsSplit(k) ? SplitLine(e, k) - e.Button_center(k).Top() : 0.0f;
-  });
+  const float divider = AttemptOr(
+      0.0f, [&] { return ButtonIsSplit(k) ? SplitLine(e, k) - e.Button_center(k).Top() : 0.0f; });
   Attempt([&] { e.Button_center(k).SetDivider(divider); });
   Attempt([&] { e.Button_center_over(k).SetDivider(divider); });
 }

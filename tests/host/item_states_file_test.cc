@@ -55,11 +55,11 @@ void PrintTo(const BadStateCase& c, std::ostream* os) { *os << c.name; }
 class BadStateFileTest : public ::testing::TestWithParam<BadStateCase> {};
 
 TEST_P(BadStateFileTest, NamesTheField) {
-  EXPECT_THAT([&] { ParseRibbonFile(GetParam().json, "v.json"); },
-              Throws<Error>(AllOf(Property(&Error::Number, ui::kErrFileFormat),
-                                  Property(&Error::Description,
-                                           AllOf(StartsWith("v.json: "),
-                                                 HasSubstr(GetParam().field))))));
+  EXPECT_THAT(
+      [&] { ParseRibbonFile(GetParam().json, "v.json"); },
+      Throws<Error>(AllOf(Property(&Error::Number, ui::kErrFileFormat),
+                          Property(&Error::Description,
+                                   AllOf(StartsWith("v.json: "), HasSubstr(GetParam().field))))));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -170,7 +170,8 @@ TEST_F(ApplyStatesTest, TheDumpShowsEachStateAndNothingNewWithoutOne) {
   ribbon_.Refresh();
   const ordered_json d = DumpRibbon(ribbon_);
   const ordered_json& items = d["state"]["Items"];
-  EXPECT_EQ(items["tabs"], ordered_json::parse(R"([{"index": 1, "id": "table", "visible": false}])"));
+  EXPECT_EQ(items["tabs"],
+            ordered_json::parse(R"([{"index": 1, "id": "table", "visible": false}])"));
   EXPECT_EQ(items["categories"],
             ordered_json::parse(R"([{"index": 1, "id": "more", "launcherEnabled": false}])"));
   EXPECT_EQ(items["buttons"], ordered_json::parse(R"([
@@ -189,8 +190,8 @@ TEST_F(ApplyStatesTest, TheDumpShowsEachStateAndNothingNewWithoutOne) {
 TEST(RibbonViewItemStates, ClicksOnTheTwoPartsOfASplitButtonPrintTheirOwnEvents) {
   test_support::TempDir dir;
   dir.Write("clicks.txt",
-            "click 135 88\n"  // Paste's mark row
-            "click 135 45\n"  // Paste's icon
+            "click 135 88\n"   // Paste's mark row
+            "click 135 45\n"   // Paste's icon
             "click 57 45\n");  // Cut, disabled
   const std::string command = "'" ZEL_RIBBON_VIEW "' '" + Fixture("states_blue.json") +
                               "' --headless '" + dir.Path() + "/o.png' --script '" + dir.Path() +

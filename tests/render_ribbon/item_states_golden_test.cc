@@ -65,17 +65,13 @@ TEST_P(ItemStatesGolden, MatchesTheCommittedImage) {
   EXPECT_TRUE(test_support::GoldenComparator(kTolerance).Matches(window.Frame(), name));
 }
 
-INSTANTIATE_TEST_SUITE_P(Themes, ItemStatesGolden,
-                         testing::ValuesIn(std::vector<StatesGolden>{{"black", 1},
-                                                                     {"blue", 1},
-                                                                     {"silver", 1},
-                                                                     {"black", 2},
-                                                                     {"blue", 2},
-                                                                     {"silver", 2}}),
-                         [](const testing::TestParamInfo<StatesGolden>& info) {
-                           return std::string(info.param.theme) +
-                                  (info.param.scale == 1 ? "" : "At2x");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Themes, ItemStatesGolden,
+    testing::ValuesIn(std::vector<StatesGolden>{
+        {"black", 1}, {"blue", 1}, {"silver", 1}, {"black", 2}, {"blue", 2}, {"silver", 2}}),
+    [](const testing::TestParamInfo<StatesGolden>& info) {
+      return std::string(info.param.theme) + (info.param.scale == 1 ? "" : "At2x");
+    });
 
 }  // namespace
 }  // namespace zel

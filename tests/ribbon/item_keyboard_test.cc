@@ -32,8 +32,7 @@ struct StateKeyCase {
 };
 void PrintTo(const StateKeyCase& c, std::ostream* os) { *os << c.name; }
 
-class ItemKeyboardTest : public InteractionTest,
-                         public testing::WithParamInterface<StateKeyCase> {
+class ItemKeyboardTest : public InteractionTest, public testing::WithParamInterface<StateKeyCase> {
  protected:
   void Type(const char* chord) {
     const std::optional<ui::KeyChord> k = ui::ParseKeyChord(chord);
@@ -96,12 +95,19 @@ INSTANTIATE_TEST_SUITE_P(
          {kHomeClick},
          "tab:0",
          {"button:1:P", "button:2:C", "button:3:B", "launcher:0:L", "dropdown:1:A"}},
-        {"TheSecondKeyTipOpensTheMenu", SplitPaste, {"Alt", "H", "A"}, {kHomeClick, kPasteMenu},
-         "", {}},
-        {"TheFirstStillClicks", SplitPaste, {"Alt", "H", "P"}, {kHomeClick, kPasteClick}, "",
+        {"TheSecondKeyTipOpensTheMenu",
+         SplitPaste,
+         {"Alt", "H", "A"},
+         {kHomeClick, kPasteMenu},
+         "",
          {}},
-        {"DownOnAFocusedSplitButtonOpensTheMenu", SplitPaste, {"F10", "Down", "Down"},
-         {kPasteMenu}, "", {}},
+        {"TheFirstStillClicks", SplitPaste, {"Alt", "H", "P"}, {kHomeClick, kPasteClick}, "", {}},
+        {"DownOnAFocusedSplitButtonOpensTheMenu",
+         SplitPaste,
+         {"F10", "Down", "Down"},
+         {kPasteMenu},
+         "",
+         {}},
         {"AltDownDoesToo", SplitPaste, {"F10", "Down", "Alt+Down"}, {kPasteMenu}, "", {}},
         {"TheFocusStopsOnASplitButtonOnce",
          SplitPaste,
@@ -156,8 +162,7 @@ TEST_F(ItemAccessibleTest, ASplitButtonsSecondActionOpensTheMenu) {
   EXPECT_EQ(Node(Tree(), "button/paste").actions, std::vector<std::string>{"click"});
   EXPECT_FALSE(r_.DoAccessibleAction("button/paste", "open menu"));
   SplitPaste(r_);
-  EXPECT_EQ(Node(Tree(), "button/paste").actions,
-            (std::vector<std::string>{"click", "open menu"}));
+  EXPECT_EQ(Node(Tree(), "button/paste").actions, (std::vector<std::string>{"click", "open menu"}));
   EXPECT_TRUE(r_.DoAccessibleAction("button/paste", "open menu"));
   EXPECT_TRUE(r_.DoAccessibleAction("button/paste", "click"));
   EXPECT_FALSE(r_.DoAccessibleAction("tab/home", "open menu"));

@@ -208,9 +208,8 @@ INSTANTIATE_TEST_SUITE_P(
         {"LauncherEnabledAgainClicks",
          {{Call([](ZelRibbon& r) { r.SetCatLauncherEnabled("clip", false); }), Look{}},
           {Call([](ZelRibbon& r) { r.SetCatLauncherEnabled("clip", true); }), Look{}},
-          {ClickLauncher(s::kClipboard), Look{.cats = {s::kClipboard},
-                                              .dlg_on = {s::kClipboard},
-                                              .dlg_over = {s::kClipboard}}}},
+          {ClickLauncher(s::kClipboard),
+           Look{.cats = {s::kClipboard}, .dlg_on = {s::kClipboard}, .dlg_over = {s::kClipboard}}}},
          {{"CatClick", "clip", "Clipboard"}}},
     }),
     [](const testing::TestParamInfo<StateCase>& info) { return std::string(info.param.name); });
@@ -287,9 +286,8 @@ TEST_P(SplitButtonTest, PressAndReleaseRaiseOnlyThePartsEvent) {
   EXPECT_EQ(raised_, c.events);
   if (!drop_down_rects_.empty()) {
     const ui::LabelElement& hit = Label(r_, "ButMouse", s::kPaste);
-    EXPECT_EQ(drop_down_rects_.front(),
-              (PixelRect{PixelOf(hit.Left()), PixelOf(hit.Top()), PixelOf(hit.Width()),
-                         PixelOf(hit.Height())}));
+    EXPECT_EQ(drop_down_rects_.front(), (PixelRect{PixelOf(hit.Left()), PixelOf(hit.Top()),
+                                                   PixelOf(hit.Width()), PixelOf(hit.Height())}));
   }
   EXPECT_FALSE(test_support::Shown(r_, "Button_center_over", s::kPaste));
 }
@@ -314,9 +312,9 @@ TEST_F(SplitButtonTest, TheFramesShowTheTwoPartsAndOnlyWhileSplit) {
   // The caption's foot, or the button's last caption-height when the mark's row lies under it.
   const ui::LabelElement& caption = Label(r_, "Button_Caption", s::kPaste);
   const ui::LabelElement& hit = Label(r_, "ButMouse", s::kPaste);
-  const float divider = std::min(caption.Top() + caption.Height(),
-                                 hit.Top() + hit.Height() - caption.Height()) -
-                        Image(r_, "Button_center", s::kPaste).Top();
+  const float divider =
+      std::min(caption.Top() + caption.Height(), hit.Top() + hit.Height() - caption.Height()) -
+      Image(r_, "Button_center", s::kPaste).Top();
   EXPECT_GT(divider, 0);
   EXPECT_EQ(Image(r_, "Button_center", s::kPaste).Divider(), divider);
   EXPECT_EQ(Image(r_, "Button_center_over", s::kPaste).Divider(), divider);
@@ -331,7 +329,7 @@ TEST_F(SplitButtonTest, TheFramesShowTheTwoPartsAndOnlyWhileSplit) {
 struct RepaintCase {
   const char* name;
   std::function<void(ZelRibbon&)> change;
-  int button;  // whose elements hold every repainted area
+  int button;            // whose elements hold every repainted area
   bool hovered = false;  // the split shows on the frames only
 };
 void PrintTo(const RepaintCase& c, std::ostream* os) { *os << c.name; }

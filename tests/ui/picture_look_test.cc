@@ -56,7 +56,9 @@ INSTANTIATE_TEST_SUITE_P(
            EXPECT_LT(A(p), 160);
          }},
         {"DimmedKeepsLightnessOrder", Px(0, 0, 0), PictureLook::kDimmed,
-         [](uint32_t p) { EXPECT_LT(R(p), R(PixelInLook(Px(255, 255, 255), PictureLook::kDimmed))); }},
+         [](uint32_t p) {
+           EXPECT_LT(R(p), R(PixelInLook(Px(255, 255, 255), PictureLook::kDimmed)));
+         }},
         {"DeepenedMovesAwayFromWhiteAndKeepsAlpha", Px(204, 224, 248, 200), PictureLook::kDeepened,
          [](uint32_t p) {
            EXPECT_LT(R(p), 204);

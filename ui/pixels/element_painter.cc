@@ -94,8 +94,8 @@ void ElementPainter::PaintDivider(const ImageElement& image, const PixelRect& bo
   if (picture.Width() <= 0 || picture.Height() <= 0) return;
   const uint32_t edge = PixelInLook(picture.At(picture.Width() / 2, 0), image.Look());
   if ((edge >> 24) == 0) return;
-  const int y = box.y0 + static_cast<int>(std::lround(image.Divider() * painter_.Scale() /
-                                                      kTwipsPerPixel));
+  const int y =
+      box.y0 + static_cast<int>(std::lround(image.Divider() * painter_.Scale() / kTwipsPerPixel));
   const int thickness = std::max(1, static_cast<int>(std::lround(painter_.Scale())));
   painter_.Fill({box.x0, y, box.x1, y + thickness}, edge | 0xFF000000u);
 }

@@ -11,8 +11,8 @@ constexpr int kDimmedLift = 64;      // of 255: how far the grey moves towards w
 constexpr int kDeepen = 185;         // distance from white, in 1/100: 1.85 times
 
 uint32_t Pack(int r, int g, int b, int a) {
-  return static_cast<uint32_t>(r) | static_cast<uint32_t>(g) << 8 |
-         static_cast<uint32_t>(b) << 16 | static_cast<uint32_t>(a) << 24;
+  return static_cast<uint32_t>(r) | static_cast<uint32_t>(g) << 8 | static_cast<uint32_t>(b) << 16 |
+         static_cast<uint32_t>(a) << 24;
 }
 
 uint32_t Dimmed(int r, int g, int b, int a) {
