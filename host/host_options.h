@@ -41,8 +41,10 @@ void CheckStandardOutput(const HostOptions& options);
 void RefuseOutputOverInput(const HostOptions& options, const std::vector<std::string>& inputs);
 
 // Shows the loaded form headless or in a real window, runs the script, writes the dump.
-// Returns the process exit status.
-int ShowForm(ui::Form& form, const ZelRibbon& ribbon, const HostOptions& options);
+// A real window given no scale follows the display's, dressing the ribbon again for each.
+// Returns the process exit status. Adds the warnings it printed to `*warnings` when given.
+int ShowForm(ui::Form& form, ZelRibbon& ribbon, const HostOptions& options,
+             int* warnings = nullptr);
 
 // "<program>: error <number> (<source>): <description>" on standard error.
 void PrintError(std::string_view program, const std::exception& error);

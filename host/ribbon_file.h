@@ -4,9 +4,11 @@
 //    "categories": [{"id": "c1", "tab": "1", "caption": "Clipboard", "dialogLauncher": true}],
 //    "buttons": [{"id": "b1", "category": "c1", "caption": "Paste", "icon": 7,
 //                 "more": true, "tooltip": "Paste"}]}
-// Everything but the entries' ids, owners, captions and icons is optional. States the host
-// changes after adding: "visible" on a tab, "launcherEnabled" on a category, "enabled",
-// "checked" and "split" on a button, and "selected", the ID of the tab to select.
+// Everything but the entries' ids, owners, captions and icons is optional. "theme" may also
+// be a name ("BLUE"), "icon" a picture file (GIF, PNG or SVG) found from the ribbon file's
+// folder, and "pixelWidth" gives the width in 1x pixels instead of "width" in twips.
+// States the host changes after adding: "visible" on a tab, "launcherEnabled" on a category,
+// "enabled", "checked" and "split" on a button, and "selected", the ID of the tab to select.
 #pragma once
 
 #include <optional>
@@ -31,9 +33,10 @@ struct RibbonFileCategory {
 };
 struct RibbonFileButton {
   std::string id, category, caption;
-  int16_t icon = 0;
+  int16_t icon = 0;  // an item of the image list; for an icon file, set once it is loaded
   bool more = false;
   std::string tooltip;
+  std::string icon_file;  // "icon" given as a path, as written in the file
   std::optional<bool> enabled, checked, split;
 };
 
@@ -46,6 +49,8 @@ struct RibbonFile {
   std::vector<RibbonFileCategory> categories;
   std::vector<RibbonFileButton> buttons;
   std::optional<std::string> selected;
+  // What the file asks for that is shown otherwise than it reads ("theme: ..."), in file order.
+  std::vector<std::string> warnings;
 };
 
 // Raises kErrFileFormat naming the file and the field ("buttons[2].icon: not an integer").
