@@ -1,0 +1,17 @@
+// The ribbon's accessibility tree in Qt's accessibility: the widget is the tool bar, and each
+// node of the tree below it (page tab list, page tabs, panel, groupings, push buttons) is an
+// interface of its own, looked up by the node's stable id, so that Qt's AT-SPI support and
+// any other client of QAccessible read and drive the ribbon.
+#pragma once
+
+namespace zel::qt {
+
+class RibbonWidget;
+
+// Registers the interface factory with Qt, once per process.
+void InstallAccessibility();
+// Tells Qt's accessibility clients what changed since the last call: the selected tab, the
+// keyboard focus, the nodes shown. Nothing is done while no client listens.
+void NotifyAccessibility(RibbonWidget& widget);
+
+}  // namespace zel::qt
