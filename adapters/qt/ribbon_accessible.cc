@@ -9,6 +9,7 @@
 #include <exception>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ui/model/accessible.h"
@@ -99,8 +100,32 @@ QRect ScreenRect(const QWidget& widget, const ui::AccessibleBounds& b) {
   return QRect(b.x, b.y, b.width, b.height).translated(widget.mapToGlobal(QPoint(0, 0)));
 }
 
+// Whether the point (screen pixels) lies in the node or in one below it: a page tab holds the
+// panel, which lies outside the tab itself.
+bool Covers(const QWidget& widget, const AccessibleNode& node, QPoint p) {
+  if (ScreenRect(widget, node.bounds).contains(p)) return true;
+  for (const AccessibleNode& child : node.children) {
+    if (Covers(widget, child, p)) return true;
+  }
+  return false;
+}
+
 class RibbonAccessible;
 RibbonAccessible* RootOf(RibbonWidget* widget);
+
+// The tool bar interface of each widget some client has asked for. Until one has, nobody
+// listens, and the widget spends nothing on telling of changes.
+std::map<const RibbonWidget*, RibbonAccessible*>& Roots() {
+  static std::map<const RibbonWidget*, RibbonAccessible*> roots;
+  return roots;
+}
+
+AccessibilityObserver g_observer = nullptr;
+
+void Deliver(QAccessibleEvent& event) {
+  if (g_observer) g_observer(&event);
+  QAccessible::updateAccessibility(&event);
+}
 
 // One node of the tree below the tool bar, known by its id.
 class NodeAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
@@ -192,9 +217,14 @@ class NodeAccessible : public QAccessibleInterface, public QAccessibleActionInte
 // The widget itself: the tool bar at the top of the tree.
 class RibbonAccessible : public QAccessibleWidget {
  public:
-  explicit RibbonAccessible(RibbonWidget* widget) : QAccessibleWidget(widget, QAccessible::ToolBar) {}
+  explicit RibbonAccessible(RibbonWidget* widget)
+      : QAccessibleWidget(widget, QAccessible::ToolBar), key_(widget) {
+    Roots()[key_] = this;
+    Notify();  // what the client is told of changes from
+  }
 
   ~RibbonAccessible() override {
+    Roots().erase(key_);
     for (const auto& [id, unique] : nodes_) {
       if (QAccessible::accessibleInterface(unique)) QAccessible::deleteAccessibleInterface(unique);
     }
@@ -227,7 +257,7 @@ class RibbonAccessible : public QAccessibleWidget {
 
   QAccessibleInterface* ChildAt(const AccessibleNode& node, int x, int y) const {
     for (size_t i = 0; i < node.children.size(); ++i) {
-      if (ScreenRect(*Widget(), node.children[i].bounds).contains(x, y)) {
+      if (Covers(*Widget(), node.children[i], QPoint(x, y))) {
         return Node(node.children[i].id);
       }
     }
@@ -255,6 +285,7 @@ class RibbonAccessible : public QAccessibleWidget {
 
   // Compares the tree with the one seen last and sends what changed.
   void Notify() {
+
     const AccessibleNode tree = TreeOf(*Widget());
     Seen now;
     now.selected_tab = FirstWith(tree, ui::kStateSelected);
@@ -278,12 +309,12 @@ class RibbonAccessible : public QAccessibleWidget {
   void SendStateChange(const std::string& id, QAccessible::State changed) {
     if (id.empty()) return;
     QAccessibleStateChangeEvent event(Node(id), changed);
-    QAccessible::updateAccessibility(&event);
+    Deliver(event);
   }
 
   void Send(const std::string& id, QAccessible::Event type) {
     QAccessibleEvent event(id.empty() ? static_cast<QAccessibleInterface*>(this) : Node(id), type);
-    QAccessible::updateAccessibility(&event);
+    Deliver(event);
   }
 
   void SendChanges(const Seen& now) {
@@ -313,6 +344,7 @@ class RibbonAccessible : public QAccessibleWidget {
     }
   }
 
+  const RibbonWidget* key_;
   mutable std::map<std::string, QAccessible::Id> nodes_;
   Seen seen_;
 };
@@ -368,9 +400,12 @@ void InstallAccessibility() {
   (void)installed;
 }
 
+AccessibilityObserver ObserveAccessibility(AccessibilityObserver observer) {
+  return std::exchange(g_observer, observer);
+}
+
 void NotifyAccessibility(RibbonWidget& widget) {
-  if (!QAccessible::isActive()) return;
-  if (RibbonAccessible* root = RootOf(&widget)) root->Notify();
+  if (const auto it = Roots().find(&widget); it != Roots().end()) it->second->Notify();
 }
 
 }  // namespace zel::qt

@@ -4,14 +4,22 @@
 // any other client of QAccessible read and drive the ribbon.
 #pragma once
 
+class QAccessibleEvent;
+
 namespace zel::qt {
 
 class RibbonWidget;
 
+// Sees every event the widgets send, before Qt's accessibility, which passes them on only
+// while a platform client listens. Returns the observer it replaces.
+using AccessibilityObserver = void (*)(QAccessibleEvent* event);
+AccessibilityObserver ObserveAccessibility(AccessibilityObserver observer);
+
 // Registers the interface factory with Qt, once per process.
 void InstallAccessibility();
 // Tells Qt's accessibility clients what changed since the last call: the selected tab, the
-// keyboard focus, the nodes shown. Nothing is done while no client listens.
+// keyboard focus, the nodes shown. Nothing is done until a client has asked for the
+// widget's interface.
 void NotifyAccessibility(RibbonWidget& widget);
 
 }  // namespace zel::qt
