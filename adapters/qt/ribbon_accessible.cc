@@ -138,7 +138,9 @@ class NodeAccessible : public QAccessibleInterface, public QAccessibleActionInte
     return Read(tree).node != nullptr;
   }
   QObject* object() const override { return nullptr; }
-  QWindow* window() const override { return widget_ ? widget_->window()->windowHandle() : nullptr; }
+  QWindow* window() const override {
+    return widget_ ? widget_->window()->windowHandle() : nullptr;
+  }
   QAccessibleInterface* parent() const override;
   QAccessibleInterface* child(int index) const override;
   int childCount() const override {
@@ -291,6 +293,7 @@ class RibbonAccessible : public QAccessibleWidget {
 
   // Compares the tree with the one seen last and sends what changed.
   void Notify() {
+
     const AccessibleNode tree = TreeOf(*Widget());
     Seen now;
     now.selected_tab = FirstWith(tree, ui::kStateSelected);

@@ -1,14 +1,13 @@
 // The widget's accessibility as a Qt accessibility client sees it in-process (the offscreen
 // platform has no bus): the tree from the tool bar down to the push buttons, their states
 // and places, the press action, and the events sent as the selection and the focus move.
-#include "adapters/qt/ribbon_accessible.h"
-
 #include <QAccessible>
 #include <QTest>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "adapters/qt/ribbon_accessible.h"
 #include "tests/qt/demo_ribbon.h"
 #include "tests/qt/test_suites.h"
 
@@ -83,10 +82,10 @@ class RibbonAccessibleTest : public QObject {
     QTest::newRow("page tab EMPRESA") << kEmpresa << QAccessible::PageTab << "EMPRESA";
     QTest::newRow("page tab EXTRA") << kExtra << QAccessible::PageTab << "EXTRA";
     QTest::newRow("panel") << Path{0, 0, 0} << QAccessible::Pane << "";
-    QTest::newRow("grouping with blanks") << Path{0, 0, 0, 0} << QAccessible::Grouping
-                                          << QString::fromUtf8(
-                                                 "Usuario             Contrase\xC3\xB1"
-                                                 "a    Sucursal");
+    QTest::newRow("grouping with blanks")
+        << Path{0, 0, 0, 0} << QAccessible::Grouping
+        << QString::fromUtf8("Usuario             Contrase\xC3\xB1"
+                             "a    Sucursal");
     QTest::newRow("grouping USUARIO") << kUsuario << QAccessible::Grouping << "USUARIO";
     QTest::newRow("push button INGRESO") << kIngreso << QAccessible::Button << "INGRESO";
     QTest::newRow("push button SALIDA") << kSalida << QAccessible::Button << "SALIDA";
@@ -175,7 +174,8 @@ class RibbonAccessibleTest : public QObject {
     QCOMPARE(actions->actionNames(), (QStringList{QAccessibleActionInterface::pressAction(),
                                                   QAccessibleActionInterface::showMenuAction()}));
     actions->doAction(QAccessibleActionInterface::showMenuAction());
-    QCOMPARE(demo.events, (std::vector<std::string>{"TabClick 9 EXTRA", "ButtonDropDown 2 MAS"}));
+    QCOMPARE(demo.events,
+             (std::vector<std::string>{"TabClick 9 EXTRA", "ButtonDropDown 2 MAS"}));
   }
   void aDisabledButtonIsDisabledAndHasNoAction() {
     DemoWidget demo;
@@ -209,17 +209,13 @@ class RibbonAccessibleTest : public QObject {
     auto demo = std::make_unique<DemoWidget>();
     QAccessibleInterface* ingreso = At(demo->widget, kIngreso);
     const QAccessible::Id id = QAccessible::uniqueId(ingreso);
-    At(demo->widget, kExtra)
-        ->actionInterface()
-        ->doAction(QAccessibleActionInterface::pressAction());
+    At(demo->widget, kExtra)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QVERIFY(!ingreso->isValid());
     QVERIFY(ingreso->state().invalid);
     QCOMPARE(ingreso->parent(), nullptr);
     QCOMPARE(ingreso->childCount(), 0);
     // Back on its tab, the same interface stands for it again.
-    At(demo->widget, kEmpresa)
-        ->actionInterface()
-        ->doAction(QAccessibleActionInterface::pressAction());
+    At(demo->widget, kEmpresa)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QVERIFY(ingreso->isValid());
     QCOMPARE(At(demo->widget, kIngreso), ingreso);
     demo.reset();
