@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "host/accessible_dump.h"
+#include "host/accessible_window.h"
 #include "host/font_check.h"
 #include "host/ribbon_dump.h"
 #include "skins/system_calls.h"
@@ -85,7 +86,7 @@ void RefuseOutputOverInput(const HostOptions& o, const std::vector<std::string>&
   }
 }
 
-int ShowForm(ui::Form& form, const ZelRibbon& ribbon, const HostOptions& o) {
+int ShowForm(ui::Form& form, ZelRibbon& ribbon, const HostOptions& o) {
   WarnOfMissingFonts(ribbon, o.program, std::cerr);
   if (!o.headless_png.empty()) {
     ui::HeadlessWindow window(form);
@@ -94,6 +95,7 @@ int ShowForm(ui::Form& form, const ZelRibbon& ribbon, const HostOptions& o) {
     window.WritePng(o.headless_png);
   } else {
     ui::SdlWindow window(form, HostScale(o));
+    const AccessibleWindow accessible(window, ribbon, o.program, form.Caption());
     window.SetExitAfterFirstFrame(o.exit_after_first_frame);
     if (!o.script.empty()) RunScript(window, o.script);
     if (!o.dump.empty()) WriteRibbonDump(ribbon, o.dump, o.program);

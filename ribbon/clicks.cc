@@ -7,12 +7,14 @@ void ZelRibbon::ButMouse_MouseDown(int index) {
   elements_.Button_left_over(index).SetVisible(true);
   elements_.Button_center_over(index).SetVisible(true);
   elements_.Button_right_over(index).SetVisible(true);
+  NotifyAccessible();
 }
 
 void ZelRibbon::ButMouse_MouseUp(int index) {
   elements_.Button_left_over(index).SetVisible(false);
   elements_.Button_center_over(index).SetVisible(false);
   elements_.Button_right_over(index).SetVisible(false);
+  NotifyAccessible();
 }
 
 void ZelRibbon::ButMouse_Click(int index) {

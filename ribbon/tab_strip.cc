@@ -103,6 +103,7 @@ void ZelRibbon::TabMouse_Click(int Index) {
   for (int j = Index + 1; j <= e.TabMouse.UBound(); ++j) deselect(j);
   tables_.CurrentTab = tables_.TabID[Index];
   BuildCats();
+  NotifyAccessible();
   // Read again after the build: a handler run inside it may have added tabs, never moved them.
   const std::string id = tables_.TabID[Index];
   const std::string caption = tables_.TabCaption[Index];

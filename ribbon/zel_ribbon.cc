@@ -91,6 +91,7 @@ void ZelRibbon::ConnectHandlers() {
   GetSurface().SetPressObserver([this] {
     keyboard_.alt_alone = false;
     LeaveKeyboard();
+    NotifyAccessible();
   });
 }
 

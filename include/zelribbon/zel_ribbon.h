@@ -28,6 +28,7 @@ namespace zel {
 namespace ui {
 class Element;
 class Surface;
+class AccessibleListener;
 struct AccessibleBounds;
 struct AccessibleNode;
 struct OverlayMark;
@@ -37,6 +38,7 @@ class ResourcePictureLoader;
 struct TabColors;
 }  // namespace skins
 
+struct AccessibleWatch;
 struct KeyboardState;
 struct KeyLevels;
 struct RibbonElements;
@@ -119,6 +121,11 @@ class ZelRibbon {
   // button presses, releases and clicks it (ButtonClick), on a launcher raises CatClick.
   // False, and nothing done, for a node that is not shown or an action it does not have.
   bool DoAccessibleAction(std::string_view node_id, std::string_view action);
+  // From now on tells `listener` of every change of AccessibleTree(name), with what changed
+  // since it was last told: after Refresh, on tab selection, keyboard focus moves and presses.
+  // Null stops it; a ribbon with no listener builds no tree. The listener must outlive the
+  // ribbon or be taken back first.
+  void SetAccessibleListener(ui::AccessibleListener* listener, std::string_view name);
 
   // ---- Keyboard access ---------------------------------------------------------------
 
@@ -169,6 +176,8 @@ class ZelRibbon {
   ui::AccessibleNode AccessiblePanel() const;
   void AddAccessibleButtons(int block, ui::AccessibleNode& group) const;
   ui::AccessibleBounds AccessibleBoundsOf(const ui::Element& e) const;
+  // Tells the listener, if any, what the routine just run changed in the tree.
+  void NotifyAccessible();
 
   // Keyboard access.
   const KeyLevels& Levels() const;
@@ -207,6 +216,7 @@ class ZelRibbon {
   skins::ResourcePictureLoader& picture_loader_;
   std::set<std::string> changed_;
   KeyboardState& keyboard_;
+  std::unique_ptr<AccessibleWatch> accessible_;  // null while no one listens
 };
 
 }  // namespace zel
