@@ -41,6 +41,7 @@ void CheckStandardOutput(const HostOptions& options);
 void RefuseOutputOverInput(const HostOptions& options, const std::vector<std::string>& inputs);
 
 // Shows the loaded form headless or in a real window, runs the script, writes the dump.
+// A real window given no scale follows the display's, dressing the ribbon again for each.
 // A real window also shows the ribbon on the accessibility bus when one is there.
 // Returns the process exit status.
 int ShowForm(ui::Form& form, ZelRibbon& ribbon, const HostOptions& options);
