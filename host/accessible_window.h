@@ -1,8 +1,10 @@
 // The ribbon of a real window on the accessibility bus, when one is there: the tools'
 // application and frame, the tree, its actions and its changes, dispatched from the window's
-// loop. With no bus it does nothing and costs nothing.
+// loop. With no bus named in the environment it does nothing and costs nothing; with one, it
+// starts once the first frame is shown.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -23,9 +25,15 @@ class AccessibleWindow {
   bool Exposed() const { return bridge_ != nullptr; }
 
  private:
+  int64_t Pass();
+  void Start();
+
   ui::SdlWindow& window_;
   ZelRibbon& ribbon_;
-  std::unique_ptr<a11y::AtkBridge> bridge_;
+  std::string program_;
+  std::string title_;
+  bool tried_ = false;
+  std::unique_ptr<a11y::AccessibilityBridge> bridge_;
 };
 
 }  // namespace zel::host

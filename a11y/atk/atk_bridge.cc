@@ -8,7 +8,6 @@
 #include <atk-bridge.h>
 
 #include <algorithm>
-#include <stdexcept>
 
 #include "a11y/atk/atk_object.h"
 #include "a11y/atk/atk_tree.h"
@@ -22,7 +21,8 @@ constexpr int64_t kPollMs = 10;
 // Dispatches per pass, so that a flood of requests cannot stall the window.
 constexpr int kMaxDispatchesPerPass = 64;
 
-AtkBridge::Impl* g_bridge = nullptr;  // ATK has one root: the one bridge's application
+BridgeState* g_bridge = nullptr;  // ATK has one root: the one bridge's application
+AtkBridge* g_current = nullptr;
 
 AtkObject* GetRoot() { return g_bridge ? g_bridge->app : nullptr; }
 const gchar* ToolkitName() { return "ZelRibbon"; }
@@ -87,7 +87,7 @@ AtkStateType AtkStateOf(uint32_t state) {
 }
 
 struct DeferredAction {
-  AtkBridge::Impl* impl;
+  BridgeState* state;
   std::string id;
   std::string action;
   guint source = 0;
@@ -95,10 +95,10 @@ struct DeferredAction {
 
 gboolean RunDeferredAction(gpointer data) {
   auto* deferred = static_cast<DeferredAction*>(data);
-  std::vector<guint>& pending = deferred->impl->pending_actions;
+  std::vector<guint>& pending = deferred->state->pending_actions;
   pending.erase(std::remove(pending.begin(), pending.end(), deferred->source), pending.end());
   try {
-    deferred->impl->source.act(deferred->id, deferred->action);
+    deferred->state->source.act(deferred->id, deferred->action);
   } catch (...) {
     // The host routes its handlers' errors where it wants them; none may end it from here.
   }
@@ -108,7 +108,7 @@ gboolean RunDeferredAction(gpointer data) {
 void FreeDeferredAction(gpointer data) { delete static_cast<DeferredAction*>(data); }
 
 void IndexTree(const ui::AccessibleNode& node, const std::string& parent, int index,
-               std::unordered_map<std::string, AtkBridge::Impl::Place>& places) {
+               std::unordered_map<std::string, BridgeState::Place>& places) {
   places[node.id] = {&node, parent, index};
   for (size_t i = 0; i < node.children.size(); ++i) {
     IndexTree(node.children[i], node.id, static_cast<int>(i), places);
@@ -119,18 +119,18 @@ void IndexTree(const ui::AccessibleNode& node, const std::string& parent, int in
 
 // --- the tree
 
-void AtkBridge::Impl::SetTree(ui::AccessibleNode next) {
+void BridgeState::SetTree(ui::AccessibleNode next) {
   tree = std::move(next);
   places.clear();
   IndexTree(tree, "", 0, places);
 }
 
-const ui::AccessibleNode* AtkBridge::Impl::Node(const std::string& id) const {
+const ui::AccessibleNode* BridgeState::Node(const std::string& id) const {
   const auto it = places.find(id);
   return it == places.end() ? nullptr : it->second.node;
 }
 
-AtkObject* AtkBridge::Impl::ObjectOf(const std::string& id) {
+AtkObject* BridgeState::ObjectOf(const std::string& id) {
   if (const auto it = objects.find(id); it != objects.end()) return it->second;
   const ui::AccessibleNode* node = Node(id);
   if (!node) return nullptr;
@@ -139,20 +139,20 @@ AtkObject* AtkBridge::Impl::ObjectOf(const std::string& id) {
   return object;
 }
 
-AtkObject* AtkBridge::Impl::ParentOf(const std::string& id) {
+AtkObject* BridgeState::ParentOf(const std::string& id) {
   const auto it = places.find(id);
   if (it == places.end()) return nullptr;
   return it->second.parent.empty() ? frame : ObjectOf(it->second.parent);
 }
 
-int AtkBridge::Impl::IndexOf(const std::string& id) const {
+int BridgeState::IndexOf(const std::string& id) const {
   const auto it = places.find(id);
   return it == places.end() ? -1 : it->second.index;
 }
 
-void AtkBridge::Impl::DropObjectsNotIn(const ui::AccessibleNode& kept) {
+void BridgeState::DropObjectsGone() {
   for (auto it = objects.begin(); it != objects.end();) {
-    if (kept.Find(it->first)) {
+    if (places.count(it->first)) {
       ++it;
       continue;
     }
@@ -162,7 +162,7 @@ void AtkBridge::Impl::DropObjectsNotIn(const ui::AccessibleNode& kept) {
   }
 }
 
-bool AtkBridge::Impl::DeferAction(const std::string& id, const std::string& action) {
+bool BridgeState::DeferAction(const std::string& id, const std::string& action) {
   const ui::AccessibleNode* node = Node(id);
   if (!node || std::find(node->actions.begin(), node->actions.end(), action) == node->actions.end()) {
     return false;
@@ -174,11 +174,11 @@ bool AtkBridge::Impl::DeferAction(const std::string& id, const std::string& acti
   return true;
 }
 
-ui::AccessibleBounds AtkBridge::Impl::WindowBounds() const {
+ui::AccessibleBounds BridgeState::WindowBounds() const {
   return source.window ? source.window() : ui::AccessibleBounds{};
 }
 
-ui::AccessibleBounds AtkBridge::Impl::ScreenBounds(const ui::AccessibleNode& node) const {
+ui::AccessibleBounds BridgeState::ScreenBounds(const ui::AccessibleNode& node) const {
   const ui::AccessibleBounds window = WindowBounds();
   return {window.x + node.bounds.x, window.y + node.bounds.y, node.bounds.width,
           node.bounds.height};
@@ -187,29 +187,33 @@ ui::AccessibleBounds AtkBridge::Impl::ScreenBounds(const ui::AccessibleNode& nod
 // --- the bridge
 
 AtkBridge::AtkBridge(std::string application, std::string frame, AccessibleSource source)
-    : impl_(std::make_unique<Impl>()) {
+    : state_(std::make_unique<BridgeState>()) {
   if (g_bridge) throw std::logic_error("an accessibility bridge exists already");
-  impl_->application = std::move(application);
-  impl_->frame_title = std::move(frame);
-  impl_->source = std::move(source);
-  impl_->app = NewAtkObject(impl_.get(), ObjectKind::kApplication, nullptr);
-  impl_->frame = NewAtkObject(impl_.get(), ObjectKind::kFrame, nullptr);
-  if (impl_->source.tree) impl_->SetTree(impl_->source.tree());
-  g_bridge = impl_.get();
+  state_->application = std::move(application);
+  state_->frame_title = std::move(frame);
+  state_->source = std::move(source);
+  state_->app = NewAtkObject(state_.get(), ObjectKind::kApplication, nullptr);
+  state_->frame = NewAtkObject(state_.get(), ObjectKind::kFrame, nullptr);
+  if (state_->source.tree) state_->SetTree(state_->source.tree());
+  g_bridge = state_.get();
+  g_current = this;
 }
 
+AtkBridge* AtkBridge::Current() { return g_current; }
+
 AtkBridge::~AtkBridge() {
-  for (guint source : impl_->pending_actions) g_source_remove(source);
+  for (guint source : state_->pending_actions) g_source_remove(source);
   if (connected_) LoadBridge()->cleanup();
-  for (auto& [id, object] : impl_->objects) {
+  for (auto& [id, object] : state_->objects) {
     DetachAtkObject(object);
     g_object_unref(object);
   }
-  for (AtkObject* object : {impl_->frame, impl_->app}) {
+  for (AtkObject* object : {state_->frame, state_->app}) {
     DetachAtkObject(object);
     g_object_unref(object);
   }
   g_bridge = nullptr;
+  g_current = nullptr;
 }
 
 bool AtkBridge::Connect() {
@@ -230,7 +234,7 @@ int64_t AtkBridge::Iterate() {
 
 void AtkBridge::AccessibleChanged(const ui::AccessibleNode& tree,
                                   const std::vector<ui::AccessibleChange>& changes) {
-  Impl& d = *impl_;
+  BridgeState& d = *state_;
   const auto seen = [&d](const std::string& id) -> AtkObject* {
     const auto it = d.objects.find(id);
     return it == d.objects.end() ? nullptr : it->second;
@@ -243,7 +247,7 @@ void AtkBridge::AccessibleChanged(const ui::AccessibleNode& tree,
     if (child) g_signal_emit_by_name(parent, "children-changed::remove", c.index, child);
   }
   d.SetTree(tree);
-  d.DropObjectsNotIn(d.tree);
+  d.DropObjectsGone();
   for (const ui::AccessibleChange& c : changes) {
     AtkObject* object = seen(c.id);
     switch (c.kind) {
@@ -278,3 +282,9 @@ void AtkBridge::AccessibleChanged(const ui::AccessibleNode& tree,
 }
 
 }  // namespace zel::a11y
+
+zel::a11y::AccessibilityBridge* zel_a11y_atk_create(const char* application, const char* frame,
+                                                    const zel::a11y::AccessibleSource* source) {
+  if (zel::a11y::AtkBridge::Current() || !source) return nullptr;
+  return new zel::a11y::AtkBridge(application ? application : "", frame ? frame : "", *source);
+}

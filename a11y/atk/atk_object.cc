@@ -4,14 +4,14 @@
 
 namespace {
 
-using zel::a11y::AtkBridge;
+using zel::a11y::BridgeState;
 using zel::a11y::ObjectKind;
 using zel::ui::AccessibleBounds;
 using zel::ui::AccessibleNode;
 
 struct ZelAtkObject {
   AtkObject parent;
-  AtkBridge::Impl* impl;  // null once cut off
+  BridgeState* state;  // null once cut off
   std::string* id;
   ObjectKind kind;
 };
@@ -43,8 +43,8 @@ ZelAtkObject* Self(gpointer object) { return reinterpret_cast<ZelAtkObject*>(obj
 
 const AccessibleNode* NodeOf(gpointer object) {
   ZelAtkObject* self = Self(object);
-  if (!self->impl || self->kind != ObjectKind::kNode) return nullptr;
-  return self->impl->Node(*self->id);
+  if (!self->state || self->kind != ObjectKind::kNode) return nullptr;
+  return self->state->Node(*self->id);
 }
 
 AtkObject* Ref(AtkObject* object) { return object ? ATK_OBJECT(g_object_ref(object)) : nullptr; }
@@ -53,9 +53,9 @@ AtkObject* Ref(AtkObject* object) { return object ? ATK_OBJECT(g_object_ref(obje
 
 const gchar* GetName(AtkObject* object) {
   ZelAtkObject* self = Self(object);
-  if (!self->impl) return "";
-  if (self->kind == ObjectKind::kApplication) return self->impl->application.c_str();
-  if (self->kind == ObjectKind::kFrame) return self->impl->frame_title.c_str();
+  if (!self->state) return "";
+  if (self->kind == ObjectKind::kApplication) return self->state->application.c_str();
+  if (self->kind == ObjectKind::kFrame) return self->state->frame_title.c_str();
   const AccessibleNode* node = NodeOf(object);
   return node ? node->name.c_str() : "";
 }
@@ -67,33 +67,33 @@ const gchar* GetDescription(AtkObject* object) {
 
 gint GetNChildren(AtkObject* object) {
   ZelAtkObject* self = Self(object);
-  if (!self->impl) return 0;
+  if (!self->state) return 0;
   if (self->kind == ObjectKind::kApplication) return 1;
-  if (self->kind == ObjectKind::kFrame) return self->impl->tree.id.empty() ? 0 : 1;
+  if (self->kind == ObjectKind::kFrame) return self->state->tree.id.empty() ? 0 : 1;
   const AccessibleNode* node = NodeOf(object);
   return node ? static_cast<gint>(node->children.size()) : 0;
 }
 
 AtkObject* RefChild(AtkObject* object, gint i) {
   ZelAtkObject* self = Self(object);
-  if (!self->impl || i < 0 || i >= GetNChildren(object)) return nullptr;
-  if (self->kind == ObjectKind::kApplication) return Ref(self->impl->frame);
-  if (self->kind == ObjectKind::kFrame) return Ref(self->impl->ObjectOf(self->impl->tree.id));
-  return Ref(self->impl->ObjectOf(NodeOf(object)->children[i].id));
+  if (!self->state || i < 0 || i >= GetNChildren(object)) return nullptr;
+  if (self->kind == ObjectKind::kApplication) return Ref(self->state->frame);
+  if (self->kind == ObjectKind::kFrame) return Ref(self->state->ObjectOf(self->state->tree.id));
+  return Ref(self->state->ObjectOf(NodeOf(object)->children[i].id));
 }
 
 AtkObject* GetParent(AtkObject* object) {
   ZelAtkObject* self = Self(object);
-  if (!self->impl || self->kind == ObjectKind::kApplication) return nullptr;
-  if (self->kind == ObjectKind::kFrame) return self->impl->app;
-  return self->impl->ParentOf(*self->id);
+  if (!self->state || self->kind == ObjectKind::kApplication) return nullptr;
+  if (self->kind == ObjectKind::kFrame) return self->state->app;
+  return self->state->ParentOf(*self->id);
 }
 
 gint GetIndexInParent(AtkObject* object) {
   ZelAtkObject* self = Self(object);
-  if (!self->impl || self->kind == ObjectKind::kApplication) return -1;
+  if (!self->state || self->kind == ObjectKind::kApplication) return -1;
   if (self->kind == ObjectKind::kFrame) return 0;
-  return self->impl->IndexOf(*self->id);
+  return self->state->IndexOf(*self->id);
 }
 
 AtkRole GetRole(AtkObject* object) {
@@ -127,7 +127,7 @@ AtkStateSet* RefStateSet(AtkObject* object) {
   AtkStateSet* set = atk_state_set_new();
   ZelAtkObject* self = Self(object);
   const AccessibleNode* node = NodeOf(object);
-  if (!self->impl || (self->kind == ObjectKind::kNode && !node)) {
+  if (!self->state || (self->kind == ObjectKind::kNode && !node)) {
     atk_state_set_add_state(set, ATK_STATE_DEFUNCT);
   } else if (node) {
     AddNodeStates(set, node->states);
@@ -157,7 +157,7 @@ void zel_atk_object_class_init(ZelAtkObjectClass* klass) {
 }
 
 void zel_atk_object_init(ZelAtkObject* self) {
-  self->impl = nullptr;
+  self->state = nullptr;
   self->id = new std::string;
   self->kind = ObjectKind::kNode;
 }
@@ -167,18 +167,18 @@ void zel_atk_object_init(ZelAtkObject* self) {
 // On the screen; empty for the application, which has no place.
 AccessibleBounds ScreenBoundsOf(gpointer object) {
   ZelAtkObject* self = Self(object);
-  if (!self->impl) return {};
-  if (self->kind == ObjectKind::kFrame) return self->impl->WindowBounds();
+  if (!self->state) return {};
+  if (self->kind == ObjectKind::kFrame) return self->state->WindowBounds();
   const AccessibleNode* node = NodeOf(object);
-  return node ? self->impl->ScreenBounds(*node) : AccessibleBounds{};
+  return node ? self->state->ScreenBounds(*node) : AccessibleBounds{};
 }
 
 void GetExtents(AtkComponent* component, gint* x, gint* y, gint* width, gint* height,
                 AtkCoordType coords) {
   ZelAtkObject* self = Self(component);
   AccessibleBounds b = ScreenBoundsOf(component);
-  if (self->impl && self->kind != ObjectKind::kApplication && coords != ATK_XY_SCREEN) {
-    AccessibleBounds origin = self->impl->WindowBounds();
+  if (self->state && self->kind != ObjectKind::kApplication && coords != ATK_XY_SCREEN) {
+    AccessibleBounds origin = self->state->WindowBounds();
     if (coords == ATK_XY_PARENT && self->kind == ObjectKind::kNode) {
       origin = ScreenBoundsOf(GetParent(ATK_OBJECT(component)));
     }
@@ -204,7 +204,7 @@ const std::string* ActionAt(gpointer object, gint i) {
 gboolean DoAction(AtkAction* action, gint i) {
   const std::string* name = ActionAt(action, i);
   if (!name) return FALSE;
-  return Self(action)->impl->DeferAction(*Self(action)->id, *name);
+  return Self(action)->state->DeferAction(*Self(action)->id, *name);
 }
 
 gint GetNActions(AtkAction* action) {
@@ -259,7 +259,7 @@ gboolean IsChildSelected(AtkSelection* selection, gint i) {
 gboolean AddSelection(AtkSelection* selection, gint i) {
   const AccessibleNode* node = NodeOf(selection);
   if (!node || i < 0 || i >= static_cast<gint>(node->children.size())) return FALSE;
-  return Self(selection)->impl->DeferAction(node->children[i].id, "click");
+  return Self(selection)->state->DeferAction(node->children[i].id, "click");
 }
 
 void zel_atk_tab_list_selection_init(AtkSelectionIface* iface) {
@@ -276,17 +276,17 @@ void zel_atk_tab_list_init(ZelAtkTabList*) {}
 
 namespace zel::a11y {
 
-AtkObject* NewAtkObject(AtkBridge::Impl* impl, ObjectKind kind, const ui::AccessibleNode* node) {
+AtkObject* NewAtkObject(BridgeState* state, ObjectKind kind, const ui::AccessibleNode* node) {
   const bool list = node && node->role == ui::AccessibleRole::kPageTabList;
   GType type = list ? zel_atk_tab_list_get_type() : zel_atk_object_get_type();
   ZelAtkObject* self = Self(g_object_new(type, nullptr));
-  self->impl = impl;
+  self->state = state;
   self->kind = kind;
   if (node) *self->id = node->id;
   return ATK_OBJECT(self);
 }
 
-void DetachAtkObject(AtkObject* object) { Self(object)->impl = nullptr; }
+void DetachAtkObject(AtkObject* object) { Self(object)->state = nullptr; }
 
 AtkRole AtkRoleOf(ui::AccessibleRole role) {
   switch (role) {

@@ -13,7 +13,7 @@ namespace zel::a11y {
 enum class ObjectKind { kApplication, kFrame, kNode };
 
 // A new object (one reference, the caller's) of `kind`; for a node, `node` says which.
-AtkObject* NewAtkObject(AtkBridge::Impl* impl, ObjectKind kind, const ui::AccessibleNode* node);
+AtkObject* NewAtkObject(BridgeState* state, ObjectKind kind, const ui::AccessibleNode* node);
 // Cuts an object off its bridge: from then on it is defunct and empty.
 void DetachAtkObject(AtkObject* object);
 

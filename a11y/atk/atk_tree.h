@@ -5,6 +5,7 @@
 
 #include <atk/atk.h>
 
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -13,7 +14,7 @@
 
 namespace zel::a11y {
 
-struct AtkBridge::Impl {
+struct BridgeState {
   std::string application;
   std::string frame_title;
   AccessibleSource source;
@@ -38,14 +39,35 @@ struct AtkBridge::Impl {
   // The object of a node's parent: another node's, or the frame for the root.
   AtkObject* ParentOf(const std::string& id);
   int IndexOf(const std::string& id) const;
-  // Forgets the objects of nodes gone from the tree; they turn defunct.
-  void DropObjectsNotIn(const ui::AccessibleNode& kept);
+  // Forgets the objects of nodes gone from the current tree; they turn defunct.
+  void DropObjectsGone();
   // Runs a node's action after the request that asked for it has been answered, as the
   // pointer's routines may run the host's handlers for a long time.
   bool DeferAction(const std::string& id, const std::string& action);
   // The node's bounds on the screen.
   ui::AccessibleBounds ScreenBounds(const ui::AccessibleNode& node) const;
   ui::AccessibleBounds WindowBounds() const;
+};
+
+class AtkBridge : public AccessibilityBridge {
+ public:
+  AtkBridge(std::string application, std::string frame, AccessibleSource source);
+  ~AtkBridge() override;
+  AtkBridge(const AtkBridge&) = delete;
+  AtkBridge& operator=(const AtkBridge&) = delete;
+
+  bool Connect() override;
+  int64_t Iterate() override;
+  // The control's new tree and what changed: the bus hears the matching events.
+  void AccessibleChanged(const ui::AccessibleNode& tree,
+                         const std::vector<ui::AccessibleChange>& changes) override;
+
+  // The one bridge, or null.
+  static AtkBridge* Current();
+
+ private:
+  std::unique_ptr<BridgeState> state_;
+  bool connected_ = false;
 };
 
 }  // namespace zel::a11y

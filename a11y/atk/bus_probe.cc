@@ -12,11 +12,6 @@ namespace {
 
 constexpr int kProbeTimeoutMs = 500;
 
-bool Set(const char* name) {
-  const char* value = std::getenv(name);
-  return value && *value;
-}
-
 bool LauncherOnSessionBus(const char* address) {
   GError* error = nullptr;
   GDBusConnection* bus = g_dbus_connection_new_for_address_sync(
@@ -45,16 +40,11 @@ bool LauncherOnSessionBus(const char* address) {
 }
 
 }  // namespace
-
-bool AccessibilityBusPresent() {
-  if (Set("NO_AT_BRIDGE") && std::string_view(std::getenv("NO_AT_BRIDGE")) != "0") return false;
-  if (Set("AT_SPI_BUS_ADDRESS")) return true;
-  const char* session = std::getenv("DBUS_SESSION_BUS_ADDRESS");
-  // An "autolaunch:" address would start a bus to answer.
-  if (!session || !*session || std::string_view(session).find("autolaunch:") != std::string_view::npos) {
-    return false;
-  }
-  return LauncherOnSessionBus(session);
-}
-
 }  // namespace zel::a11y
+
+bool zel_a11y_atk_bus_present() {
+  if (!zel::a11y::MayHaveAccessibilityBus()) return false;
+  const char* named = std::getenv("AT_SPI_BUS_ADDRESS");
+  if (named && *named) return true;
+  return zel::a11y::LauncherOnSessionBus(std::getenv("DBUS_SESSION_BUS_ADDRESS"));
+}
