@@ -64,8 +64,8 @@ start_a11y_bus() {
   /usr/libexec/at-spi-bus-launcher --launch-immediately >"$dir/launcher.log" 2>&1 &
   pids+=($!)
   local i=0
-  until timeout 5 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
-    org.a11y.Bus.GetAddress >/dev/null 2>&1; do
+  # Asked without activation, which would start a second launcher while the first comes up.
+  until a11y_bus_owned; do
     i=$((i + 1))
     [ $i -gt 100 ] && fail "the accessibility bus did not start"
     sleep 0.1
