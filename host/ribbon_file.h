@@ -4,7 +4,11 @@
 //    "categories": [{"id": "c1", "tab": "1", "caption": "Clipboard", "dialogLauncher": true}],
 //    "buttons": [{"id": "b1", "category": "c1", "caption": "Paste", "icon": 7,
 //                 "more": true, "tooltip": "Paste"}]}
-// Everything but the entries' ids, owners, captions and icons is optional.
+// Everything but the entries' ids, owners, captions and icons is optional. "theme" may also
+// be a name ("BLUE"), "icon" a picture file (GIF, PNG or SVG) found from the ribbon file's
+// folder, and "pixelWidth" gives the width in 1x pixels instead of "width" in twips.
+// States the host changes after adding: "visible" on a tab, "launcherEnabled" on a category,
+// "enabled", "checked" and "split" on a button, and "selected", the ID of the tab to select.
 #pragma once
 
 #include <optional>
@@ -20,16 +24,20 @@ namespace zel::host {
 
 struct RibbonFileTab {
   std::string id, caption;
+  std::optional<bool> visible;
 };
 struct RibbonFileCategory {
   std::string id, tab, caption;
   bool dialog_launcher = false;
+  std::optional<bool> launcher_enabled;
 };
 struct RibbonFileButton {
   std::string id, category, caption;
-  int16_t icon = 0;
+  int16_t icon = 0;  // an item of the image list; for an icon file, set once it is loaded
   bool more = false;
   std::string tooltip;
+  std::string icon_file;  // "icon" given as a path, as written in the file
+  std::optional<bool> enabled, checked, split;
 };
 
 struct RibbonFile {
@@ -40,13 +48,17 @@ struct RibbonFile {
   std::vector<RibbonFileTab> tabs;
   std::vector<RibbonFileCategory> categories;
   std::vector<RibbonFileButton> buttons;
+  std::optional<std::string> selected;
+  // What the file asks for that is shown otherwise than it reads ("theme: ..."), in file order.
+  std::vector<std::string> warnings;
 };
 
 // Raises kErrFileFormat naming the file and the field ("buttons[2].icon: not an integer").
 RibbonFile ParseRibbonFile(std::string_view json, std::string_view file_name);
 RibbonFile LoadRibbonFile(const std::string& path);
 
-// Assigns the theme and ButtonCenter and makes the Add calls. A call the control refuses is
+// Assigns the theme and ButtonCenter, makes the Add calls, then sets the item states and
+// selects the "selected" tab. A call the control refuses is
 // reported on `errors` as "ribbon-view: tabs[31]: error 9: <description>" and the rest goes
 // on. Returns the number of refused calls.
 int ApplyRibbonFile(const RibbonFile& file, ZelRibbon& ribbon, std::ostream& errors);

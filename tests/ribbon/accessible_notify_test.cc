@@ -95,6 +95,16 @@ TEST_F(AccessibleNotifyTest, APressAndItsReleaseAreTold) {
   EXPECT_EQ(heard_.Heard().back(), Line(Kind::kState, "button/paste pressed-"));
 }
 
+// The host's own changes of a shown item are told at once, with no Refresh.
+TEST_F(AccessibleNotifyTest, TheHostsItemStatesAreTold) {
+  r_.SetButtonChecked("bold", true);
+  EXPECT_EQ(heard_.Heard(), std::vector<std::string>{Line(Kind::kState, "button/bold checked+")});
+  r_.SetButtonEnabled("cut", false);
+  EXPECT_TRUE(heard_.Heard(Line(Kind::kState, "button/cut enabled-")));
+  r_.SelectTab("view");
+  EXPECT_TRUE(heard_.Heard(Line(Kind::kSelection, "tabs")));
+}
+
 TEST_F(AccessibleNotifyTest, HoverTellsNothing) {
   MoveOnto("ButMouse", sample::kBold);
   MoveOnto("TabMouse", sample::kInsert);
