@@ -3,12 +3,13 @@
 #include <QStatusBar>
 #include <QTextEdit>
 #include <QVBoxLayout>
+#include <cstdio>
 
 #include "app_icons.h"
 
 namespace app {
 
-MainWindow::MainWindow() {
+MainWindow::MainWindow(bool print_events) : print_events_(print_events) {
   auto* central = new QWidget(this);
   auto* layout = new QVBoxLayout(central);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -90,6 +91,10 @@ void MainWindow::Tell(const char* event, const std::string& id, const std::strin
   statusBar()->showMessage(QStringLiteral("%1 %2 %3")
                                .arg(QLatin1String(event), QString::fromStdString(id),
                                     QString::fromStdString(caption)));
+  if (print_events_) {
+    std::printf("%s %s %s\n", event, id.c_str(), caption.c_str());
+    std::fflush(stdout);
+  }
 }
 
 }  // namespace app
