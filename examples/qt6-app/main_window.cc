@@ -2,6 +2,7 @@
 
 #include <QStatusBar>
 #include <QTextEdit>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <cstdio>
 
@@ -38,8 +39,8 @@ void MainWindow::FillRibbon(zel::ZelRibbon& ribbon) {
   } icons[] = {{QColor(0x2f, 0x6f, 0xb5), "P"}, {QColor(0xb5, 0x3a, 0x2f), "X"},
                {QColor(0x3a, 0x8f, 0x4a), "C"}, {QColor(0x44, 0x44, 0x44), "B"},
                {QColor(0x6a, 0x4a, 0x9a), "I"}, {QColor(0xc0, 0x7a, 0x1a), "+"},
-               {QColor(0xc0, 0x7a, 0x1a), "-"}};
-  for (const auto& icon : icons) icons_.Add(DrawIcon(icon.colour, QString::fromLatin1(icon.sign)));
+               {QColor(0xc0, 0x7a, 0x1a), "-"}, {QColor(0x80, 0x80, 0x80), "\u00d7"}};
+  for (const auto& icon : icons) icons_.Add(DrawIcon(icon.colour, QString::fromUtf8(icon.sign)));
 
   ribbon.SetTheme(1);
   ribbon.SetImageList(&icons_);
@@ -48,6 +49,7 @@ void MainWindow::FillRibbon(zel::ZelRibbon& ribbon) {
   ribbon.AddCat("clipboard", "home", "Clipboard", true);
   ribbon.AddCat("font", "home", "Font", false);
   ribbon.AddCat("zoom", "view", "Zoom", false);
+  ribbon.AddCat("window", "view", "Window", false);
   ribbon.AddButton("paste", "clipboard", "Paste", 1, false, "Paste from the clipboard");
   ribbon.AddButton("cut", "clipboard", "Cut", 2, false, "Cut the selection");
   ribbon.AddButton("copy", "clipboard", "Copy", 3, false, "Copy the selection");
@@ -55,6 +57,7 @@ void MainWindow::FillRibbon(zel::ZelRibbon& ribbon) {
   ribbon.AddButton("italic", "font", "Italic", 5, false, "Italic on or off");
   ribbon.AddButton("zoomin", "zoom", "Zoom in", 6, false, "Larger text");
   ribbon.AddButton("zoomout", "zoom", "Zoom out", 7, false, "Smaller text");
+  ribbon.AddButton("close", "window", "Close", 8, false, "Close the window");
 
   ribbon.TabClick = [this](const std::string& id, const std::string& caption) {
     Tell("TabClick", id, caption);
@@ -84,6 +87,9 @@ void MainWindow::RunButton(const std::string& id) {
     editor_->zoomIn(2);
   } else if (id == "zoomout") {
     editor_->zoomOut(2);
+  } else if (id == "close") {
+    // After the ribbon's handler has returned: the window goes, and the ribbon with it.
+    QTimer::singleShot(0, this, &QWidget::close);
   }
 }
 

@@ -1,7 +1,7 @@
 """The example Qt application read and driven through Qt's own AT-SPI support, as a screen
 reader would: walks frame -> tool bar -> page tab list -> page tab -> panel -> grouping ->
 push button, presses a button and a tab, and checks the events the application printed and
-the focus event a key press sends.
+the focus event a key press sends; then closes the window through its ribbon.
 
 Run inside a private session bus on a private X server (see atspi_run.sh):
     /usr/bin/python3 atspi_qt_app.py QT6_APP
@@ -146,9 +146,22 @@ def main():
         check(view.getState().contains(pyatspi.STATE_SELECTED), "'View' is selected now")
         focused = focus_after_key(lambda: press_key("ZelRibbon in Qt", "F10"))
         check("View" in focused, f"F10 moves the focus to the selected tab: {focused}")
+        press_key("ZelRibbon in Qt", "Escape")
+        # The window closes through its own button, and the application ends well, though
+        # Qt's accessibility asks about the ribbon as the window goes.
+        panel = view.getChildAtIndex(0)
+        window = child_named(panel, GROUPING_AS_QT_TELLS_IT, "Window") if panel else None
+        close = child_named(window, pyatspi.ROLE_PUSH_BUTTON, "Close") if window else None
+        check(close is not None and press(close), "'Close' is pressed through its action")
+        try:
+            status = proc.wait(15)
+        except subprocess.TimeoutExpired:
+            status = None
+        check(status == 0, f"the application closed and exited 0 (status {status})")
     finally:
-        proc.terminate()
-        proc.wait(10)
+        if proc.poll() is None:
+            proc.terminate()
+            proc.wait(10)
     if failures:
         print("--- application output")
         with open(out_path, encoding="utf-8") as out:
