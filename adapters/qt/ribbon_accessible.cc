@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "adapters/qt/accessible_nodes.h"
 #include "ui/model/accessible.h"
 #include "zelribbon/qt/ribbon_widget.h"
 
@@ -22,94 +23,6 @@ using ui::AccessibleNode;
 
 constexpr const char* kClick = "click";
 constexpr const char* kOpenMenu = "open menu";
-
-std::string TreeName(const RibbonWidget& widget) {
-  if (!widget.accessibleName().isEmpty()) return widget.accessibleName().toStdString();
-  return widget.objectName().toStdString();
-}
-
-AccessibleNode TreeOf(const RibbonWidget& widget) {
-  return widget.Ribbon().AccessibleTree(TreeName(widget));
-}
-
-// Where a node lies in the tree: the node, the one holding it and its place there.
-struct Place {
-  const AccessibleNode* node = nullptr;
-  const AccessibleNode* parent = nullptr;
-  int index = -1;
-};
-
-Place Locate(const AccessibleNode& at, const std::string& id) {
-  for (size_t i = 0; i < at.children.size(); ++i) {
-    const AccessibleNode& child = at.children[i];
-    if (child.id == id) return {&child, &at, static_cast<int>(i)};
-    if (Place found = Locate(child, id); found.node) return found;
-  }
-  return {};
-}
-
-void CollectIds(const AccessibleNode& at, std::vector<std::string>& ids) {
-  for (const AccessibleNode& child : at.children) {
-    ids.push_back(child.id);
-    CollectIds(child, ids);
-  }
-}
-
-// The first node below `at` with all of `states`, or "".
-std::string FirstWith(const AccessibleNode& at, uint32_t states) {
-  for (const AccessibleNode& child : at.children) {
-    if ((child.states & states) == states) return child.id;
-    if (std::string found = FirstWith(child, states); !found.empty()) return found;
-  }
-  return "";
-}
-
-QAccessible::Role RoleOf(ui::AccessibleRole role) {
-  switch (role) {
-    case ui::AccessibleRole::kToolBar:
-      return QAccessible::ToolBar;
-    case ui::AccessibleRole::kPageTabList:
-      return QAccessible::PageTabList;
-    case ui::AccessibleRole::kPageTab:
-      return QAccessible::PageTab;
-    case ui::AccessibleRole::kPanel:
-      return QAccessible::Pane;  // what Qt's AT-SPI support calls a panel
-    case ui::AccessibleRole::kGrouping:
-      return QAccessible::Grouping;
-    case ui::AccessibleRole::kPushButton:
-      return QAccessible::Button;
-  }
-  return QAccessible::NoRole;
-}
-
-QAccessible::State StateOf(uint32_t states) {
-  QAccessible::State s;
-  const auto has = [states](uint32_t bit) { return (states & bit) != 0; };
-  s.disabled = !has(ui::kStateEnabled);
-  s.invisible = !has(ui::kStateVisible) || !has(ui::kStateShowing);
-  s.focusable = has(ui::kStateFocusable);
-  s.focused = has(ui::kStateFocused);
-  s.selectable = has(ui::kStateSelectable);
-  s.selected = has(ui::kStateSelected);
-  s.pressed = has(ui::kStatePressed);
-  s.checked = has(ui::kStateChecked);
-  s.hasPopup = has(ui::kStateHasPopup);
-  return s;
-}
-
-QRect ScreenRect(const QWidget& widget, const ui::AccessibleBounds& b) {
-  return QRect(b.x, b.y, b.width, b.height).translated(widget.mapToGlobal(QPoint(0, 0)));
-}
-
-// Whether the point (screen pixels) lies in the node or in one below it: a page tab holds the
-// panel, which lies outside the tab itself.
-bool Covers(const QWidget& widget, const AccessibleNode& node, QPoint p) {
-  if (ScreenRect(widget, node.bounds).contains(p)) return true;
-  for (const AccessibleNode& child : node.children) {
-    if (Covers(widget, child, p)) return true;
-  }
-  return false;
-}
 
 class RibbonAccessible;
 RibbonAccessible* RootOf(RibbonWidget* widget);
