@@ -24,13 +24,6 @@ Place Locate(const ui::AccessibleNode& at, const std::string& id) {
   return {};
 }
 
-void CollectIds(const ui::AccessibleNode& at, std::vector<std::string>& ids) {
-  for (const ui::AccessibleNode& child : at.children) {
-    ids.push_back(child.id);
-    CollectIds(child, ids);
-  }
-}
-
 std::string FirstWith(const ui::AccessibleNode& at, uint32_t states) {
   for (const ui::AccessibleNode& child : at.children) {
     if ((child.states & states) == states) return child.id;
@@ -69,6 +62,20 @@ QAccessible::State StateOf(uint32_t states) {
   s.pressed = has(ui::kStatePressed);
   s.checked = has(ui::kStateChecked);
   s.hasPopup = has(ui::kStateHasPopup);
+  return s;
+}
+
+QAccessible::State ChangedState(uint32_t bit) {
+  QAccessible::State s;
+  s.disabled = (bit & ui::kStateEnabled) != 0;
+  s.invisible = (bit & (ui::kStateShowing | ui::kStateVisible)) != 0;
+  s.focusable = (bit & ui::kStateFocusable) != 0;
+  s.focused = (bit & ui::kStateFocused) != 0;
+  s.selectable = (bit & ui::kStateSelectable) != 0;
+  s.selected = (bit & ui::kStateSelected) != 0;
+  s.pressed = (bit & ui::kStatePressed) != 0;
+  s.checked = (bit & ui::kStateChecked) != 0;
+  s.hasPopup = (bit & ui::kStateHasPopup) != 0;
   return s;
 }
 

@@ -7,7 +7,6 @@
 #include <QRect>
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "ui/model/accessible.h"
 
@@ -30,13 +29,14 @@ struct Place {
 };
 // The node with `id` below `at`; none found, a Place of nulls.
 Place Locate(const ui::AccessibleNode& at, const std::string& id);
-// The ids of every node below `at`, depth first.
-void CollectIds(const ui::AccessibleNode& at, std::vector<std::string>& ids);
 // The first node below `at` with all of `states`, or "".
 std::string FirstWith(const ui::AccessibleNode& at, uint32_t states);
 
 QAccessible::Role RoleOf(ui::AccessibleRole role);
 QAccessible::State StateOf(uint32_t states);
+// The Qt state that one state bit of the tree changes (enabled is Qt's disabled, showing and
+// visible its invisible).
+QAccessible::State ChangedState(uint32_t bit);
 
 // A node's bounds (the widget's pixels) on the screen.
 QRect ScreenRect(const QWidget& widget, const ui::AccessibleBounds& b);
