@@ -21,6 +21,7 @@ cleanup() {
   rm -rf "$dir"
 }
 trap cleanup EXIT
+. "$(dirname "$0")/start_xvfb.sh"
 fail() {
   echo "FAIL: $1"
   for f in events err xvfb.log; do
@@ -59,18 +60,6 @@ run_headless() {
 }
 
 # --- the real window
-
-start_xvfb() {
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$dir/display" 2>"$dir/xvfb.log" &
-  pids+=($!)
-  local i=0
-  while [ ! -s "$dir/display" ]; do
-    i=$((i + 1))
-    [ $i -gt 100 ] && fail "Xvfb did not start"
-    sleep 0.1
-  done
-  export DISPLAY=":$(head -n1 "$dir/display")"
-}
 
 wait_for_event() {
   local want i=0
