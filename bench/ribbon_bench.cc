@@ -1,5 +1,7 @@
 // The ribbon as a user meets it: building it from its tables, a tab click, hover moves and a
-// whole frame, each through the toolkit's own dispatch and with the repaint it causes.
+// whole frame, each through the toolkit's own dispatch and with the repaint it causes. Those
+// with a "scale" argument run on a screen of that density (2: four times the pixels), dressed
+// and laid out for it as the hosts do with --scale.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -54,14 +56,11 @@ void RefreshOnce(benchmark::State& state, RibbonShape shape, int buttons = kPeer
 void BM_RefreshDemo(benchmark::State& state) { RefreshOnce(state, RibbonShape::kDemo); }
 BENCHMARK(BM_RefreshDemo)->Unit(benchmark::kMicrosecond);
 
-void BM_RefreshFull(benchmark::State& state) { RefreshOnce(state, RibbonShape::kFull); }
-BENCHMARK(BM_RefreshFull)->Unit(benchmark::kMicrosecond);
-
-// The same on a screen of twice the density (four times the pixels).
-void BM_RefreshFull2x(benchmark::State& state) {
-  RefreshOnce(state, RibbonShape::kFull, kPeerButtons, 2);
+// The peer's shape, on a screen of the density the argument names (2: four times the pixels).
+void BM_RefreshFull(benchmark::State& state) {
+  RefreshOnce(state, RibbonShape::kFull, kPeerButtons, static_cast<double>(state.range(0)));
 }
-BENCHMARK(BM_RefreshFull2x)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RefreshFull)->ArgName("scale")->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 // How the build grows with the buttons on the one tab, up to the peer's 91.
 void BM_RefreshDense(benchmark::State& state) {
@@ -98,11 +97,10 @@ void TabClicks(benchmark::State& state, double scale) {
   state.SetItemsProcessed(state.iterations());
 }
 
-void BM_TabClick(benchmark::State& state) { TabClicks(state, 1); }
-BENCHMARK(BM_TabClick)->Unit(benchmark::kMicrosecond);
-
-void BM_TabClick2x(benchmark::State& state) { TabClicks(state, 2); }
-BENCHMARK(BM_TabClick2x)->Unit(benchmark::kMicrosecond);
+void BM_TabClick(benchmark::State& state) {
+  TabClicks(state, static_cast<double>(state.range(0)));
+}
+BENCHMARK(BM_TabClick)->ArgName("scale")->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 // Moves between two points on the dense ribbon, each move dispatched and repainted.
 void MoveBetween(benchmark::State& state, PixelPoint a, PixelPoint b, RibbonScene& scene) {
@@ -125,11 +123,10 @@ void HoverMoves(benchmark::State& state, double scale) {
   MoveBetween(state, scene.CentreOf(e.ButMouse(1)), scene.CentreOf(e.ButMouse(2)), scene);
 }
 
-void BM_HoverMove(benchmark::State& state) { HoverMoves(state, 1); }
-BENCHMARK(BM_HoverMove)->Unit(benchmark::kMicrosecond);
-
-void BM_HoverMove2x(benchmark::State& state) { HoverMoves(state, 2); }
-BENCHMARK(BM_HoverMove2x)->Unit(benchmark::kMicrosecond);
+void BM_HoverMove(benchmark::State& state) {
+  HoverMoves(state, static_cast<double>(state.range(0)));
+}
+BENCHMARK(BM_HoverMove)->ArgName("scale")->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 // The last button of the first block and the first of the second: the lit block changes too.
 void BM_HoverMoveAcrossBlocks(benchmark::State& state) {
@@ -174,11 +171,10 @@ void FullFrames(benchmark::State& state, double scale) {
       static_cast<double>(ControlOf(scene.Ribbon()).GetSurface().ZOrdered().size());
 }
 
-void BM_FrameFull(benchmark::State& state) { FullFrames(state, 1); }
-BENCHMARK(BM_FrameFull)->Unit(benchmark::kMicrosecond);
-
-void BM_FrameFull2x(benchmark::State& state) { FullFrames(state, 2); }
-BENCHMARK(BM_FrameFull2x)->Unit(benchmark::kMicrosecond);
+void BM_FrameFull(benchmark::State& state) {
+  FullFrames(state, static_cast<double>(state.range(0)));
+}
+BENCHMARK(BM_FrameFull)->ArgName("scale")->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace zel::bench

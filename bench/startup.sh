@@ -2,9 +2,10 @@
 # Start-up figures of the demo: `form1 --headless` run 20 times (median wall time and peak
 # resident memory), and under Xvfb the time from process start to the first presented frame
 # of the real window, beside a bare SDL2 program that opens a window of the same size and
-# presents one frame the same way; the window once more with an accessibility bus on a
-# private session bus, as on a desktop where assistive technology may listen. Each window process exits right after its first present,
-# so its lifetime is start to first frame plus the same short tear-down for both.
+# presents one frame the same way, at 1x and at 2x; the 1x window once more with an
+# accessibility bus on a private session bus, as on a desktop where assistive technology may
+# listen. Each window process exits right after its first present, so its lifetime is start
+# to first frame plus the same short tear-down for both.
 #
 #   bench/startup.sh            # uses build/ (make build first)
 #   BUILD_DIR=other bench/startup.sh
@@ -134,6 +135,9 @@ window_vs_floor() {
 window_json=""
 floor_json=""
 window_vs_floor "1x"
+# At twice the density: the demo's denser skins and icons, four times the pixels, against a
+# bare window of the same size.
+window_vs_floor "2x" --scale 2 -- 1270 404
 
 # The same with an accessibility bus on the session, as on a desktop where assistive
 # technology may listen: a private session bus with the accessibility bus launched on it.

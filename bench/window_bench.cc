@@ -1,8 +1,9 @@
 // The ribbon end to end in a real SDL2 window on an X server, measured the way a user meets
 // it: each pointer event is put into SDL's own queue, the window takes it from there and
 // dispatches it, the change is painted and only the changed rectangles are presented, and
-// every iteration ends with a round trip to the X server, so that it holds the pixels.
-// Without a display these report an error and are left out.
+// every iteration ends with a round trip to the X server, so that it holds the pixels. The
+// "scale" argument is the window's density, fixed (not the display's). Without a display
+// these report an error and are left out.
 #include <SDL.h>
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
@@ -51,8 +52,9 @@ class CountingSdlWindow : public ui::SdlWindow {
 // A form in the shape asked for, shown in a real window, first frame presented and synced.
 class WindowScene {
  public:
-  explicit WindowScene(RibbonShape shape) : form_(BuildForm(shape)) {
-    window_ = std::make_unique<CountingSdlWindow>(*form_);
+  WindowScene(RibbonShape shape, double scale)
+      : form_(BuildForm(shape, kPeerButtons, scale)), scale_(scale) {
+    window_ = std::make_unique<CountingSdlWindow>(*form_, scale);
     display_ = DisplayOf(window_->WindowId());
     window_->Turn();
     window_->Frame();
@@ -63,6 +65,10 @@ class WindowScene {
   ZelRibbon& Ribbon() { return form_->ZelRibbon1; }
   CountingSdlWindow& Window() { return *window_; }
   bool OnX() const { return display_ != nullptr; }
+  // The window pixel at the centre of an element of the ribbon.
+  PixelPoint CentreOf(const ui::Element& element) const {
+    return bench::CentreOf(*form_, element, scale_);
+  }
 
   void PushMove(PixelPoint p) {
     SDL_Event e{};
@@ -100,14 +106,16 @@ class WindowScene {
   }
 
   std::unique_ptr<host::Form1> form_;
+  double scale_;
   std::unique_ptr<CountingSdlWindow> window_;
   Display* display_ = nullptr;
 };
 
 // Opens the scene, or marks the benchmark skipped when no X window can be opened.
+// The scale is the benchmark's argument.
 std::unique_ptr<WindowScene> OpenScene(benchmark::State& state, RibbonShape shape) {
   try {
-    auto scene = std::make_unique<WindowScene>(shape);
+    auto scene = std::make_unique<WindowScene>(shape, static_cast<double>(state.range(0)));
     if (scene->OnX()) return scene;
     state.SkipWithError("the window is not on an X server");
   } catch (const Error& e) {
@@ -142,8 +150,8 @@ void BM_WindowHoverMove(benchmark::State& state) {
   auto scene = OpenScene(state, RibbonShape::kDense);
   if (!scene) return;
   const RibbonElements& e = ElementsOf(scene->Ribbon());
-  const PixelPoint a = CentreOf(scene->Form(), e.ButMouse(1));
-  const PixelPoint b = CentreOf(scene->Form(), e.ButMouse(2));
+  const PixelPoint a = scene->CentreOf(e.ButMouse(1));
+  const PixelPoint b = scene->CentreOf(e.ButMouse(2));
   scene->PushMove(a);
   scene->Window().Turn();
   bool at_a = true;
@@ -157,7 +165,12 @@ void BM_WindowHoverMove(benchmark::State& state) {
   count.Report();
   state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_WindowHoverMove)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_WindowHoverMove)
+    ->ArgName("scale")
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
 
 // BM_TabClick's click on the next tab of the peer's shape: the move, the press and the
 // release each come as their own event and turn, as a real pointer's do.
@@ -168,7 +181,7 @@ void BM_WindowTabClick(benchmark::State& state) {
   std::vector<PixelPoint> tabs;
   const ui::LabelFamily& hit = ElementsOf(scene->Ribbon()).TabMouse;
   for (int i : hit.LoadedIndexes()) {
-    const PixelPoint p = CentreOf(scene->Form(), hit(i));
+    const PixelPoint p = scene->CentreOf(hit(i));
     if (p.x < width) tabs.push_back(p);
   }
   size_t next = 1;
@@ -188,7 +201,12 @@ void BM_WindowTabClick(benchmark::State& state) {
   state.counters["tabs_in_turn"] = static_cast<double>(tabs.size());
   state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_WindowTabClick)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_WindowTabClick)
+    ->ArgName("scale")
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
 
 // BM_RefreshFull's build of the peer's shape inside the open window: the repaints its event
 // dispatch runs, the rest of the frame afterwards, every change presented and synced.
@@ -204,7 +222,12 @@ void BM_WindowRefreshFull(benchmark::State& state) {
   count.Report();
   state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_WindowRefreshFull)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_WindowRefreshFull)
+    ->ArgName("scale")
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
 
 }  // namespace
 }  // namespace zel::bench

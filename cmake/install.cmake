@@ -30,10 +30,9 @@ else()
     "find_dependency(GIF)\nfind_dependency(PNG)\nfind_dependency(Freetype)\n"
     "find_dependency(Fontconfig)\nfind_dependency(PkgConfig)\n"
     "pkg_check_modules(harfbuzz REQUIRED IMPORTED_TARGET harfbuzz)\n"
-    "pkg_check_modules(fribidi REQUIRED IMPORTED_TARGET fribidi)\n"
-    "pkg_check_modules(RSVG REQUIRED IMPORTED_TARGET librsvg-2.0)")
+    "pkg_check_modules(fribidi REQUIRED IMPORTED_TARGET fribidi)")
   set(ZEL_PC_LIBS "-L\${libdir} -lzel_ribbon -lzel_skins -lzel_ui_pixels -lzel_ui_model")
-  set(ZEL_PC_PRIVATE "Requires.private: libpng freetype2 fontconfig harfbuzz fribidi librsvg-2.0\nLibs.private: -lgif")
+  set(ZEL_PC_PRIVATE "Requires.private: libpng freetype2 fontconfig harfbuzz fribidi\nLibs.private: -lgif -ldl")
 endif()
 
 set(ZEL_CONFIG_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/ZelRibbon)

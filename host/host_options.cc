@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <iostream>
+#include <memory>
 #include <system_error>
 
 #include "host/accessible_dump.h"
@@ -24,11 +25,25 @@
 namespace zel::host {
 namespace {
 
-// A headless frame has no display to ask; a real window takes the display's scale unless one
-// was given.
+// A headless frame has no display to ask. A real window given no scale reads the display's
+// once it is open (ZEL_SCALE aside), and the ribbon is dressed again if it is not 1: asking
+// the X server before the window would cost a connection of its own.
 double HostScale(const HostOptions& o) {
   if (o.scale_given || !o.headless_png.empty()) return o.scale;
-  return ui::DisplayScale();
+  const double stated = ui::StatedScale();
+  return stated > 0 ? stated : 1;
+}
+
+// Skins, the background and text measurement for a window whose display now has `scale`,
+// and the ribbon built again with them.
+void RedressRibbon(ui::Form& form, ZelRibbon& ribbon, double scale) {
+  skins::ResourcePictureLoader loader;
+  loader.SetScale(scale);
+  SetPictureLoader(ribbon, std::move(loader));
+  ControlOf(ribbon).GetSurface().SetMeasurer(&ui::SystemTextMeasurer(scale));
+  ReapplyTheme(ribbon);
+  form.SetPicture(ribbon.LoadBackground());
+  ribbon.Refresh();
 }
 
 }  // namespace
@@ -85,7 +100,7 @@ void RefuseOutputOverInput(const HostOptions& o, const std::vector<std::string>&
   }
 }
 
-int ShowForm(ui::Form& form, const ZelRibbon& ribbon, const HostOptions& o) {
+int ShowForm(ui::Form& form, ZelRibbon& ribbon, const HostOptions& o) {
   WarnOfMissingFonts(ribbon, o.program, std::cerr);
   if (!o.headless_png.empty()) {
     ui::HeadlessWindow window(form);
@@ -93,7 +108,12 @@ int ShowForm(ui::Form& form, const ZelRibbon& ribbon, const HostOptions& o) {
     if (!o.script.empty()) RunScript(window, o.script);
     window.WritePng(o.headless_png);
   } else {
-    ui::SdlWindow window(form, HostScale(o));
+    std::unique_ptr<ui::SdlWindow> opened =
+        o.scale_given || ui::StatedScale() > 0
+            ? std::make_unique<ui::SdlWindow>(form, HostScale(o))
+            : std::make_unique<ui::SdlWindow>(
+                  form, [&](double scale) { RedressRibbon(form, ribbon, scale); });
+    ui::SdlWindow& window = *opened;
     window.SetExitAfterFirstFrame(o.exit_after_first_frame);
     if (!o.script.empty()) RunScript(window, o.script);
     if (!o.dump.empty()) WriteRibbonDump(ribbon, o.dump, o.program);

@@ -41,8 +41,9 @@ void CheckStandardOutput(const HostOptions& options);
 void RefuseOutputOverInput(const HostOptions& options, const std::vector<std::string>& inputs);
 
 // Shows the loaded form headless or in a real window, runs the script, writes the dump.
+// A real window given no scale follows the display's, dressing the ribbon again for each.
 // Returns the process exit status.
-int ShowForm(ui::Form& form, const ZelRibbon& ribbon, const HostOptions& options);
+int ShowForm(ui::Form& form, ZelRibbon& ribbon, const HostOptions& options);
 
 // "<program>: error <number> (<source>): <description>" on standard error.
 void PrintError(std::string_view program, const std::exception& error);

@@ -51,6 +51,13 @@ inline void SetPictureLoader(ZelRibbon& ribbon, skins::ResourcePictureLoader loa
   RibbonControl::Of(ribbon).picture_loader = std::move(loader);
 }
 
+// Dresses the templates again through the current picture loader, as after a change of its
+// scale; the buttons built take the new pictures at the next Refresh.
+inline void ReapplyTheme(ZelRibbon& ribbon) {
+  RibbonControl& control = RibbonControl::Of(ribbon);
+  skins::ApplyTheme(control, control.tab_colors, ribbon.Theme(), control.picture_loader);
+}
+
 RibbonElementsView ViewsOf(const RibbonElements& elements);
 
 }  // namespace zel

@@ -46,6 +46,9 @@ SdlLibrary Load() {
   Bind(library, "SDL_WaitEvent", s.WaitEvent);
   Bind(library, "SDL_WaitEventTimeout", s.WaitEventTimeout);
   Bind(library, "SDL_PollEvent", s.PollEvent);
+  Bind(library, "SDL_ShowWindow", s.ShowWindow);
+  Bind(library, "SDL_EventState", s.EventState);
+  Bind(library, "SDL_GetWindowWMInfo", s.GetWindowWMInfo);
   return s;
 }
 

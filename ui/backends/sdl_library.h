@@ -6,6 +6,8 @@
 
 #include <SDL.h>
 
+struct SDL_SysWMinfo;
+
 namespace zel::ui {
 
 struct SdlLibrary {
@@ -29,6 +31,9 @@ struct SdlLibrary {
   decltype(&SDL_WaitEventTimeout) WaitEventTimeout;
   decltype(&SDL_PollEvent) PollEvent;
   decltype(&SDL_GetCurrentVideoDriver) GetCurrentVideoDriver;
+  decltype(&SDL_ShowWindow) ShowWindow;
+  decltype(&SDL_EventState) EventState;
+  SDL_bool (*GetWindowWMInfo)(SDL_Window*, SDL_SysWMinfo*);  // SDL_syswm.h brings in Xlib
 };
 
 // Loads the library at the first call. Raises kErrWindowSystem when it cannot be loaded or

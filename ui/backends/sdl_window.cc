@@ -49,9 +49,15 @@ bool DrawsNowhere(const char* driver) {
 
 }  // namespace
 
-SdlWindow::SdlWindow(Form& form) : SdlWindow(form, DisplayScale()) {}
+SdlWindow::SdlWindow(Form& form, ScaleObserver on_scale)
+    : FormSurface(form), on_scale_(std::move(on_scale)) {
+  const double stated = StatedScale();
+  Open(stated > 0 ? stated : 1, stated <= 0);
+}
 
-SdlWindow::SdlWindow(Form& form, double scale) : FormSurface(form) {
+SdlWindow::SdlWindow(Form& form, double scale) : FormSurface(form) { Open(scale, false); }
+
+void SdlWindow::Open(double scale, bool follow_display) {
   SetScale(scale);
   // The window surface is a plain memory copy; the accelerated path costs a GL context,
   // many megabytes and several times the time to open and to present, for no gain here.
@@ -63,10 +69,12 @@ SdlWindow::SdlWindow(Form& form, double scale) : FormSurface(form) {
                 "cannot open the display: no X11 or Wayland display is available");
   }
   KeepXErrorsNonFatal();
+  const Form& form = GetForm();
   const int w = std::max(1, TwipsToPixel(form.ClientWidth(), Scale()));
   const int h = std::max(1, TwipsToPixel(form.ClientHeight(), Scale()));
+  // Hidden until it has the display's scale and the size that goes with it.
   window_ = Sdl().CreateWindow(form.Caption().c_str(), SDL_WINDOWPOS_CENTERED,
-                               SDL_WINDOWPOS_CENTERED, w, h, SDL_WINDOW_SHOWN);
+                               SDL_WINDOWPOS_CENTERED, w, h, SDL_WINDOW_HIDDEN);
   if (!window_) {
     const std::string why = Sdl().GetError();
     Sdl().QuitSubSystem(SDL_INIT_VIDEO);
@@ -76,7 +84,25 @@ SdlWindow::SdlWindow(Form& form, double scale) : FormSurface(form) {
   // SDL sets handlers of its own while it makes a window and puts back the one it found at
   // start; ours must be the one in force whenever a late request fails.
   KeepXErrorsNonFatal();
+  if (follow_display) {
+    resources_ = XResourceWatch(window_);
+    FollowDisplay();
+  }
+  Sdl().ShowWindow(window_);
+  shown_ = true;
   start_ticks_ = Sdl().GetTicks64();
+}
+
+void SdlWindow::FollowDisplay() {
+  if (!resources_.OnX()) return;
+  const double from_x = resources_.Scale();
+  const double scale = from_x > 0 ? from_x : 1;
+  if (scale == Scale()) return;
+  if (on_scale_) on_scale_(scale);
+  SetScale(scale);
+  const Form& form = GetForm();
+  Sdl().SetWindowSize(window_, std::max(1, TwipsToPixel(form.ClientWidth(), scale)),
+                      std::max(1, TwipsToPixel(form.ClientHeight(), scale)));
 }
 
 SdlWindow::~SdlWindow() {
@@ -140,6 +166,10 @@ void SdlWindow::Translate(const SDL_Event& event) {
       if (event.window.event == SDL_WINDOWEVENT_CLOSE) closed_ = true;
       if (event.window.event == SDL_WINDOWEVENT_LEAVE && !Scripting()) QueueLeave();
       if (event.window.event == SDL_WINDOWEVENT_EXPOSED) PresentAll();
+      if (event.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED) FollowDisplay();
+      break;
+    case SDL_SYSWMEVENT:
+      if (resources_.Changed(event)) FollowDisplay();
       break;
     case SDL_MOUSEMOTION:
       if (event.motion.windowID == window_id_ && !Scripting()) {
@@ -205,7 +235,7 @@ bool SdlWindow::EnsureSource() {
 }
 
 void SdlWindow::Present(const std::vector<PixelRect>& rects) {
-  if (!EnsureSource()) return;
+  if (!shown_ || !EnsureSource()) return;
   SDL_Surface* target = Sdl().GetWindowSurface(window_);
   if (!target) return;  // the window is being torn down or resized; EXPOSED brings it back
   sdl_rects_.clear();

@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "ui/backends/x11_resources.h"
 #include "ui/pixels/form_surface.h"
 
 struct SDL_Window;
@@ -18,10 +19,17 @@ namespace zel::ui {
 
 class SdlWindow : public FormSurface {
  public:
-  // Opens and shows the window, drawn at `scale` (see Window::SetScale); by default the
-  // display's (DisplayScale()). Raises kErrWindowSystem when there is no display or it
-  // refuses the window.
-  explicit SdlWindow(Form& form);
+  // Told of each new scale the window takes from the display, before it draws at it, so
+  // that a host can dress its controls for that density (denser skins, text measured there).
+  using ScaleObserver = std::function<void(double scale)>;
+
+  // Opens and shows the window at the display's scale and follows it: ZEL_SCALE when it
+  // states one (kept then), else the X server's Xft.dpi / 96, read again whenever the
+  // server's resources change (xrdb) or the window moves to another display; else 1. A
+  // display scale other than 1 reaches `on_scale` before the window shows. Raises
+  // kErrWindowSystem when there is no display or it refuses the window.
+  explicit SdlWindow(Form& form, ScaleObserver on_scale = {});
+  // Opens and shows the window drawn at `scale` (see Window::SetScale), whatever the display.
   SdlWindow(Form& form, double scale);
   ~SdlWindow() override;
 
@@ -47,6 +55,10 @@ class SdlWindow : public FormSurface {
   void Present(const std::vector<PixelRect>& rects) override;
 
  private:
+  void Open(double scale, bool follow_display);
+  // Takes the display's scale when it differs from the window's: the observer is told, the
+  // frame is drawn at it from the next repaint and the window takes the frame's new size.
+  void FollowDisplay();
   void Translate(const SDL_Event& event);
   void Button(const SDL_Event& event, bool down);
   void UpdateClock();
@@ -64,6 +76,9 @@ class SdlWindow : public FormSurface {
   bool closed_ = false;
   bool exit_after_first_frame_ = false;
   bool presented_ = false;
+  bool shown_ = false;  // nothing is presented to the window before it shows
+  ScaleObserver on_scale_;
+  XResourceWatch resources_;
   std::function<void()> on_present_;
   std::vector<SDL_Rect> sdl_rects_;
 };

@@ -1,8 +1,6 @@
 // DecodeSvg: an SVG drawing through librsvg, kept as a vector and rasterised for each density
 // a surface asks for. The drawing may not reach outside itself (no external files, images,
 // style sheets or entities), and making pixels of it has a time limit.
-#include <librsvg/rsvg.h>
-
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
@@ -18,6 +16,7 @@
 #include "ui/model/picture.h"
 #include "ui/model/picture_decoders.h"
 #include "ui/model/picture_limits.h"
+#include "ui/model/svg_library.h"
 
 namespace zel::ui {
 namespace {
@@ -61,7 +60,7 @@ std::optional<std::string> ExternalReference(std::string_view text) {
 }
 
 struct HandleDeleter {
-  void operator()(RsvgHandle* handle) const { g_object_unref(handle); }
+  void operator()(RsvgHandle* handle) const { Svg(kMemoryName).ObjectUnref(handle); }
 };
 using Handle = std::unique_ptr<RsvgHandle, HandleDeleter>;
 
@@ -104,19 +103,20 @@ class SvgArt final : public VectorArt {
 
 void SvgArt::Draw(State& state, int width, int height, Outcome& outcome) {
   std::lock_guard drawing(state.drawing);
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-  cairo_t* cr = cairo_create(surface);
+  const SvgLibrary& svg = Svg(kMemoryName);
+  cairo_surface_t* surface = svg.ImageSurfaceCreate(CAIRO_FORMAT_ARGB32, width, height);
+  cairo_t* cr = svg.Create(surface);
   const RsvgRectangle viewport{0, 0, static_cast<double>(width), static_cast<double>(height)};
   GError* error = nullptr;
-  const bool drawn = rsvg_handle_render_document(state.handle.get(), cr, &viewport, &error);
-  cairo_destroy(cr);
-  cairo_surface_flush(surface);
+  const bool drawn = svg.HandleRenderDocument(state.handle.get(), cr, &viewport, &error);
+  svg.Destroy(cr);
+  svg.SurfaceFlush(surface);
   std::vector<uint32_t> rgba;
   std::string failure;
-  if (drawn && cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS) {
+  if (drawn && svg.SurfaceStatus(surface) == CAIRO_STATUS_SUCCESS) {
     rgba.resize(static_cast<size_t>(width) * height);
-    const unsigned char* data = cairo_image_surface_get_data(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
+    const unsigned char* data = svg.ImageSurfaceGetData(surface);
+    const int stride = svg.ImageSurfaceGetStride(surface);
     for (int y = 0; y < height; ++y) {
       const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride);
       for (int x = 0; x < width; ++x) rgba[static_cast<size_t>(y) * width + x] = Straight(row[x]);
@@ -124,8 +124,8 @@ void SvgArt::Draw(State& state, int width, int height, Outcome& outcome) {
   } else {
     failure = error != nullptr ? error->message : "the drawing could not be rendered";
   }
-  if (error != nullptr) g_error_free(error);
-  cairo_surface_destroy(surface);
+  if (error != nullptr) svg.ErrorFree(error);
+  svg.SurfaceDestroy(surface);
   std::lock_guard lock(outcome.mutex);
   outcome.rgba = std::move(rgba);
   outcome.failure = std::move(failure);
@@ -152,18 +152,19 @@ PicturePtr SvgArt::Rasterize(int width, int height) const {
 }
 
 Handle Parse(std::span<const uint8_t> bytes, std::string_view name) {
-  GInputStream* stream = g_memory_input_stream_new_from_data(bytes.data(), bytes.size(), nullptr);
+  const SvgLibrary& svg = Svg(name);
+  GInputStream* stream = svg.MemoryInputStreamNewFromData(bytes.data(), bytes.size(), nullptr);
   GError* error = nullptr;
   // No base file: librsvg then resolves no relative reference either.
   RsvgHandle* handle =
-      rsvg_handle_new_from_stream_sync(stream, nullptr, RSVG_HANDLE_FLAGS_NONE, nullptr, &error);
-  g_object_unref(stream);
+      svg.HandleNewFromStreamSync(stream, nullptr, RSVG_HANDLE_FLAGS_NONE, nullptr, &error);
+  svg.ObjectUnref(stream);
   if (handle == nullptr) {
     const std::string reason = error != nullptr ? error->message : "unreadable";
-    if (error != nullptr) g_error_free(error);
+    if (error != nullptr) svg.ErrorFree(error);
     Fail(name, "not a readable SVG file: " + reason);
   }
-  rsvg_handle_set_dpi(handle, 96);
+  svg.HandleSetDpi(handle, 96);
   return Handle(handle);
 }
 
@@ -177,7 +178,7 @@ PicturePtr DecodeSvgNamed(std::span<const uint8_t> bytes, std::string_view name)
   }
   Handle handle = Parse(bytes, name);
   double w = 0, h = 0;
-  if (!rsvg_handle_get_intrinsic_size_in_pixels(handle.get(), &w, &h) || !(w > 0) || !(h > 0) ||
+  if (!Svg(name).HandleGetIntrinsicSizeInPixels(handle.get(), &w, &h) || !(w > 0) || !(h > 0) ||
       w > kMaxPictureSide || h > kMaxPictureSide) {
     Fail(name, "the SVG states no usable width and height");
   }
