@@ -100,8 +100,9 @@ void RefuseOutputOverInput(const HostOptions& o, const std::vector<std::string>&
   }
 }
 
-int ShowForm(ui::Form& form, ZelRibbon& ribbon, const HostOptions& o) {
-  WarnOfMissingFonts(ribbon, o.program, std::cerr);
+int ShowForm(ui::Form& form, ZelRibbon& ribbon, const HostOptions& o, int* warnings) {
+  const bool warned = WarnOfMissingFonts(ribbon, o.program, std::cerr);
+  if (warned && warnings != nullptr) ++*warnings;
   if (!o.headless_png.empty()) {
     ui::HeadlessWindow window(form);
     window.SetScale(o.scale);

@@ -42,8 +42,9 @@ void RefuseOutputOverInput(const HostOptions& options, const std::vector<std::st
 
 // Shows the loaded form headless or in a real window, runs the script, writes the dump.
 // A real window given no scale follows the display's, dressing the ribbon again for each.
-// Returns the process exit status.
-int ShowForm(ui::Form& form, ZelRibbon& ribbon, const HostOptions& options);
+// Returns the process exit status. Adds the warnings it printed to `*warnings` when given.
+int ShowForm(ui::Form& form, ZelRibbon& ribbon, const HostOptions& options,
+             int* warnings = nullptr);
 
 // "<program>: error <number> (<source>): <description>" on standard error.
 void PrintError(std::string_view program, const std::exception& error);

@@ -97,6 +97,61 @@ ui::Variant ToVariant(const Reader& r, const json& v) {
   r.Fail("buttonCenter", "not a Boolean, number or string");
 }
 
+// A theme by number, as the control takes it, or by its resource name in capitals as the
+// catalogue spells it. A name in other letters, an unknown name or a number that is no theme
+// is a warning: the number still goes to the control, which shows theme 0 for it; a name the
+// reader does not know leaves theme 0.
+void ReadTheme(const Reader& r, const json& v, RibbonFile& f) {
+  static constexpr const char* kNames[] = {"BLACK", "BLUE", "SILVER"};
+  if (v.is_string()) {
+    const std::string name = v.get<std::string>();
+    for (int16_t i = 0; i < 3; ++i) {
+      if (name == kNames[i]) {
+        f.theme = i;
+        return;
+      }
+    }
+    f.warnings.push_back("theme: \"" + ui::EchoText(name) +
+                         "\" is no theme (\"BLACK\", \"BLUE\" or \"SILVER\", in capitals, or 0 "
+                         "to 2); the default theme 0 is shown");
+    return;
+  }
+  if (!v.is_number_integer()) r.Fail("theme", "not an integer or a theme name");
+  f.theme = r.Int16(v, "theme");
+  if (f.theme < 0 || f.theme > 2) {
+    f.warnings.push_back("theme: " + std::to_string(f.theme) +
+                         " is no theme (0 to 2); the control shows theme 0 for it");
+  }
+}
+
+// "width" in twips, as the control's size is given, or "pixelWidth" in 1x pixels (15 twips
+// each; at --scale S the picture is S times as many pixels wide). Both at once would leave a
+// reader guessing which one counts, so that is refused.
+void ReadWidth(const Reader& r, const json& doc, RibbonFile& f) {
+  if (doc.contains("pixelWidth")) {
+    if (doc.contains("width")) r.Fail("pixelWidth", "give either width (twips) or pixelWidth");
+    const json& v = doc.at("pixelWidth");
+    if (!v.is_number_integer() || v.get<int64_t>() < 1 || v.get<int64_t>() > 8192) {
+      r.Fail("pixelWidth", "not a whole number of pixels between 1 and 8192");
+    }
+    f.width = static_cast<float>(v.get<int64_t>() * 15);
+  } else if (doc.contains("width")) {
+    f.width = r.Twips(doc.at("width"), "width");
+  }
+}
+
+// An item of the image list by number, or a picture file by its path.
+void ReadIcon(const Reader& r, const json& v, const std::string& field, RibbonFileButton& b) {
+  if (v.is_string()) {
+    b.icon_file = v.get<std::string>();
+    if (b.icon_file.empty()) r.Fail(field, "an empty path");
+    if (b.icon_file.find('\0') != std::string::npos) r.Fail(field, "a path holding a NUL");
+    return;
+  }
+  if (!v.is_number_integer()) r.Fail(field, "not an integer or a path");
+  b.icon = r.Int16(v, field);
+}
+
 }  // namespace
 
 RibbonFile ParseRibbonFile(std::string_view text, std::string_view file_name) {
@@ -104,11 +159,12 @@ RibbonFile ParseRibbonFile(std::string_view text, std::string_view file_name) {
   if (std::optional<std::string> problem = ui::JsonTextProblem(text)) r.Fail("", *problem);
   const json doc = json::parse(text, nullptr, /*allow_exceptions=*/false);
   r.OnlyKeys(doc, "",
-             {"theme", "buttonCenter", "width", "height", "tabs", "categories", "buttons"});
+             {"theme", "buttonCenter", "width", "pixelWidth", "height", "tabs", "categories",
+              "buttons"});
   RibbonFile f;
-  if (doc.contains("theme")) f.theme = r.Int16(doc.at("theme"), "theme");
+  if (doc.contains("theme")) ReadTheme(r, doc.at("theme"), f);
   if (doc.contains("buttonCenter")) f.button_center = ToVariant(r, doc.at("buttonCenter"));
-  if (doc.contains("width")) f.width = r.Twips(doc.at("width"), "width");
+  ReadWidth(r, doc, f);
   if (doc.contains("height")) f.height = r.Twips(doc.at("height"), "height");
   const json& tabs = r.Array(doc, "tabs");
   for (size_t i = 0; i < tabs.size(); ++i) {
@@ -131,8 +187,9 @@ RibbonFile ParseRibbonFile(std::string_view text, std::string_view file_name) {
     r.OnlyKeys(b, at, {"id", "category", "caption", "icon", "more", "tooltip"});
     if (!b.contains("icon")) r.Fail(at + ".icon", "missing");
     f.buttons.push_back({r.String(b, at, "id"), r.String(b, at, "category"),
-                         r.String(b, at, "caption"), r.Int16(b.at("icon"), at + ".icon"),
-                         r.Bool(b, at, "more"), r.String(b, at, "tooltip", std::string())});
+                         r.String(b, at, "caption"), 0, r.Bool(b, at, "more"),
+                         r.String(b, at, "tooltip", std::string()), std::string()});
+    ReadIcon(r, b.at("icon"), at + ".icon", f.buttons.back());
   }
   return f;
 }

@@ -4,7 +4,9 @@
 //    "categories": [{"id": "c1", "tab": "1", "caption": "Clipboard", "dialogLauncher": true}],
 //    "buttons": [{"id": "b1", "category": "c1", "caption": "Paste", "icon": 7,
 //                 "more": true, "tooltip": "Paste"}]}
-// Everything but the entries' ids, owners, captions and icons is optional.
+// Everything but the entries' ids, owners, captions and icons is optional. "theme" may also
+// be a name ("BLUE"), "icon" a picture file (GIF, PNG or SVG) found from the ribbon file's
+// folder, and "pixelWidth" gives the width in 1x pixels instead of "width" in twips.
 #pragma once
 
 #include <optional>
@@ -27,9 +29,10 @@ struct RibbonFileCategory {
 };
 struct RibbonFileButton {
   std::string id, category, caption;
-  int16_t icon = 0;
+  int16_t icon = 0;  // an item of the image list; for an icon file, set once it is loaded
   bool more = false;
   std::string tooltip;
+  std::string icon_file;  // "icon" given as a path, as written in the file
 };
 
 struct RibbonFile {
@@ -40,6 +43,8 @@ struct RibbonFile {
   std::vector<RibbonFileTab> tabs;
   std::vector<RibbonFileCategory> categories;
   std::vector<RibbonFileButton> buttons;
+  // What the file asks for that is shown otherwise than it reads ("theme: ..."), in file order.
+  std::vector<std::string> warnings;
 };
 
 // Raises kErrFileFormat naming the file and the field ("buttons[2].icon: not an integer").

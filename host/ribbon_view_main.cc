@@ -7,6 +7,8 @@
 #include "host/form1.h"
 #include "host/host_options.h"
 #include "host/ribbon_file.h"
+#include "host/ribbon_file_checks.h"
+#include "host/ribbon_icons.h"
 
 namespace {
 
@@ -23,13 +25,18 @@ int main(int argc, char** argv) {
   zel::host::HostOptions options;
   options.program = "ribbon-view";
   std::string file;
+  bool strict = false;
   app.add_option("FILE", file, "The ribbon file (JSON)")->required();
+  app.add_flag("--strict", strict,
+               "Exit with status 1, once everything is shown and written, when there was a "
+               "warning or a call the control refused");
   zel::host::AddHostOptions(app, options);
   CLI11_PARSE(app, argc, argv);
   try {
     zel::host::CheckStandardOutput(options);
     zel::host::RefuseOutputOverInput(options, {file});
-    const zel::host::RibbonFile described = zel::host::LoadRibbonFile(file);
+    zel::host::RibbonFile described = zel::host::LoadRibbonFile(file);
+    int warnings = zel::host::PrintFileWarnings(described, std::cerr);
     ViewForm form;
     form.SetCaption("ribbon-view - " + file);
     form.SetClientSize(described.width, described.height);
@@ -38,16 +45,23 @@ int main(int argc, char** argv) {
     ControlOf(form.ribbon).SetSize(described.width, form.ribbon.Height());
     form.AddControl(&ControlOf(form.ribbon));
     zel::host::FillDemoImageList(form.icons);
+    warnings += zel::host::LoadIconFiles(described, file, form.icons, std::cerr);
     std::optional<zel::host::EventLog> events;
     if (options.events) events.emplace(form.ribbon, std::cout);
     form.ribbon.SetImageList(&form.icons);
-    zel::host::ApplyRibbonFile(described, form.ribbon, std::cerr);
+    const int refused = zel::host::ApplyRibbonFile(described, form.ribbon, std::cerr);
+    warnings += zel::host::WarnOfDanglingItems(described, form.ribbon, std::cerr);
     form.SetPicture(form.ribbon.LoadBackground());
     form.SetBackColor(form.ribbon.BackColor());
     form.ribbon.Refresh();
-    const int status = zel::host::ShowForm(form, form.ribbon, options);
+    const int status = zel::host::ShowForm(form, form.ribbon, options, &warnings);
     if (events) events->Finish(options.program);
-    return status;
+    if (status != 0 || !strict) return status;
+    if (std::optional<std::string> verdict = zel::host::StrictVerdict(warnings, refused)) {
+      std::cerr << *verdict << std::endl;
+      return 1;
+    }
+    return 0;
   } catch (const std::exception& e) {
     zel::host::PrintError(options.program, e);
     return 1;

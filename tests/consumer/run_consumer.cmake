@@ -33,10 +33,11 @@ else()
   run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix})
 endif()
 
-# Nothing but the public headers, the libraries, their package files and the two tools.
+# Nothing but the public headers, the libraries, their package files and the two tools (the
+# Qt widget's header and library with the static libraries, when Qt 6 is there).
 file(GLOB_RECURSE installed RELATIVE ${prefix} ${prefix}/*)
 foreach(path ${installed})
-  if(NOT path MATCHES "^(include/zelribbon/[a-z_]+\\.h|bin/(form1|ribbon-view)|lib[^/]*/(libzel_(ribbon|skins|ui_pixels|ui_model)\\.a|libzelribbon\\.so[.0-9]*|cmake/ZelRibbon/[A-Za-z-]+\\.cmake|pkgconfig/zelribbon\\.pc))$")
+  if(NOT path MATCHES "^(include/zelribbon/(qt/)?[a-z_]+\\.h|bin/(form1|ribbon-view)|lib[^/]*/(libzel_(ribbon|skins|ui_pixels|ui_model|ribbon_qt)\\.a|libzelribbon\\.so[.0-9]*|cmake/ZelRibbon/[A-Za-z-]+\\.cmake|pkgconfig/zelribbon\\.pc))$")
     message(FATAL_ERROR "the install holds ${path}, which it should not")
   endif()
 endforeach()
@@ -55,6 +56,17 @@ foreach(project docs/snippets examples/sdl2-app)
     -DCMAKE_PREFIX_PATH=${prefix} -DCMAKE_BUILD_TYPE=Release)
   run(${CMAKE_COMMAND} --build ${WORK_DIR}/${name})
 endforeach()
+
+# The Qt example on its own, through the package's "qt" component.
+if(EXISTS ${prefix}/include/zelribbon/qt/ribbon_widget.h)
+  run(${CMAKE_COMMAND} -S ${SOURCE_DIR}/examples/qt6-app -B ${WORK_DIR}/build-qt -G ${GENERATOR}
+    -DCMAKE_PREFIX_PATH=${prefix} -DCMAKE_BUILD_TYPE=Release)
+  run(${CMAKE_COMMAND} --build ${WORK_DIR}/build-qt)
+  run(${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ${WORK_DIR}/build-qt/qt6-app
+    --quit-after 100)
+elseif(FORM STREQUAL "static" AND QT_EXPECTED)
+  message(FATAL_ERROR "the install has no Qt widget, though the build made one")
+endif()
 
 file(GLOB pc_file ${prefix}/lib*/pkgconfig/zelribbon.pc)
 get_filename_component(pc_dir ${pc_file} DIRECTORY)

@@ -11,9 +11,12 @@
 #include <string>
 
 #include "host/form1.h"
+#include "host/ribbon_file_checks.h"
+#include "host/ribbon_icons.h"
 #include "tests/host/support/temp_dir.h"
 #include "ui/model/error.h"
 #include "ui/model/error_numbers.h"
+#include "ui/model/json_text.h"
 
 namespace zel::host {
 namespace {
@@ -70,15 +73,23 @@ void PrintTo(const MalformedCase& c, std::ostream* os) { *os << c.name; }
 
 const MalformedCase kMalformed[] = {
     {"NotJson", R"({"tabs": [)", "not valid JSON"},
+    {"NotJsonOnALaterLine", "{\n  \"tabs\": [\n    {\"id\": \"1\",, \"caption\": \"A\"}]}",
+     "not valid JSON at line 3, column 16"},
     {"TopLevelArray", "[]", "not an object"},
     {"UnknownTopField", R"({"colour": 1})", "colour: unknown field"},
-    {"ThemeText", R"({"theme": "blue"})", "theme: not an integer"},
+    {"ThemeBoolean", R"({"theme": true})", "theme: not an integer or a theme name"},
     {"ThemeFraction", R"({"theme": 1.5})", "theme: not an integer"},
     {"ThemeOutside16Bits", R"({"theme": 40000})", "theme: outside"},
     {"ButtonCenterNull", R"({"buttonCenter": null})", "buttonCenter"},
     {"ButtonCenterArray", R"({"buttonCenter": [true]})", "buttonCenter"},
     {"WidthZero", R"({"width": 0})", "width: "},
     {"HeightText", R"({"height": "3030"})", "height: "},
+    {"WidthAndPixelWidth", R"({"width": 9600, "pixelWidth": 640})",
+     "pixelWidth: give either width (twips) or pixelWidth"},
+    {"PixelWidthZero", R"({"pixelWidth": 0})", "pixelWidth: not a whole number of pixels"},
+    {"PixelWidthFraction", R"({"pixelWidth": 640.5})", "pixelWidth: not a whole number"},
+    {"PixelWidthPast8192", R"({"pixelWidth": 8193})", "pixelWidth: not a whole number"},
+    {"PixelWidthText", R"({"pixelWidth": "640"})", "pixelWidth: not a whole number"},
     {"TabsNotArray", R"({"tabs": {"id": "1"}})", "tabs: not an array"},
     {"TabNotObject", R"({"tabs": ["1"]})", "tabs[0]: not an object"},
     {"TabWithoutCaption", R"({"tabs": [{"id": "1", "caption": "A"}, {"id": "2"}]})",
@@ -94,7 +105,14 @@ const MalformedCase kMalformed[] = {
     {"ButtonWithoutIcon", R"({"buttons": [{"id": "b", "category": "c", "caption": "B"}]})",
      "buttons[0].icon: missing"},
     {"IconFraction", R"({"buttons": [{"id": "b", "category": "c", "caption": "B", "icon": 1.5}]})",
-     "buttons[0].icon: not an integer"},
+     "buttons[0].icon: not an integer or a path"},
+    {"IconNull", R"({"buttons": [{"id": "b", "category": "c", "caption": "B", "icon": null}]})",
+     "buttons[0].icon: not an integer or a path"},
+    {"IconEmptyPath", R"({"buttons": [{"id": "b", "category": "c", "caption": "B", "icon": ""}]})",
+     "buttons[0].icon: an empty path"},
+    {"IconPathWithNul",
+     R"({"buttons": [{"id": "b", "category": "c", "caption": "B", "icon": "a\u0000.png"}]})",
+     "buttons[0].icon: a path holding a NUL"},
     {"IconOutside16Bits",
      R"({"buttons": [{"id": "b", "category": "c", "caption": "B", "icon": -40000}]})",
      "buttons[0].icon: outside"},
@@ -205,6 +223,208 @@ TEST_F(ApplyRibbonFileTest, EachRefusedCallIsReportedWithItsOwnErrorAndTheOthers
   EXPECT_EQ(ribbon_.ButtonCenter(), ui::Variant(false));
   EXPECT_EQ(ribbon_.Tables().ButCount, 2);  // the refused icon still counts its entry
   EXPECT_EQ(ribbon_.Tables().ButPicture[1], icons_.Item(7));
+}
+
+// ---- Theme names, pixel widths -----------------------------------------------------------
+
+struct ThemeCase {
+  const char* name;
+  const char* theme;  // the value of "theme", as JSON
+  int16_t read;       // what the file gives the control
+  int16_t shown;      // what the control shows for it
+  const char* warning;  // part of the one warning expected, or nullptr for none
+};
+
+void PrintTo(const ThemeCase& c, std::ostream* os) { *os << c.name; }
+
+const ThemeCase kThemes[] = {
+    {"Black", R"("BLACK")", 0, 0, nullptr},
+    {"Blue", R"("BLUE")", 1, 1, nullptr},
+    {"Silver", R"("SILVER")", 2, 2, nullptr},
+    {"Number", "2", 2, 2, nullptr},
+    {"NameInSmallLetters", R"("blue")", 0, 0, R"(theme: "blue" is no theme)"},
+    {"UnknownName", R"("GREEN")", 0, 0, R"(theme: "GREEN" is no theme)"},
+    {"NumberPastTheThemes", "3", 3, 0, "theme: 3 is no theme (0 to 2)"},
+    {"NegativeNumber", "-1", -1, 0, "theme: -1 is no theme"},
+};
+
+class RibbonFileThemeTest : public ::testing::TestWithParam<ThemeCase> {};
+
+TEST_P(RibbonFileThemeTest, NamesAndNumbersReachTheControlAndAnUnknownOneIsWarnedOf) {
+  const ThemeCase& c = GetParam();
+  const RibbonFile f = ParseRibbonFile(std::string(R"({"theme": )") + c.theme + "}", "t.json");
+  EXPECT_EQ(f.theme, c.read);
+  if (c.warning == nullptr) {
+    EXPECT_THAT(f.warnings, ::testing::IsEmpty());
+  } else {
+    EXPECT_THAT(f.warnings, ::testing::ElementsAre(HasSubstr(c.warning)));
+  }
+  ZelRibbon ribbon;
+  ui::ImageList icons;
+  ribbon.SetImageList(&icons);
+  std::ostringstream errors;
+  EXPECT_EQ(ApplyRibbonFile(f, ribbon, errors), 0);
+  EXPECT_EQ(ribbon.Theme(), c.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, RibbonFileThemeTest, ::testing::ValuesIn(kThemes),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RibbonFileWidthTest, PixelWidthIsInOneXPixelsOfFifteenTwips) {
+  EXPECT_FLOAT_EQ(ParseRibbonFile(R"({"pixelWidth": 640})", "w.json").width, 9600);
+  EXPECT_FLOAT_EQ(ParseRibbonFile(R"({"pixelWidth": 1})", "w.json").width, 15);
+  EXPECT_FLOAT_EQ(ParseRibbonFile(R"({"width": 640})", "w.json").width, 640);
+}
+
+// ---- Items that point at nothing ---------------------------------------------------------
+
+struct DanglingCase {
+  const char* name;
+  const char* json;
+  std::vector<std::string> warnings;  // exactly these lines, in order
+};
+
+void PrintTo(const DanglingCase& c, std::ostream* os) { *os << c.name; }
+
+const DanglingCase kDangling[] = {
+    {"EverythingInPlace",
+     R"({"tabs": [{"id": "t", "caption": "T"}],
+         "categories": [{"id": "c", "tab": "t", "caption": "C"}],
+         "buttons": [{"id": "b", "category": "c", "caption": "B", "icon": 1}]})",
+     {}},
+    {"CategoryOnAMissingTab",
+     R"({"tabs": [{"id": "t", "caption": "T"}],
+         "categories": [{"id": "c", "tab": "t", "caption": "C"},
+                        {"id": "d", "tab": "T", "caption": "D"}]})",
+     {R"(ribbon-view: warning: categories[1]: its tab "T" does not exist, so the category is )"
+      "never shown"}},
+    {"ButtonInAMissingCategory",
+     R"({"tabs": [{"id": "t", "caption": "T"}],
+         "categories": [{"id": "c", "tab": "t", "caption": "C"}],
+         "buttons": [{"id": "b", "category": "x", "caption": "B", "icon": 1},
+                     {"id": "b2", "category": "c", "caption": "B", "icon": 1}]})",
+     {R"(ribbon-view: warning: buttons[0]: its category "x" does not exist, so the button is )"
+      "never shown"}},
+    {"NoTabsAtAll",
+     R"({"categories": [{"id": "c", "tab": "t", "caption": "C"}],
+         "buttons": [{"id": "b", "category": "c", "caption": "B", "icon": 1}]})",
+     {R"(ribbon-view: warning: categories[0]: its tab "t" does not exist, so the category is )"
+      "never shown"}},
+    {"OwnerNameEchoedSafely",
+     R"({"buttons": [{"id": "b", "category": "a\u001bb", "caption": "B", "icon": 1}]})",
+     {R"(ribbon-view: warning: buttons[0]: its category "a\x1Bb" does not exist, so the button )"
+      "is never shown"}},
+};
+
+class DanglingItemTest : public ApplyRibbonFileTest,
+                         public ::testing::WithParamInterface<DanglingCase> {};
+
+TEST_P(DanglingItemTest, EachIsWarnedOfByNameAndTheControlStillHoldsIt) {
+  const RibbonFile f = ParseRibbonFile(GetParam().json, "d.json");
+  std::ostringstream errors, warnings;
+  EXPECT_EQ(ApplyRibbonFile(f, ribbon_, errors), 0) << errors.str();
+  EXPECT_EQ(WarnOfDanglingItems(f, ribbon_, warnings),
+            static_cast<int>(GetParam().warnings.size()));
+  std::string expected;
+  for (const std::string& line : GetParam().warnings) expected += line + "\n";
+  EXPECT_EQ(warnings.str(), expected);
+  EXPECT_EQ(ribbon_.Tables().CatCount, static_cast<int16_t>(f.categories.size()));
+  EXPECT_EQ(ribbon_.Tables().ButCount, static_cast<int16_t>(f.buttons.size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, DanglingItemTest, ::testing::ValuesIn(kDangling),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Icon files --------------------------------------------------------------------------
+
+const std::string kFixtures = std::string(ZEL_SOURCE_DIR) + "/tests/host/fixtures";
+
+struct IconCase {
+  const char* name;
+  std::string icon;  // the "icon" path as the file writes it
+  int width;         // the picture's 1x size, or 0 when it fails to load
+  double density;    // of its one variant; 0 for none, -1 for a vector drawing
+  const char* warning = nullptr;
+};
+
+void PrintTo(const IconCase& c, std::ostream* os) { *os << c.name; }
+
+const IconCase kIcons[] = {
+    {"Gif", "icons/sun.gif", 32, 0},
+    {"Png", "icons/leaf.png", 32, 0},
+    {"PngAt2x", "icons/leaf@2x.png", 32, 2},
+    {"Svg", "icons/drop.svg", 32, -1},
+    {"Absolute", kFixtures + "/icons/leaf.png", 32, 0},
+    {"UpAndBack", "../fixtures/icons/sun.gif", 32, 0},
+    {"Missing", "icons/none.png", 0, 0,
+     "ribbon-view: warning: buttons[0].icon: error 30004 (zel.ui): "},
+    {"NotAPicture", "icons.json", 0, 0, "icons.json: not a GIF file"},
+};
+
+class IconFileTest : public ApplyRibbonFileTest, public ::testing::WithParamInterface<IconCase> {};
+
+TEST_P(IconFileTest, LoadsBesideTheRibbonFileOrWarnsAndLeavesNoIcon) {
+  const IconCase& c = GetParam();
+  json doc;
+  doc["tabs"] = {{{"id", "t"}, {"caption", "T"}}};
+  doc["categories"] = {{{"id", "c"}, {"tab", "t"}, {"caption", "C"}}};
+  doc["buttons"] = {{{"id", "b"}, {"category", "c"}, {"caption", "B"}, {"icon", c.icon}}};
+  RibbonFile f = ParseRibbonFile(doc.dump(), "icons.json");
+  const int demo = icons_.Count();
+  std::ostringstream warnings, errors;
+  EXPECT_EQ(LoadIconFiles(f, kFixtures + "/icons.json", icons_, warnings), c.warning ? 1 : 0);
+  if (c.warning != nullptr) {
+    EXPECT_THAT(warnings.str(), AllOf(StartsWith("ribbon-view: warning: buttons[0].icon: "),
+                                      HasSubstr(c.warning), HasSubstr("the button gets no icon")));
+    EXPECT_EQ(f.buttons[0].icon, 0);
+    EXPECT_EQ(icons_.Count(), demo);
+    // The control refuses the icon as any item the list lacks, and keeps the button.
+    EXPECT_EQ(ApplyRibbonFile(f, ribbon_, errors), 1);
+    EXPECT_THAT(errors.str(), StartsWith("ribbon-view: buttons[0]: error 9: "));
+    EXPECT_EQ(ribbon_.Tables().ButCount, 1);
+    EXPECT_EQ(ribbon_.Tables().ButPicture[0], nullptr);
+    return;
+  }
+  EXPECT_EQ(warnings.str(), "");
+  ASSERT_EQ(f.buttons[0].icon, demo + 1);
+  const ui::PicturePtr p = icons_.Item(demo + 1);
+  EXPECT_EQ(p->Width(), c.width);
+  EXPECT_EQ(p->IsVector(), c.density < 0);
+  if (c.density > 0) {
+    ASSERT_EQ(p->Variants().size(), 1u);
+    EXPECT_EQ(p->Variants()[0].density, c.density);
+  } else {
+    EXPECT_TRUE(p->Variants().empty());
+  }
+  EXPECT_EQ(ApplyRibbonFile(f, ribbon_, errors), 0) << errors.str();
+  EXPECT_EQ(ribbon_.Tables().ButPicture[0], p);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, IconFileTest, ::testing::ValuesIn(kIcons),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ApplyRibbonFileTest, AnIconFileNamedTwiceIsLoadedOnceAndNumbersStayTheDemos) {
+  RibbonFile f = ParseRibbonFile(R"({"buttons": [
+      {"id": "a", "category": "c", "caption": "A", "icon": "icons/sun.gif"},
+      {"id": "b", "category": "c", "caption": "B", "icon": 3},
+      {"id": "c", "category": "c", "caption": "C", "icon": "./icons/sun.gif"},
+      {"id": "d", "category": "c", "caption": "D", "icon": "icons/sun.gif"}]})",
+                                 "twice.json");
+  const int demo = icons_.Count();
+  std::ostringstream warnings;
+  EXPECT_EQ(LoadIconFiles(f, kFixtures + "/twice.json", icons_, warnings), 0);
+  EXPECT_EQ(f.buttons[0].icon, demo + 1);
+  EXPECT_EQ(f.buttons[1].icon, 3);
+  EXPECT_EQ(f.buttons[2].icon, demo + 2);  // another spelling is another file as far as it knows
+  EXPECT_EQ(f.buttons[3].icon, demo + 1);
+  EXPECT_EQ(icons_.Count(), demo + 2);
+}
+
+TEST(IconPathTest, RelativePathsStartAtTheRibbonFilesFolder) {
+  EXPECT_EQ(BesideRibbonFile("designs/r.json", "icons/a.png"), "designs/icons/a.png");
+  EXPECT_EQ(BesideRibbonFile("r.json", "icons/a.png"), "icons/a.png");
+  EXPECT_EQ(BesideRibbonFile("/x/r.json", "a.png"), "/x/a.png");
+  EXPECT_EQ(BesideRibbonFile("designs/r.json", "/abs/a.png"), "/abs/a.png");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <ostream>
 #include <string>
 
@@ -53,9 +54,9 @@ const ToolCase kToolCases[] = {
      "none.txt: cannot open the script: No such file or directory", nullptr},
 };
 
-class ToolRunTest : public ::testing::TestWithParam<ToolCase> {
+class ToolRunFixture : public ::testing::Test {
  protected:
-  ToolRunTest() {
+  ToolRunFixture() {
     design_ = test_support::ReadBytes(std::string(ZEL_SOURCE_DIR) + "/host/form1.design.json");
     dir_.Write("d.json", design_);
     dir_.Write("r.json", kRibbonFile);
@@ -65,7 +66,8 @@ class ToolRunTest : public ::testing::TestWithParam<ToolCase> {
   // Exit status and standard error of the command, run inside the folder.
   std::pair<int, std::string> Run(const std::string& command) const {
     const std::string script = "cd '" + dir_.Path() +
-                               "' && FORM1='" ZEL_FORM1 "' RIBBON_VIEW='" ZEL_RIBBON_VIEW "' && " +
+                               "' && FORM1='" ZEL_FORM1 "' RIBBON_VIEW='" ZEL_RIBBON_VIEW
+                               "' FIXTURES='" ZEL_SOURCE_DIR "/tests/host/fixtures' && " +
                                command + " 2>err.txt";
     const int status = std::system(("/bin/sh -c \"" + Escaped(script) + "\"").c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1,
@@ -86,6 +88,8 @@ class ToolRunTest : public ::testing::TestWithParam<ToolCase> {
   test_support::TempDir dir_;
   std::string design_;
 };
+
+class ToolRunTest : public ToolRunFixture, public ::testing::WithParamInterface<ToolCase> {};
 
 TEST_P(ToolRunTest, FailsWithAMessageAndKeepsTheInput) {
   const ToolCase& c = GetParam();
@@ -117,6 +121,111 @@ TEST_F(ToolRunTest, NoUsableFontIsWarnedOfOnce) {
   EXPECT_EQ(normal_status, 0);
   EXPECT_THAT(normal_err, ::testing::Not(::testing::HasSubstr("warning")));
 }
+
+// ---- ribbon-view's warnings and --strict ---------------------------------------------------
+
+struct StrictCase {
+  const char* name;
+  const char* ribbon;   // written to s.json
+  const char* command;  // run in the folder, as above
+  int status;
+  const char* message;  // expected on standard error, or nullptr for no line of the tool
+  int png_width;        // of o.png, which must have been written; 0 when none may be
+  const char* also_written = nullptr;  // another output that must have been written
+};
+
+void PrintTo(const StrictCase& c, std::ostream* os) { *os << c.name << ": " << c.command; }
+
+constexpr const char* kCleanRibbon = R"({"pixelWidth": 640, "theme": "SILVER",
+    "tabs": [{"id": "t", "caption": "T"}],
+    "categories": [{"id": "c", "tab": "t", "caption": "C"}],
+    "buttons": [{"id": "b", "category": "c", "caption": "B", "icon": 3}]})";
+constexpr const char* kLostCategory = R"({"pixelWidth": 640,
+    "tabs": [{"id": "t", "caption": "T"}],
+    "categories": [{"id": "c", "tab": "gone", "caption": "C"}]})";
+constexpr const char* kRefusedIcon = R"({"pixelWidth": 640,
+    "tabs": [{"id": "t", "caption": "T"}],
+    "categories": [{"id": "c", "tab": "t", "caption": "C"}],
+    "buttons": [{"id": "b", "category": "c", "caption": "B", "icon": 99}]})";
+constexpr const char* kIconFiles = R"({"pixelWidth": 640,
+    "tabs": [{"id": "t", "caption": "T"}],
+    "categories": [{"id": "c", "tab": "t", "caption": "C"}],
+    "buttons": [{"id": "a", "category": "c", "caption": "A", "icon": "icons/sun.gif"},
+                {"id": "b", "category": "c", "caption": "B", "icon": "icons/leaf@2x.png"},
+                {"id": "c", "category": "c", "caption": "C", "icon": "icons/drop.svg"}]})";
+constexpr const char* kMissingIcon = R"({"pixelWidth": 640,
+    "tabs": [{"id": "t", "caption": "T"}],
+    "categories": [{"id": "c", "tab": "t", "caption": "C"}],
+    "buttons": [{"id": "b", "category": "c", "caption": "B", "icon": "icons/none.png"}]})";
+
+const StrictCase kStrictCases[] = {
+    {"CleanFile", kCleanRibbon, "$RIBBON_VIEW s.json --strict --headless o.png", 0, nullptr, 640},
+    {"PixelWidthAtScale2", kCleanRibbon, "$RIBBON_VIEW s.json --scale 2 --headless o.png", 0,
+     nullptr, 1280},
+    {"WarningWithoutStrict", kLostCategory, "$RIBBON_VIEW s.json --headless o.png", 0,
+     "ribbon-view: warning: categories[0]: its tab \"gone\" does not exist", 640},
+    {"WarningWithStrict", kLostCategory,
+     "$RIBBON_VIEW s.json --strict --headless o.png --dump o.json", 1,
+     "ribbon-view: --strict: 1 warning and 0 refused calls\n", 640, "o.json"},
+    {"RefusedCallWithStrict", kRefusedIcon, "$RIBBON_VIEW s.json --strict --headless o.png", 1,
+     "ribbon-view: buttons[0]: error 9: Subscript out of range: image list has no item 99\n"
+     "ribbon-view: --strict: 0 warnings and 1 refused call\n",
+     640},
+    {"UnknownThemeWithStrict", R"({"theme": "Blue"})",
+     "$RIBBON_VIEW s.json --strict --headless o.png", 1,
+     "ribbon-view: warning: theme: \"Blue\" is no theme", 635},
+    {"IconFilesBesideTheRibbonFileNotTheFolderRunIn", kIconFiles,
+     "mkdir -p sub/icons && cp $FIXTURES/icons/* sub/icons && mv s.json sub && "
+     "$RIBBON_VIEW sub/s.json --strict --headless o.png",
+     0, nullptr, 640},
+    {"IconFileByAbsolutePath",
+     R"({"buttons": [{"id": "b", "category": "c", "caption": "B", "icon": ")" ZEL_SOURCE_DIR
+     R"(/tests/host/fixtures/icons/leaf.png"}]})",
+     "$RIBBON_VIEW s.json --headless o.png", 0,
+     "ribbon-view: warning: buttons[0]: its category \"c\" does not exist", 635},
+    {"MissingIconWithStrict", kMissingIcon, "$RIBBON_VIEW s.json --strict --headless o.png", 1,
+     "ribbon-view: warning: buttons[0].icon: error 30004 (zel.ui): icons/none.png: No such "
+     "file or directory; the button gets no icon\n"
+     "ribbon-view: buttons[0]: error 9: Subscript out of range: image list has no item 0\n"
+     "ribbon-view: --strict: 1 warning and 1 refused call\n",
+     640},
+    {"SyntaxErrorNamesLineAndColumn", "{\"tabs\": [\n  {\"id\": \"t\" \"caption\": \"T\"}]}",
+     "$RIBBON_VIEW s.json --strict --headless o.png", 1,
+     "s.json: not valid JSON at line 2, column 22", 0},
+};
+
+class StrictRunTest : public ToolRunFixture, public ::testing::WithParamInterface<StrictCase> {};
+
+int PngWidth(const std::string& png) {
+  if (png.size() < 24) return 0;
+  int width = 0;
+  for (int i = 16; i < 20; ++i) width = width << 8 | static_cast<unsigned char>(png[i]);
+  return width;
+}
+
+TEST_P(StrictRunTest, DoesEverythingThenFailsOnAnyWarningOrRefusal) {
+  const StrictCase& c = GetParam();
+  dir_.Write("s.json", c.ribbon);
+  const auto [status, err] = Run(c.command);
+  EXPECT_EQ(status, c.status) << err;
+  // (A sanitizer may add its own report after the tool's lines.)
+  if (c.message == nullptr) {
+    EXPECT_THAT(err, ::testing::Not(::testing::HasSubstr("ribbon-view")));
+  } else {
+    EXPECT_THAT(err, ::testing::HasSubstr(c.message));
+  }
+  const bool written = std::filesystem::exists(dir_.Path() + "/o.png");
+  EXPECT_EQ(written, c.png_width > 0);
+  if (written) {
+    EXPECT_EQ(PngWidth(test_support::ReadBytes(dir_.Path() + "/o.png")), c.png_width);
+  }
+  if (c.also_written != nullptr) {
+    EXPECT_TRUE(std::filesystem::exists(dir_.Path() + "/" + c.also_written)) << c.also_written;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, StrictRunTest, ::testing::ValuesIn(kStrictCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace zel::host

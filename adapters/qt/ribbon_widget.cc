@@ -1,0 +1,348 @@
+// The ribbon in a QWidget: an EmbeddedRibbon at the widget's device pixel ratio, its frame in
+// a QImage, input forwarded in device pixels and each rectangle it repaints handed to
+// update(), so a hover repaints a button and not the widget.
+#include "zelribbon/qt/ribbon_widget.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPaintEvent>
+#include <QPointer>
+#include <QTimer>
+#include <algorithm>
+#include <exception>
+
+#include "adapters/qt/device_pixels.h"
+#include "adapters/qt/qt_keys.h"
+#include "adapters/qt/ribbon_accessible.h"
+
+namespace zel::qt {
+namespace {
+
+// Often enough that a tooltip shows within a frame or two of coming due.
+constexpr int kClockTickMs = 25;
+// The demo window's width, a fair width to ask a layout for.
+constexpr int kPreferredWidth = 635;
+// Escape backs out of typed KeyTips, the panel level and the KeyTips themselves.
+constexpr int kMaxBackOuts = 4;
+
+double ClampedRatio(double ratio) { return std::clamp(ratio, 1.0, 4.0); }
+
+int ClampedWidth(int device) { return std::clamp(device, 1, EmbeddedRibbon::kMaxWidth); }
+
+MouseButton RibbonButtonOf(Qt::MouseButton button) {
+  switch (button) {
+    case Qt::LeftButton:
+      return MouseButton::kLeft;
+    case Qt::RightButton:
+      return MouseButton::kRight;
+    case Qt::MiddleButton:
+      return MouseButton::kMiddle;
+    default:
+      return MouseButton::kNone;
+  }
+}
+
+// Qt is not exception safe: nothing may leave an event handler. The ribbon's own handlers
+// already report what they throw; this catches what the ribbon refuses.
+template <typename Call>
+void Safely(Call&& call) {
+  try {
+    call();
+  } catch (const std::exception& e) {
+    qWarning("ZelRibbon: %s", e.what());
+  } catch (...) {
+    qWarning("ZelRibbon: unknown error");
+  }
+}
+
+}  // namespace
+
+struct RibbonWidget::Impl {
+  Impl(RibbonWidget& self, double ratio)
+      : self(self), ribbon(ClampedWidth(DevicePixels(std::max(self.width(), 1), ratio)), ratio) {}
+
+  double Ratio() const { return ribbon.Scale(); }
+
+  // Lets the time since the last call pass in the ribbon, so tooltips come due.
+  void SyncClock() {
+    if (!clock.isValid()) {
+      clock.start();
+      return;
+    }
+    ribbon.AdvanceTime(clock.restart());
+  }
+
+  // The screen's ratio, within what the ribbon takes; the next render writes everything.
+  void FollowRatio() {
+    const double ratio = ClampedRatio(self.devicePixelRatioF());
+    if (ratio == ribbon.Scale()) return;
+    Safely([&] {
+      ribbon.SetScale(ratio);
+      FitWidth();
+      self.updateGeometry();
+    });
+  }
+
+  void FitWidth() {
+    const int width = ClampedWidth(DevicePixels(std::max(self.width(), 1), Ratio()));
+    if (width != ribbon.Width()) ribbon.Resize(width);
+  }
+
+  // Copies what changed into the frame and asks Qt to repaint just that.
+  void Render() {
+    render_queued = false;
+    const int height_before = frame.isNull() ? -1 : frame.height();
+    if (frame.width() != ribbon.Width() || frame.height() != ribbon.Height()) {
+      frame = QImage(ribbon.Width(), ribbon.Height(), kFrameFormat);
+      ribbon.InvalidateAll();
+    }
+    frame.setDevicePixelRatio(Ratio());
+    for (const PixelRect& r : ribbon.Render(frame.bits(), static_cast<int>(frame.bytesPerLine()),
+                                            kRibbonFormat)) {
+      self.update(LogicalRect(r, Ratio()));
+    }
+    if (height_before != -1 && height_before != frame.height()) self.updateGeometry();
+    NotifyAccessibility(self);
+  }
+
+  // The change callback runs in the middle of a change: the render waits for the loop.
+  void QueueRender() {
+    if (render_queued) return;
+    render_queued = true;
+    QMetaObject::invokeMethod(
+        &self, [this] { Safely([this] { Render(); }); }, Qt::QueuedConnection);
+  }
+
+  void ForwardKey(QKeyEvent* event, bool down) {
+    const Key key = RibbonKeyOf(event->key());
+    const KeyModifiers modifiers = RibbonModifiersOf(event->modifiers());
+    SyncClock();
+    if (down) {
+      ribbon.KeyDown(key, modifiers);
+    } else {
+      ribbon.KeyUp(key, modifiers);
+    }
+    Render();
+  }
+
+  bool InKeyboardMode() const { return ribbon.Ribbon().KeyMode() != KeyboardMode::kNone; }
+
+  // The KeyTips came up from another widget's keys: the ribbon takes the focus for them.
+  void TakeFocusForKeys(QWidget* from) {
+    if (!InKeyboardMode() || self.hasFocus()) return;
+    focus_before = from;
+    self.setFocus(Qt::ShortcutFocusReason);
+  }
+
+  // The KeyTips went: the focus goes back where it came from.
+  void GiveFocusBack() {
+    if (InKeyboardMode() || !focus_before) return;
+    QPointer<QWidget> back = focus_before;
+    focus_before = nullptr;
+    back->setFocus(Qt::OtherFocusReason);
+  }
+
+  // A key pressed or let go in a widget of the window the ribbon takes KeyTips from.
+  bool FilterWindowKey(QWidget* target, QKeyEvent* event) {
+    if (target == &self || self.hasFocus() || event->isAutoRepeat()) return false;
+    QWidget* first = QApplication::focusWidget() ? QApplication::focusWidget() : keytip_window.data();
+    if (target != first || !keytip_window || !keytip_window->isAncestorOf(&self)) return false;
+    if (target != keytip_window && !keytip_window->isAncestorOf(target)) return false;
+    const bool down = event->type() == QEvent::KeyPress;
+    const Key key = RibbonKeyOf(event->key());
+    // Every other key is told too: Alt held with a letter is a shortcut, not Alt alone.
+    if (key != Key::kAlt && key != Key::kF10 && !down) return false;
+    Safely([&] { ForwardKey(event, down); });
+    TakeFocusForKeys(target);
+    return key == Key::kF10 && down;
+  }
+
+  RibbonWidget& self;
+  EmbeddedRibbon ribbon;
+  QImage frame;
+  QTimer clock_timer;
+  QElapsedTimer clock;
+  bool render_queued = false;
+  QPointer<QWidget> keytip_window;
+  QPointer<QWidget> focus_before;
+};
+
+RibbonWidget::RibbonWidget(QWidget* parent) : QWidget(parent) {
+  impl_ = std::make_unique<Impl>(*this, ClampedRatio(devicePixelRatioF()));
+  setMouseTracking(true);
+  // The frame covers every pixel it paints; Qt need not clear them first.
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  // A click on a button leaves the focus where it was, in the document.
+  setFocusPolicy(Qt::TabFocus);
+  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  if (objectName().isEmpty()) setObjectName(QStringLiteral("ZelRibbon1"));
+  impl_->clock_timer.setInterval(kClockTickMs);
+  connect(&impl_->clock_timer, &QTimer::timeout, this,
+          [this] { Safely([this] { impl_->SyncClock(); }); });
+  impl_->ribbon.SetNeedsRender([this] { impl_->QueueRender(); });
+  InstallAccessibility();
+}
+
+RibbonWidget::~RibbonWidget() {
+  if (impl_->keytip_window) qApp->removeEventFilter(this);
+  // The change callback must not reach a widget that is going.
+  impl_->ribbon.SetNeedsRender({});
+}
+
+ZelRibbon& RibbonWidget::Ribbon() { return impl_->ribbon.Ribbon(); }
+const ZelRibbon& RibbonWidget::Ribbon() const { return impl_->ribbon.Ribbon(); }
+EmbeddedRibbon& RibbonWidget::Embedded() { return impl_->ribbon; }
+const EmbeddedRibbon& RibbonWidget::Embedded() const { return impl_->ribbon; }
+
+void RibbonWidget::TakeKeyTipsFrom(QWidget* window) {
+  if (impl_->keytip_window) qApp->removeEventFilter(this);
+  impl_->keytip_window = window;
+  if (window) qApp->installEventFilter(this);
+}
+
+QSize RibbonWidget::sizeHint() const {
+  return QSize(kPreferredWidth, minimumSizeHint().height());
+}
+
+QSize RibbonWidget::minimumSizeHint() const {
+  return QSize(1, LogicalPixels(impl_->ribbon.Height(), impl_->Ratio()));
+}
+
+bool RibbonWidget::event(QEvent* event) {
+  switch (event->type()) {
+    case QEvent::KeyPress: {
+      // Tab moves between the ribbon's items while its KeyTips show, not to the next widget.
+      auto* key = static_cast<QKeyEvent*>(event);
+      if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
+          impl_->InKeyboardMode()) {
+        keyPressEvent(key);
+        return true;
+      }
+      break;
+    }
+    case QEvent::Enter:
+      impl_->clock.start();
+      impl_->clock_timer.start();
+      break;
+    case QEvent::ScreenChangeInternal:
+      impl_->FollowRatio();
+      break;
+    default:
+      break;
+  }
+  return QWidget::event(event);
+}
+
+bool RibbonWidget::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
+  auto* target = qobject_cast<QWidget*>(watched);
+  if (!target) return false;
+  return impl_->FilterWindowKey(target, static_cast<QKeyEvent*>(event));
+}
+
+void RibbonWidget::paintEvent(QPaintEvent* event) {
+  Safely([this] {
+    impl_->FollowRatio();
+    impl_->FitWidth();
+    if (impl_->render_queued || impl_->frame.isNull()) impl_->Render();
+  });
+  QPainter painter(this);
+  const QImage& frame = impl_->frame;
+  const QRect covered(QPoint(0, 0), frame.deviceIndependentSize().toSize());
+  const double ratio = frame.devicePixelRatio();
+  for (const QRect& r : event->region()) {
+    const QRect inside = r & covered;
+    if (!inside.isEmpty()) {
+      const QRectF source(inside.x() * ratio, inside.y() * ratio, inside.width() * ratio,
+                          inside.height() * ratio);
+      painter.drawImage(QRectF(inside), frame, source);
+    }
+    // Beyond the ribbon (a layout that gives it more room than it takes).
+    for (const QRect& rest : QRegion(r).subtracted(covered)) {
+      painter.fillRect(rest, palette().window());
+    }
+  }
+}
+
+void RibbonWidget::resizeEvent(QResizeEvent* event) {
+  Safely([this] {
+    impl_->FollowRatio();
+    impl_->FitWidth();
+    impl_->Render();
+  });
+  QWidget::resizeEvent(event);
+}
+
+void RibbonWidget::mouseMoveEvent(QMouseEvent* event) {
+  Safely([&] {
+    const QPoint p = DevicePoint(event->position(), impl_->Ratio());
+    impl_->SyncClock();
+    impl_->ribbon.PointerMove(p.x(), p.y());
+    impl_->Render();
+  });
+}
+
+void RibbonWidget::mousePressEvent(QMouseEvent* event) {
+  const MouseButton button = RibbonButtonOf(event->button());
+  if (button == MouseButton::kNone) return QWidget::mousePressEvent(event);
+  Safely([&] {
+    const QPoint p = DevicePoint(event->position(), impl_->Ratio());
+    impl_->SyncClock();
+    impl_->ribbon.PointerMove(p.x(), p.y());
+    impl_->ribbon.PointerDown(button);
+    impl_->Render();
+  });
+}
+
+void RibbonWidget::mouseReleaseEvent(QMouseEvent* event) {
+  const MouseButton button = RibbonButtonOf(event->button());
+  if (button == MouseButton::kNone) return QWidget::mouseReleaseEvent(event);
+  Safely([&] {
+    const QPoint p = DevicePoint(event->position(), impl_->Ratio());
+    impl_->SyncClock();
+    impl_->ribbon.PointerMove(p.x(), p.y());
+    impl_->ribbon.PointerUp(button);
+    impl_->Render();
+  });
+}
+
+void RibbonWidget::leaveEvent(QEvent* event) {
+  impl_->clock_timer.stop();
+  Safely([this] {
+    impl_->SyncClock();
+    impl_->ribbon.PointerLeave();
+    impl_->Render();
+  });
+  QWidget::leaveEvent(event);
+}
+
+void RibbonWidget::keyPressEvent(QKeyEvent* event) {
+  if (RibbonKeyOf(event->key()) == Key::kNone) return QWidget::keyPressEvent(event);
+  Safely([&] { impl_->ForwardKey(event, true); });
+  impl_->GiveFocusBack();
+}
+
+void RibbonWidget::keyReleaseEvent(QKeyEvent* event) {
+  if (RibbonKeyOf(event->key()) == Key::kNone || event->isAutoRepeat()) {
+    return QWidget::keyReleaseEvent(event);
+  }
+  Safely([&] { impl_->ForwardKey(event, false); });
+  impl_->GiveFocusBack();
+}
+
+void RibbonWidget::focusOutEvent(QFocusEvent* event) {
+  // A click elsewhere ends the KeyTips, as Escape would.
+  Safely([this] {
+    for (int i = 0; i < kMaxBackOuts && impl_->InKeyboardMode(); ++i) {
+      impl_->ribbon.KeyDown(Key::kEscape);
+    }
+    impl_->Render();
+  });
+  impl_->focus_before = nullptr;
+  QWidget::focusOutEvent(event);
+}
+
+}  // namespace zel::qt

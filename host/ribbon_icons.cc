@@ -1,0 +1,46 @@
+#include "host/ribbon_icons.h"
+
+#include <filesystem>
+#include <map>
+
+#include "host/ribbon_file_checks.h"
+#include "ui/model/error.h"
+#include "ui/model/picture.h"
+
+namespace zel::host {
+
+std::string BesideRibbonFile(const std::string& ribbon_path, const std::string& path) {
+  const std::filesystem::path icon(path);
+  if (icon.is_absolute()) return path;
+  return (std::filesystem::path(ribbon_path).parent_path() / icon).string();
+}
+
+int LoadIconFiles(RibbonFile& file, const std::string& ribbon_path, ui::ImageList& icons,
+                  std::ostream& warnings) {
+  int warned = 0;
+  std::map<std::string, int16_t> loaded;  // path as opened -> item number
+  for (size_t i = 0; i < file.buttons.size(); ++i) {
+    RibbonFileButton& b = file.buttons[i];
+    if (b.icon_file.empty()) continue;
+    const std::string path = BesideRibbonFile(ribbon_path, b.icon_file);
+    if (auto it = loaded.find(path); it != loaded.end()) {
+      b.icon = it->second;
+      continue;
+    }
+    try {
+      ui::PicturePtr picture = ui::LoadPicture(path);
+      icons.Add(std::move(picture));
+      b.icon = static_cast<int16_t>(icons.Count());
+    } catch (const Error& e) {
+      b.icon = 0;
+      PrintWarning(warnings, "buttons[" + std::to_string(i) + "].icon: error " +
+                                 std::to_string(e.Number()) + " (" + e.Source() +
+                                 "): " + e.Description() + "; the button gets no icon");
+      ++warned;
+    }
+    loaded.emplace(path, b.icon);
+  }
+  return warned;
+}
+
+}  // namespace zel::host

@@ -1,0 +1,23 @@
+// The icon files a ribbon file names, loaded into the view's image list beside the demo icons.
+#pragma once
+
+#include <ostream>
+#include <string>
+
+#include "host/ribbon_file.h"
+#include "ui/model/image_list.h"
+
+namespace zel::host {
+
+// `path` as seen from the folder holding `ribbon_path`; an absolute path stays as it is.
+std::string BesideRibbonFile(const std::string& ribbon_path, const std::string& path);
+
+// Loads every button's icon file (GIF, PNG or SVG; a name ending in @2x is density 2) into
+// `icons` and gives the button its item number; a file named twice is loaded once. A file that
+// cannot be loaded is warned of ("ribbon-view: warning: buttons[2].icon: error 30004 (...):
+// ...") and leaves the button's icon 0, which the control refuses as it does any item the
+// list does not hold, keeping the button without an icon. Returns the number of warnings.
+int LoadIconFiles(RibbonFile& file, const std::string& ribbon_path, ui::ImageList& icons,
+                  std::ostream& warnings);
+
+}  // namespace zel::host

@@ -1,0 +1,9 @@
+// The Qt test classes, each run by the one test program.
+#pragma once
+
+namespace zel::qt::testing {
+
+int RunRibbonWidgetTests(int argc, char** argv);
+int RunRibbonAccessibleTests(int argc, char** argv);
+
+}  // namespace zel::qt::testing
