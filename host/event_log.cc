@@ -60,21 +60,35 @@ std::string EventLine(std::string_view event, std::string_view id, std::string_v
   return std::string(event) + "\t" + EscapeEventText(id) + "\t" + EscapeEventText(caption);
 }
 
+std::string DropDownLine(std::string_view id, std::string_view caption, const PixelRect& rect) {
+  return EventLine("ButtonDropDown", id, caption) + "\t" + std::to_string(rect.x) + "," +
+         std::to_string(rect.y) + "," + std::to_string(rect.width) + "," +
+         std::to_string(rect.height);
+}
+
+void EventLog::State::Print(const std::string& line) {
+  errno = 0;
+  *out << line << std::endl;
+  if (!*out && !lost) {
+    lost = true;
+    error = errno;
+  }
+}
+
 EventLog::EventLog(ZelRibbon& ribbon, std::ostream& out)
     : state_(std::make_shared<State>(State{&out})) {
   auto printer = [state = state_](const char* name) {
     return [state, name](const std::string& id, const std::string& caption) {
-      errno = 0;
-      *state->out << EventLine(name, id, caption) << std::endl;
-      if (!*state->out && !state->lost) {
-        state->lost = true;
-        state->error = errno;
-      }
+      state->Print(EventLine(name, id, caption));
     };
   };
   ribbon.TabClick = printer("TabClick");
   ribbon.CatClick = printer("CatClick");
   ribbon.ButtonClick = printer("ButtonClick");
+  ribbon.ButtonDropDown = [state = state_](const std::string& id, const std::string& caption,
+                                           const PixelRect& rect) {
+    state->Print(DropDownLine(id, caption, rect));
+  };
 }
 
 void EventLog::Finish(const char* source) const {

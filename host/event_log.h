@@ -15,6 +15,8 @@ namespace zel::host {
 
 std::string EscapeEventText(std::string_view text);
 std::string EventLine(std::string_view event, std::string_view id, std::string_view caption);
+// The same for ButtonDropDown, with the button's rectangle after the caption: x,y,w,h.
+std::string DropDownLine(std::string_view id, std::string_view caption, const PixelRect& rect);
 
 // Prints every event the ribbon raises to `out`, flushed at once, and remembers whether a
 // line was lost (standard output full or closed).
@@ -29,6 +31,7 @@ class EventLog {
     std::ostream* out;
     int error = 0;  // errno at the first lost line
     bool lost = false;
+    void Print(const std::string& line);
   };
   std::shared_ptr<State> state_;
 };

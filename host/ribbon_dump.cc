@@ -66,8 +66,53 @@ ordered_json DumpElement(const ui::Element& e, size_t z) {
     } else {
       j["Picture"] = nullptr;
     }
+    // Only what an item state gives an image, so every other dump stays as it was.
+    if (img.Look() != ui::PictureLook::kNormal) {
+      j["Look"] = img.Look() == ui::PictureLook::kDimmed ? "dimmed" : "deepened";
+    }
+    if (img.Divider() != 0) j["Divider"] = img.Divider();
   }
   return j;
+}
+
+template <size_t N>
+bool AnySet(const std::array<bool, N>& flags) {
+  for (bool f : flags) {
+    if (f) return true;
+  }
+  return false;
+}
+
+// The entries some state was changed on, each with all of its states; null when none was.
+ordered_json DumpItemStates(const RibbonTables& t) {
+  if (!AnySet(t.TabHidden) && !AnySet(t.CatDlgDisabled) && !AnySet(t.ButDisabled) &&
+      !AnySet(t.ButChecked) && !AnySet(t.ButSplit)) {
+    return nullptr;
+  }
+  ordered_json tabs = ordered_json::array(), cats = ordered_json::array(),
+               buttons = ordered_json::array();
+  for (int i = 0; i < t.TabCount && i < kMaxTabs; ++i) {
+    if (!t.TabHidden[i]) continue;
+    tabs.push_back({{"index", i}, {"id", ui::SanitizeUtf8(t.TabID[i])}, {"visible", false}});
+  }
+  for (int i = 0; i < t.CatCount && i < kMaxCats; ++i) {
+    if (!t.CatDlgDisabled[i]) continue;
+    cats.push_back(
+        {{"index", i}, {"id", ui::SanitizeUtf8(t.CatID[i])}, {"launcherEnabled", false}});
+  }
+  for (int i = 0; i < t.ButCount && i < kMaxButtons; ++i) {
+    if (!t.ButDisabled[i] && !t.ButChecked[i] && !t.ButSplit[i]) continue;
+    buttons.push_back({{"index", i},
+                       {"id", ui::SanitizeUtf8(t.ButID[i])},
+                       {"enabled", !t.ButDisabled[i]},
+                       {"checked", t.ButChecked[i]},
+                       {"split", t.ButSplit[i]}});
+  }
+  ordered_json out;
+  out["tabs"] = std::move(tabs);
+  out["categories"] = std::move(cats);
+  out["buttons"] = std::move(buttons);
+  return out;
 }
 
 }  // namespace
@@ -85,6 +130,7 @@ ordered_json DumpRibbon(const ZelRibbon& ribbon) {
   state["ForeColor"] = ribbon.ForeColor();
   state["Width"] = ribbon.Width();
   state["Height"] = ribbon.Height();
+  if (ordered_json items = DumpItemStates(t); !items.is_null()) state["Items"] = std::move(items);
 
   // z is the rank among all loaded elements, hidden ones included, 0 at the bottom.
   const ui::Surface& surface = ControlOf(ribbon).GetSurface();

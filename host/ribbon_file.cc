@@ -44,6 +44,12 @@ class Reader {
     return v.get<std::string>();
   }
 
+  std::optional<bool> OptionalBool(const json& object, const std::string& field,
+                                   const char* key) const {
+    if (!object.contains(key)) return std::nullopt;
+    return Bool(object, field, key);
+  }
+
   bool Bool(const json& object, const std::string& field, const char* key) const {
     if (!object.contains(key)) return false;
     const json& v = object.at(key);
@@ -95,6 +101,54 @@ ui::Variant ToVariant(const Reader& r, const json& v) {
   if (v.is_number()) return ui::Variant(v.get<double>());
   if (v.is_string()) return ui::Variant(v.get<std::string>());
   r.Fail("buttonCenter", "not a Boolean, number or string");
+}
+
+// The states an entry's host changes after adding it, each left out when not given.
+void ReadTabState(const Reader& r, const json& tab, const std::string& at, RibbonFileTab& t) {
+  t.visible = r.OptionalBool(tab, at, "visible");
+}
+
+void ReadCategoryState(const Reader& r, const json& cat, const std::string& at,
+                       RibbonFileCategory& c) {
+  c.launcher_enabled = r.OptionalBool(cat, at, "launcherEnabled");
+}
+
+void ReadButtonState(const Reader& r, const json& button, const std::string& at,
+                     RibbonFileButton& b) {
+  b.enabled = r.OptionalBool(button, at, "enabled");
+  b.checked = r.OptionalBool(button, at, "checked");
+  b.split = r.OptionalBool(button, at, "split");
+}
+
+void ReadSelected(const Reader& r, const json& doc, RibbonFile& f) {
+  if (doc.contains("selected")) f.selected = r.String(doc, "", "selected");
+}
+
+// After every Add call, so a state names entries that exist; a refused one is reported as the
+// Add calls are.
+template <class Call>
+void ApplyItemStates(const RibbonFile& f, ZelRibbon& ribbon, Call&& call) {
+  for (size_t i = 0; i < f.tabs.size(); ++i) {
+    const RibbonFileTab& t = f.tabs[i];
+    const std::string at = "tabs[" + std::to_string(i) + "]";
+    if (t.visible) call(at + ".visible", [&] { ribbon.SetTabVisible(t.id, *t.visible); });
+  }
+  for (size_t i = 0; i < f.categories.size(); ++i) {
+    const RibbonFileCategory& c = f.categories[i];
+    const std::string at = "categories[" + std::to_string(i) + "]";
+    if (c.launcher_enabled) {
+      call(at + ".launcherEnabled",
+           [&] { ribbon.SetCatLauncherEnabled(c.id, *c.launcher_enabled); });
+    }
+  }
+  for (size_t i = 0; i < f.buttons.size(); ++i) {
+    const RibbonFileButton& b = f.buttons[i];
+    const std::string at = "buttons[" + std::to_string(i) + "]";
+    if (b.enabled) call(at + ".enabled", [&] { ribbon.SetButtonEnabled(b.id, *b.enabled); });
+    if (b.checked) call(at + ".checked", [&] { ribbon.SetButtonChecked(b.id, *b.checked); });
+    if (b.split) call(at + ".split", [&] { ribbon.SetButtonSplit(b.id, *b.split); });
+  }
+  if (f.selected) call("selected", [&] { ribbon.SelectTab(*f.selected); });
 }
 
 // A theme by number, as the control takes it, or by its resource name in capitals as the
@@ -160,7 +214,7 @@ RibbonFile ParseRibbonFile(std::string_view text, std::string_view file_name) {
   const json doc = json::parse(text, nullptr, /*allow_exceptions=*/false);
   r.OnlyKeys(doc, "",
              {"theme", "buttonCenter", "width", "pixelWidth", "height", "tabs", "categories",
-              "buttons"});
+              "buttons", "selected"});
   RibbonFile f;
   if (doc.contains("theme")) ReadTheme(r, doc.at("theme"), f);
   if (doc.contains("buttonCenter")) f.button_center = ToVariant(r, doc.at("buttonCenter"));
@@ -169,28 +223,34 @@ RibbonFile ParseRibbonFile(std::string_view text, std::string_view file_name) {
   const json& tabs = r.Array(doc, "tabs");
   for (size_t i = 0; i < tabs.size(); ++i) {
     const std::string at = Reader::Item("tabs", i);
-    r.OnlyKeys(tabs[i], at, {"id", "caption"});
+    r.OnlyKeys(tabs[i], at, {"id", "caption", "visible"});
     f.tabs.push_back({r.String(tabs[i], at, "id"), r.String(tabs[i], at, "caption")});
+    ReadTabState(r, tabs[i], at, f.tabs.back());
   }
   const json& cats = r.Array(doc, "categories");
   for (size_t i = 0; i < cats.size(); ++i) {
     const std::string at = Reader::Item("categories", i);
-    r.OnlyKeys(cats[i], at, {"id", "tab", "caption", "dialogLauncher"});
+    r.OnlyKeys(cats[i], at, {"id", "tab", "caption", "dialogLauncher", "launcherEnabled"});
     f.categories.push_back({r.String(cats[i], at, "id"), r.String(cats[i], at, "tab"),
                             r.String(cats[i], at, "caption"),
                             r.Bool(cats[i], at, "dialogLauncher")});
+    ReadCategoryState(r, cats[i], at, f.categories.back());
   }
   const json& buttons = r.Array(doc, "buttons");
   for (size_t i = 0; i < buttons.size(); ++i) {
     const std::string at = Reader::Item("buttons", i);
     const json& b = buttons[i];
-    r.OnlyKeys(b, at, {"id", "category", "caption", "icon", "more", "tooltip"});
+    r.OnlyKeys(
+        b, at,
+        {"id", "category", "caption", "icon", "more", "tooltip", "enabled", "checked", "split"});
     if (!b.contains("icon")) r.Fail(at + ".icon", "missing");
     f.buttons.push_back({r.String(b, at, "id"), r.String(b, at, "category"),
                          r.String(b, at, "caption"), 0, r.Bool(b, at, "more"),
                          r.String(b, at, "tooltip", std::string()), std::string()});
     ReadIcon(r, b.at("icon"), at + ".icon", f.buttons.back());
+    ReadButtonState(r, b, at, f.buttons.back());
   }
+  ReadSelected(r, doc, f);
   return f;
 }
 
@@ -225,6 +285,7 @@ int ApplyRibbonFile(const RibbonFile& f, ZelRibbon& ribbon, std::ostream& errors
     call("buttons[" + std::to_string(i) + "]",
          [&] { ribbon.AddButton(b.id, b.category, b.caption, b.icon, b.more, b.tooltip); });
   }
+  ApplyItemStates(f, ribbon, call);
   return refused;
 }
 

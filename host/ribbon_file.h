@@ -7,6 +7,8 @@
 // Everything but the entries' ids, owners, captions and icons is optional. "theme" may also
 // be a name ("BLUE"), "icon" a picture file (GIF, PNG or SVG) found from the ribbon file's
 // folder, and "pixelWidth" gives the width in 1x pixels instead of "width" in twips.
+// States the host changes after adding: "visible" on a tab, "launcherEnabled" on a category,
+// "enabled", "checked" and "split" on a button, and "selected", the ID of the tab to select.
 #pragma once
 
 #include <optional>
@@ -22,10 +24,12 @@ namespace zel::host {
 
 struct RibbonFileTab {
   std::string id, caption;
+  std::optional<bool> visible;
 };
 struct RibbonFileCategory {
   std::string id, tab, caption;
   bool dialog_launcher = false;
+  std::optional<bool> launcher_enabled;
 };
 struct RibbonFileButton {
   std::string id, category, caption;
@@ -33,6 +37,7 @@ struct RibbonFileButton {
   bool more = false;
   std::string tooltip;
   std::string icon_file;  // "icon" given as a path, as written in the file
+  std::optional<bool> enabled, checked, split;
 };
 
 struct RibbonFile {
@@ -43,6 +48,7 @@ struct RibbonFile {
   std::vector<RibbonFileTab> tabs;
   std::vector<RibbonFileCategory> categories;
   std::vector<RibbonFileButton> buttons;
+  std::optional<std::string> selected;
   // What the file asks for that is shown otherwise than it reads ("theme: ..."), in file order.
   std::vector<std::string> warnings;
 };
@@ -51,7 +57,8 @@ struct RibbonFile {
 RibbonFile ParseRibbonFile(std::string_view json, std::string_view file_name);
 RibbonFile LoadRibbonFile(const std::string& path);
 
-// Assigns the theme and ButtonCenter and makes the Add calls. A call the control refuses is
+// Assigns the theme and ButtonCenter, makes the Add calls, then sets the item states and
+// selects the "selected" tab. A call the control refuses is
 // reported on `errors` as "ribbon-view: tabs[31]: error 9: <description>" and the rest goes
 // on. Returns the number of refused calls.
 int ApplyRibbonFile(const RibbonFile& file, ZelRibbon& ribbon, std::ostream& errors);

@@ -20,6 +20,11 @@ using ui::AccessibleRole;
 
 constexpr uint32_t kShown = ui::kStateEnabled | ui::kStateShowing | ui::kStateVisible;
 constexpr uint32_t kPressable = kShown | ui::kStateFocusable;
+// Shown, but neither enabled nor reached by the keyboard.
+constexpr uint32_t kDisabled = ui::kStateShowing | ui::kStateVisible;
+
+const std::string kClick = "click";
+const std::string kOpenMenu = "open menu";
 
 // Stable ids: the host's own IDs, which survive every rebuild.
 const std::string kTabPrefix = "tab/";
@@ -101,11 +106,12 @@ ui::AccessibleNode ZelRibbon::AccessiblePanel() const {
     AddAccessibleButtons(k, block);
     const ui::ImageElement* launcher = elements_.Cat_Dlg.Get(k);
     if (launcher != nullptr && launcher->Visible()) {
-      AccessibleNode dlg =
-          Node(kLauncherPrefix + caption->Tag(), AccessibleRole::kPushButton,
-               block.name + " options", kPressable | FocusState(focus, KeyItemKind::kLauncher, k));
+      const bool usable = LauncherUsable(k);
+      AccessibleNode dlg = Node(
+          kLauncherPrefix + caption->Tag(), AccessibleRole::kPushButton, block.name + " options",
+          usable ? kPressable | FocusState(focus, KeyItemKind::kLauncher, k) : kDisabled);
       dlg.bounds = AccessibleBoundsOf(*launcher);
-      dlg.actions = {"click"};
+      if (usable) dlg.actions = {kClick};
       block.children.push_back(std::move(dlg));
     }
     panel.bounds = Union(panel.bounds, block.bounds);
@@ -128,27 +134,35 @@ void ZelRibbon::AddAccessibleButtons(int block, ui::AccessibleNode& group) const
       continue;
     }
     const ui::ImageElement* mark = elements_.Glip_off.Get(j);
-    const uint32_t states = kPressable | (hit == pressed ? ui::kStatePressed : 0) |
-                            (mark != nullptr && mark->Visible() ? ui::kStateHasPopup : 0) |
-                            FocusState(focus, KeyItemKind::kButton, j);
+    const bool usable = ButtonUsable(j);
+    const int entry = ButtonEntry(j);
+    const uint32_t states =
+        (usable ? kPressable : kDisabled) | (hit == pressed ? ui::kStatePressed : 0) |
+        (mark != nullptr && mark->Visible() ? ui::kStateHasPopup : 0) |
+        (entry != ItemMap::kNone && tables_.ButChecked[entry] ? ui::kStateChecked : 0) |
+        FocusState(focus, KeyItemKind::kButton, j);
     AccessibleNode button = Node(kButtonPrefix + hit->Tag(), AccessibleRole::kPushButton,
                                  CleanLineBreaks(caption->Caption()), states);
     button.description = hit->ToolTipText();
     button.bounds = AccessibleBoundsOf(*hit);
-    button.actions = {"click"};
+    if (usable) button.actions = {kClick};
+    if (usable && ButtonIsSplit(j)) button.actions.push_back(kOpenMenu);
     group.children.push_back(std::move(button));
   }
 }
 
 bool ZelRibbon::DoAccessibleAction(std::string_view node_id, std::string_view action) {
-  if (action != "click") return false;
+  if (action != kClick && action != kOpenMenu) return false;
+  const bool open_menu = action == kOpenMenu;
   const auto id_after = [&](const std::string& prefix) -> std::optional<std::string> {
     if (!node_id.starts_with(prefix)) return std::nullopt;
     return std::string(node_id.substr(prefix.size()));
   };
+  if (open_menu && !node_id.starts_with(kButtonPrefix)) return false;
   if (const auto tab = id_after(kTabPrefix)) {
     for (int i = 0; i < tables_.TabCount && i <= elements_.TabMouse.UBound(); ++i) {
-      if (tables_.TabID[i] != *tab || !elements_.TabMouse.IsLoaded(i)) continue;
+      const ui::LabelElement* hit = elements_.TabMouse.Get(i);
+      if (tables_.TabID[i] != *tab || hit == nullptr || !hit->Visible()) continue;
       TabMouse_Click(i);
       return true;
     }
@@ -156,7 +170,8 @@ bool ZelRibbon::DoAccessibleAction(std::string_view node_id, std::string_view ac
     for (int j = 1; j <= elements_.ButMouse.UBound(); ++j) {
       const ui::LabelElement* hit = elements_.ButMouse.Get(j);
       if (hit == nullptr || !hit->Visible() || hit->Tag() != *button) continue;
-      ButMouse_MouseDown(j);
+      if (!ButtonUsable(j) || (open_menu && !ButtonIsSplit(j))) return false;
+      ButMouse_MouseDown(j, open_menu);
       ButMouse_MouseUp(j);
       ButMouse_Click(j);
       return true;
@@ -169,6 +184,7 @@ bool ZelRibbon::DoAccessibleAction(std::string_view node_id, std::string_view ac
           caption->Tag() != *category) {
         continue;
       }
+      if (!LauncherUsable(k)) return false;
       CatDlgOver_Click(k);
       return true;
     }

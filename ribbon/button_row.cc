@@ -162,6 +162,9 @@ void ZelRibbon::BuildButton(int k, int entry, bool first, int16_t row_left,
   const RibbonElements& e = elements_;
   const RibbonTables& t = tables_;
   CreateButton(e, groups_.button, k, t.ButID[entry], block_index);
+  if (k < static_cast<int>(items_.button_entry.size())) {
+    items_.button_entry[k] = static_cast<int16_t>(entry);
+  }
   PlaceButtonFrame(e, groups_.button, k, first, row_left);
   Attempt([&] { e.Button_Caption(k).SetCaption(t.ButCaption[entry]); });
   Attempt([&] { e.Button_Icon(k).SetPicture(t.ButPicture[entry]); });

@@ -121,6 +121,7 @@ void ZelRibbon::BuildCats() {
   const RibbonElements& e = elements_;
   SetTemplateTops(e, groups_.category);
   const CategorySelection selected = SelectCategories(tables_);
+  items_.ForgetPanel();
   // One bound each, from CatMouse and Button_center, serves a whole group.
   groups_.category.all.UnloadRange(1, e.CatMouse.UBound());
   groups_.button.all.UnloadRange(1, e.Button_center.UBound());
@@ -131,6 +132,8 @@ void ZelRibbon::BuildCats() {
   // nested call, so nothing above is relied on afterwards.
   Attempt([&] { GetSurface().DoEvents(); });
   StackButtonsInFront(e, groups_.button);
+  // The states the host gave (checked frames, dimmed items) outlive every rebuild.
+  ApplyItemLooks();
 }
 
 // Block k uses index k of every category family.
@@ -139,6 +142,9 @@ void ZelRibbon::BuildBlock(int k, int entry) {
   const std::string& id = tables_.CatID[entry];
   const bool launcher = tables_.CatDlgButton[entry];
   PlaceBlock(e, groups_.category, k);
+  if (k < static_cast<int>(items_.block_entry.size())) {
+    items_.block_entry[k] = static_cast<int16_t>(entry);
+  }
   PlaceBlockCaption(e, k, tables_.CatCaption[entry], id);
   Attempt(
       [&] { e.Cat_Center_off(k).SetLeft(e.Cat_Left_off(k).Left() + e.Cat_Left_off(k).Width()); });

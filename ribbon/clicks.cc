@@ -1,21 +1,38 @@
-// The pressed look of buttons and the click events of buttons and dialog launchers.
+// The pressed look of buttons and the click events of buttons and dialog launchers. A disabled
+// button or launcher takes none of them.
 #include "ribbon/zel_ribbon.h"
 
 namespace zel {
 
-void ZelRibbon::ButMouse_MouseDown(int index) {
+void ZelRibbon::ButMouse_MouseDown(int index, bool drop_down) {
+  if (!ButtonUsable(index)) return;
+  items_.drop_down_press = drop_down ? index : ItemMap::kNone;
+  // A checked frame gives way to the pressed one while the button is held.
+  groups_.button.pressed_frame.Each(index, [](ui::Element& piece) {
+    static_cast<ui::ImageElement&>(piece).SetLook(ui::PictureLook::kNormal);
+  });
   elements_.Button_left_over(index).SetVisible(true);
   elements_.Button_center_over(index).SetVisible(true);
   elements_.Button_right_over(index).SetVisible(true);
 }
 
 void ZelRibbon::ButMouse_MouseUp(int index) {
+  if (!ButtonUsable(index)) return;
   elements_.Button_left_over(index).SetVisible(false);
   elements_.Button_center_over(index).SetVisible(false);
   elements_.Button_right_over(index).SetVisible(false);
+  const int entry = ButtonEntry(index);
+  if (entry != ItemMap::kNone && tables_.ButChecked[entry]) RestPressedFrame(index);
 }
 
 void ZelRibbon::ButMouse_Click(int index) {
+  if (!ButtonUsable(index)) return;
+  const bool drop_down = items_.drop_down_press == index;
+  items_.drop_down_press = ItemMap::kNone;
+  if (drop_down) {
+    RaiseDropDown(index);
+    return;
+  }
   // Copies: the host's handler may rebuild the panel and unload these elements.
   const std::string id = elements_.ButMouse(index).Tag();
   const std::string caption = elements_.Button_Caption(index).Caption();
@@ -23,6 +40,7 @@ void ZelRibbon::ButMouse_Click(int index) {
 }
 
 void ZelRibbon::CatDlgOver_Click(int index) {
+  if (!LauncherUsable(index)) return;
   const std::string id = elements_.Cat_Caption(index).Tag();
   const std::string caption = elements_.Cat_Caption(index).Caption();
   Raise(CatClick, id, caption);

@@ -68,6 +68,8 @@ RibbonGroups::RibbonGroups(RibbonElements& e)
                              &e.Button_left_over, &e.Button_right_over, &e.Button_center_over},
           .content_stacking = {&e.Button_Icon, &e.Button_Caption, &e.Glip_off, &e.Glip_on,
                                &e.ButMouse},
+          .hover_frame = {&e.Button_left, &e.Button_center, &e.Button_right},
+          .pressed_frame = {&e.Button_left_over, &e.Button_center_over, &e.Button_right_over},
       } {}
 
 }  // namespace zel

@@ -63,6 +63,8 @@ struct ButtonGroups {
   FamilyGroup hidden_before_build;
   FamilyGroup frame_stacking;    // bottom to top
   FamilyGroup content_stacking;  // bottom to top, above the frames, the hit area last
+  FamilyGroup hover_frame;       // left, centre, right
+  FamilyGroup pressed_frame;     // left, centre, right; also the checked frame
 };
 
 struct RibbonGroups {

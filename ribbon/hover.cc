@@ -74,7 +74,7 @@ void ZelRibbon::HoverCat(int index) {
         e.Cat_Center_on(k).SetVisible(true);
         e.Cat_Left_on(k).SetVisible(true);
         e.Cat_Right_on(k).SetVisible(true);
-        if (e.Cat_Dlg(k).Visible()) {
+        if (e.Cat_Dlg(k).Visible() && LauncherUsable(k)) {
           e.Cat_Dlg_on(k).SetVisible(true);
           e.Cat_Dlg_over(k).SetVisible(false);
         }
@@ -114,7 +114,8 @@ void ZelRibbon::ButMouse_MouseMove(int index) {
   // Read after the tab pass, as a button keeps its own block lit.
   const int16_t block = ParseBlockIndex(elements_.Button_center(index).Tag());
   HoverCat(block);
-  HoverButton(index);
+  // A disabled button lights nothing of its own; its block still lights.
+  HoverButton(ButtonUsable(index) ? index : -1);
 }
 
 void ZelRibbon::CatDlgOn_MouseMove(int index) {

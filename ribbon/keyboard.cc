@@ -68,6 +68,8 @@ void ZelRibbon::KeyDown(Key key, KeyModifiers modifiers) {
   const bool shift = ui::Has(modifiers, KeyModifiers::kShift);
   if (key == Key::kEscape) {
     BackOut();
+  } else if (key == Key::kDown && OpenFocusedDropDown()) {
+    // Down (or Alt+Down) on a split button opens its lower part.
   } else if (IsArrow(key)) {
     MoveFocus(key, shift);
   } else if (key == Key::kReturn || key == Key::kSpace) {
@@ -152,7 +154,23 @@ void ZelRibbon::Activate(KeyItem item) {
       LeaveKeyboard();
       CatDlgOver_Click(item.index);
       break;
+    case KeyItemKind::kDropDown:
+      LeaveKeyboard();
+      ButMouse_MouseDown(item.index, true);
+      ButMouse_MouseUp(item.index);
+      ButMouse_Click(item.index);
+      break;
   }
+}
+
+bool ZelRibbon::OpenFocusedDropDown() {
+  if (keyboard_.mode != KeyboardMode::kFocus) return false;
+  const std::optional<KeyItem> focus = KeyboardFocus();
+  if (!focus || focus->kind != KeyItemKind::kButton || !ButtonIsSplit(focus->index)) return false;
+  KeyItem part = *focus;
+  part.kind = KeyItemKind::kDropDown;
+  Activate(part);
+  return true;
 }
 
 }  // namespace zel

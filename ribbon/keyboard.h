@@ -27,6 +27,7 @@ struct KeyLevels {
   uint64_t revision = 0;
   int tab_count = -1;
   uint64_t tips_version = 0;
+  uint64_t items_version = 0;
   std::vector<KeyItem> tabs;
   std::vector<KeyItem> panel;    // buttons in reading order, then launchers: KeyTip order
   std::vector<KeyItem> reading;  // block by block, each block's launcher after its buttons

@@ -25,6 +25,8 @@ std::string_view KeyItemKindName(KeyItemKind kind) {
       return "button";
     case KeyItemKind::kLauncher:
       return "launcher";
+    case KeyItemKind::kDropDown:
+      return "dropdown";
     default:
       return "tab";
   }
@@ -51,14 +53,15 @@ std::vector<KeyItem> ZelRibbon::ReadTabItems() const {
   return items;
 }
 
-// Buttons in reading order, then the launchers in the order of their blocks: the order
-// KeyTips are handed out in.
+// Buttons in reading order, then the launchers in the order of their blocks, then the lower
+// parts of split buttons: the order KeyTips are handed out in, so a split button leaves every
+// other item the keys it had. Disabled items are not reached.
 std::vector<KeyItem> ZelRibbon::ReadPanelItems() const {
   const RibbonElements& e = elements_;
   std::vector<KeyItem> buttons;
   for (int k : e.ButMouse.LoadedIndexes()) {
     const ui::LabelElement& hit = e.ButMouse(k);
-    if (!hit.Visible() || !e.Button_Caption.IsLoaded(k)) continue;
+    if (!hit.Visible() || !e.Button_Caption.IsLoaded(k) || !ButtonUsable(k)) continue;
     const int block = e.Button_center.IsLoaded(k) ? BlockOf(e.Button_center(k).Tag()) : -1;
     buttons.push_back({KeyItemKind::kButton, k, hit.Tag(), e.Button_Caption(k).Caption(),
                        hit.GetBounds(), block});
@@ -66,11 +69,18 @@ std::vector<KeyItem> ZelRibbon::ReadPanelItems() const {
   std::stable_sort(buttons.begin(), buttons.end(), [](const KeyItem& a, const KeyItem& b) {
     return a.area.left != b.area.left ? a.area.left < b.area.left : a.area.top < b.area.top;
   });
+  const size_t button_count = buttons.size();
   for (int k : e.Cat_Dlg.LoadedIndexes()) {
-    if (!e.Cat_Dlg.At(k).Visible() || !e.Cat_Caption.IsLoaded(k)) continue;
+    if (!e.Cat_Dlg.At(k).Visible() || !e.Cat_Caption.IsLoaded(k) || !LauncherUsable(k)) continue;
     const ui::LabelElement& caption = e.Cat_Caption(k);
     buttons.push_back(
         {KeyItemKind::kLauncher, k, caption.Tag(), caption.Caption(), e.Cat_Dlg.At(k).GetBounds()});
+  }
+  for (size_t i = 0; i < button_count; ++i) {
+    if (!ButtonIsSplit(buttons[i].index)) continue;
+    KeyItem part = buttons[i];
+    part.kind = KeyItemKind::kDropDown;
+    buttons.push_back(std::move(part));
   }
   return buttons;
 }
@@ -94,18 +104,24 @@ const KeyLevels& ZelRibbon::Levels() const {
   KeyLevels& l = keyboard_.levels;
   const uint64_t revision = GetSurface().Revision();
   if (l.valid && l.revision == revision && l.tab_count == tables_.TabCount &&
-      l.tips_version == keyboard_.tips_version) {
+      l.tips_version == keyboard_.tips_version && l.items_version == items_.version) {
     return l;
   }
   l.tabs = ReadTabItems();
   l.panel = ReadPanelItems();
-  l.reading = ReadingOrder(l.panel);
+  // The focus stops on a split button once; Down opens its lower part.
+  l.reading.clear();
+  for (const KeyItem& item : l.panel) {
+    if (item.kind != KeyItemKind::kDropDown) l.reading.push_back(item);
+  }
+  l.reading = ReadingOrder(std::move(l.reading));
   l.tab_keys = AssignLevel(l.tabs);
   l.panel_keys = AssignLevel(l.panel);
   l.valid = true;
   l.revision = revision;
   l.tab_count = tables_.TabCount;
   l.tips_version = keyboard_.tips_version;
+  l.items_version = items_.version;
   return l;
 }
 
@@ -120,10 +136,13 @@ const std::vector<std::string>& ZelRibbon::LevelKeyTips(bool panel) const {
 std::vector<std::string> ZelRibbon::AssignLevel(const std::vector<KeyItem>& items) const {
   std::vector<KeyTipItem> requests;
   requests.reserve(items.size());
+  const std::map<std::string, std::string, std::less<>> none;
   for (const KeyItem& item : items) {
-    const auto& fixed = item.kind == KeyItemKind::kTab      ? keyboard_.tab_tips
-                        : item.kind == KeyItemKind::kButton ? keyboard_.button_tips
-                                                            : keyboard_.cat_tips;
+    // The host's keys name a split button's upper part; its lower part takes a default.
+    const auto& fixed = item.kind == KeyItemKind::kTab        ? keyboard_.tab_tips
+                        : item.kind == KeyItemKind::kButton   ? keyboard_.button_tips
+                        : item.kind == KeyItemKind::kLauncher ? keyboard_.cat_tips
+                                                              : none;
     const auto it = fixed.find(item.id);
     requests.push_back({item.caption, it == fixed.end() ? std::string() : it->second});
   }

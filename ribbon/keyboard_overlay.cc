@@ -11,11 +11,15 @@ constexpr ui::Color kInfoText = 0x80000017u;
 constexpr ui::Color kInfoBackground = 0x80000018u;
 
 // Badges sit on the bottom edge of a tab, clear of its caption; low on a button, over the
-// foot of its caption; on a launcher itself.
-ui::Bounds BadgeArea(const KeyItem& item) {
+// foot of its caption; on a launcher itself. A split button's two sit one above the other:
+// the upper part's over its caption, the lower part's on the button's bottom edge.
+ui::Bounds BadgeArea(const KeyItem& item, bool split) {
   const ui::Bounds& a = item.area;
   if (item.kind == KeyItemKind::kLauncher) return a;
-  if (item.kind == KeyItemKind::kTab) return {a.left, a.Bottom(), a.width, 0};
+  if (item.kind == KeyItemKind::kTab || item.kind == KeyItemKind::kDropDown) {
+    return {a.left, a.Bottom(), a.width, 0};
+  }
+  if (split) return {a.left, a.Bottom() - a.height * 3 / 8, a.width, 0};
   return {a.left, a.Bottom() - a.height / 8, a.width, 0};
 }
 
@@ -36,8 +40,10 @@ ui::OverlayMarks ZelRibbon::Overlay() const {
   const std::vector<std::string>& keys = LevelKeyTips(keyboard_.in_panel);
   for (size_t i = 0; i < items.size(); ++i) {
     if (keys[i].empty() || !keys[i].starts_with(keyboard_.typed)) continue;
-    marks.push_back(
-        {ui::OverlayKind::kBadge, BadgeArea(items[i]), keys[i], kInfoText, kInfoBackground});
+    marks.push_back({ui::OverlayKind::kBadge,
+                     BadgeArea(items[i], items[i].kind == KeyItemKind::kButton &&
+                                             ButtonIsSplit(items[i].index)),
+                     keys[i], kInfoText, kInfoBackground});
   }
   return marks;
 }

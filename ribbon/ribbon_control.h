@@ -8,6 +8,7 @@
 
 #include "ribbon/elements.h"
 #include "ribbon/family_groups.h"
+#include "ribbon/item_states.h"
 #include "ribbon/keyboard.h"
 #include "skins/resource_picture.h"
 #include "skins/theme.h"
@@ -29,6 +30,7 @@ class RibbonControl : public ui::UserControl {
   skins::TabColors tab_colors;
   skins::ResourcePictureLoader picture_loader;
   KeyboardState keyboard;
+  ItemMap items;
 
   ui::OverlayMarks Overlay() const override { return owner_.Overlay(); }
 

@@ -12,21 +12,25 @@ constexpr float kFirstTabLeft = 90;
 constexpr float kTabTop = 0;
 constexpr float kTabCaptionTop = 60;
 
-// The tab that carries the selected look after a build: the first whose ID is CurrentTab, so
-// that strip and panel agree; tab 0 when none matches.
+// The tab that carries the selected look after a build: the first shown whose ID is
+// CurrentTab, so that strip and panel agree; tab 0 when none matches.
 int SelectedTabIndex(const RibbonTables& t) {
   for (int i = 0; i < t.TabCount && i < kMaxTabs; ++i) {
-    if (t.TabID[i] == t.CurrentTab) return i;
+    if (t.TabID[i] == t.CurrentTab && !t.TabHidden[i]) return i;
   }
   return 0;
 }
 
 // Loads tab i (tab 0 is the templates), puts its left edge where the previous tab ends and
-// everything on the strip's top edge.
-void PlaceTab(const RibbonElements& e, const TabGroups& g, int i) {
+// everything on the strip's top edge. A hidden tab ends where it starts, at its hit area.
+void PlaceTab(const RibbonElements& e, const TabGroups& g, int i, bool after_hidden) {
   if (i != 0) {
     g.all.Load(i);
-    Attempt([&] { e.Tab_left(i).SetLeft(e.Tab_right(i - 1).Left() + e.Tab_right(i).Width()); });
+    if (after_hidden) {
+      Attempt([&] { e.Tab_left(i).SetLeft(e.TabMouse(i - 1).Left()); });
+    } else {
+      Attempt([&] { e.Tab_left(i).SetLeft(e.Tab_right(i - 1).Left() + e.Tab_right(i).Width()); });
+    }
   } else {
     Attempt([&] { e.Tab_left(0).SetLeft(kFirstTabLeft); });
   }
@@ -56,11 +60,16 @@ void FitTabToCaption(const RibbonElements& e, int i, const RibbonTables& t) {
 }  // namespace
 
 void ZelRibbon::BuildTabs() {
+  SettleCurrentTab();
   const int selected = SelectedTabIndex(tables_);
   // The counts never decrease, so this covers every index an earlier build loaded.
   groups_.tab.all.UnloadRange(1, tables_.TabCount - 1);
   for (int i = 0; i <= tables_.TabCount - 1; ++i) {
-    PlaceTab(elements_, groups_.tab, i);
+    PlaceTab(elements_, groups_.tab, i, i > 0 && tables_.TabHidden[i - 1]);
+    if (tables_.TabHidden[i]) {
+      PlaceHiddenTab(i);
+      continue;
+    }
     FitTabToCaption(elements_, i, tables_);
     ShowTab(i, i == selected);
   }
@@ -83,6 +92,15 @@ void ZelRibbon::ShowTab(int i, bool selected) {
 }
 
 void ZelRibbon::TabMouse_Click(int Index) {
+  SelectTabAt(Index);
+  // Read again after the build: a handler run inside it may have added tabs, never moved them.
+  const std::string id = tables_.TabID[Index];
+  const std::string caption = tables_.TabCaption[Index];
+  Raise(TabClick, id, caption);
+}
+
+// Every step of a click on tab Index but the event.
+void ZelRibbon::SelectTabAt(int Index) {
   RibbonElements& e = elements_;
   if (Index < 0 || Index >= kMaxTabs) {
     throw Error(ui::kErrSubscriptOutOfRange, kRibbonSource,
@@ -102,11 +120,8 @@ void ZelRibbon::TabMouse_Click(int Index) {
   e.Tab_right(Index).SetVisible(true);
   for (int j = Index + 1; j <= e.TabMouse.UBound(); ++j) deselect(j);
   tables_.CurrentTab = tables_.TabID[Index];
+  items_.selection_lost = false;
   BuildCats();
-  // Read again after the build: a handler run inside it may have added tabs, never moved them.
-  const std::string id = tables_.TabID[Index];
-  const std::string caption = tables_.TabCaption[Index];
-  Raise(TabClick, id, caption);
 }
 
 }  // namespace zel

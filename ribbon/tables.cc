@@ -59,6 +59,7 @@ void RibbonTables::AddButton(std::string_view zID, std::string_view zSubCat,
   ButSubCat[i] = zSubCat;
   ButCaption[i] = zCaption;
   ButToolTip[i] = CleanLineBreaks(zToolTip.empty() ? zCaption : zToolTip);
+  ButToolTipGiven[i] = !zToolTip.empty();
   if (!image_list) {
     throw Error(ui::kErrObjectNotSet, kRibbonSource,
                 "Object variable not set: no image list was assigned before AddButton");

@@ -12,7 +12,8 @@ ZelRibbon::ZelRibbon()
       views_(ViewsOf(elements_)),
       tab_colors_(control_->tab_colors),
       picture_loader_(control_->picture_loader),
-      keyboard_(control_->keyboard) {
+      keyboard_(control_->keyboard),
+      items_(control_->items) {
   ApplyRibbonDesign(GetSurface());
   UserControl_Initialize();
   ConnectHandlers();
@@ -75,7 +76,9 @@ void ZelRibbon::ConnectHandlers() {
   e.Cat_Dlg.Handlers().mouse_move = category;
   e.Cat_Dlg_on.Handlers().mouse_move = move([this](int i) { CatDlgOn_MouseMove(i); });
   e.ButMouse.Handlers().mouse_move = move([this](int i) { ButMouse_MouseMove(i); });
-  e.ButMouse.Handlers().mouse_down = move([this](int i) { ButMouse_MouseDown(i); });
+  e.ButMouse.Handlers().mouse_down = [this](int i, const ui::MouseArgs& args) {
+    ButMouse_MouseDown(i, ButtonIsSplit(i) && InDropDownPart(i, args.y));
+  };
   e.ButMouse.Handlers().mouse_up = move([this](int i) { ButMouse_MouseUp(i); });
   e.ButMouse.Handlers().click = [this](int i) { ButMouse_Click(i); };
   e.Cat_Dlg_over.Handlers().click = [this](int i) { CatDlgOver_Click(i); };

@@ -3,6 +3,7 @@
 
 #include "ribbon/elements.h"
 #include "ribbon/family_groups.h"
+#include "ribbon/item_states.h"
 #include "ribbon/keyboard.h"
 #include "ribbon/ribbon_control.h"
 #include "ribbon/tables.h"

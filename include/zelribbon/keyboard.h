@@ -10,7 +10,8 @@
 namespace zel {
 
 enum class KeyboardMode : uint8_t { kNone, kKeyTips, kFocus };
-enum class KeyItemKind : uint8_t { kTab, kButton, kLauncher };
+// kDropDown: the lower part of a split button, reached by its own KeyTip.
+enum class KeyItemKind : uint8_t { kTab, kButton, kLauncher, kDropDown };
 
 // A tab, button or launcher the keyboard can reach, by element index (IDs may repeat).
 struct KeyItem {

@@ -40,6 +40,16 @@ struct RibbonTables {
   std::array<ui::PicturePtr, kMaxButtons> ButPicture;
   std::array<bool, kMaxButtons> ButMore{};
 
+  // What the host changed after adding, by entry; every flag is false for an entry as added,
+  // so an entry nobody changes reads as it always has.
+  std::array<bool, kMaxTabs> TabHidden{};
+  std::array<bool, kMaxCats> CatDlgDisabled{};
+  std::array<bool, kMaxButtons> ButDisabled{};
+  std::array<bool, kMaxButtons> ButChecked{};
+  std::array<bool, kMaxButtons> ButSplit{};
+  // Whether the tooltip was given (else it follows the caption when the caption changes).
+  std::array<bool, kMaxButtons> ButToolTipGiven{};
+
   // Append one entry each. A full table raises error 9 and stores nothing (the count is put
   // back, so counts always equal the stored entries).
   void AddTab(std::string_view zID, std::string_view zCaption);

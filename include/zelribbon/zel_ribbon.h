@@ -19,6 +19,7 @@
 #include "zelribbon/key.h"
 #include "zelribbon/keyboard.h"
 #include "zelribbon/picture.h"
+#include "zelribbon/pixels.h"
 #include "zelribbon/property_bag.h"
 #include "zelribbon/ribbon_elements.h"
 #include "zelribbon/ribbon_tables.h"
@@ -37,6 +38,7 @@ class ResourcePictureLoader;
 struct TabColors;
 }  // namespace skins
 
+struct ItemMap;
 struct KeyboardState;
 struct KeyLevels;
 struct RibbonElements;
@@ -45,6 +47,10 @@ class RibbonControl;
 
 // The handler of one of the ribbon's events: the element's ID and caption, in that order.
 using RibbonEvent = std::function<void(const std::string& ID, const std::string& Caption)>;
+// ButtonDropDown's handler: the button's ID and caption and its rectangle in the control's
+// pixels (twips / 15), so the host can open its menu right under it.
+using RibbonDropDownEvent =
+    std::function<void(const std::string& ID, const std::string& Caption, const PixelRect& Rect)>;
 
 class ZelRibbon {
  public:
@@ -85,6 +91,8 @@ class ZelRibbon {
   RibbonEvent TabClick;
   RibbonEvent CatClick;
   RibbonEvent ButtonClick;
+  // The lower part (the drop-down mark's row) of a split button was clicked.
+  RibbonDropDownEvent ButtonDropDown;
 
   // ---- Lifecycle handlers called by the host's form machinery ------------------------
 
@@ -120,6 +128,37 @@ class ZelRibbon {
   // False, and nothing done, for a node that is not shown or an action it does not have.
   bool DoAccessibleAction(std::string_view node_id, std::string_view action);
 
+  // ---- Items that change after they are added ----------------------------------------
+  // Kept across Refresh. Every entry holding the ID changes; an ID no entry holds raises
+  // error 9 and changes nothing. The readers answer for the first entry holding the ID.
+
+  // Enabled, checked and split show at once. A disabled button is dimmed, takes no hover or
+  // pressed look, raises nothing and is skipped by the keyboard; a disabled launcher the same.
+  ZEL_API void SetButtonEnabled(std::string_view id, bool enabled);
+  ZEL_API bool ButtonEnabled(std::string_view id) const;
+  ZEL_API void SetCatLauncherEnabled(std::string_view id, bool enabled);
+  ZEL_API bool CatLauncherEnabled(std::string_view id) const;
+  // A checked button shows a checked frame; the host decides when it changes.
+  ZEL_API void SetButtonChecked(std::string_view id, bool checked);
+  ZEL_API bool ButtonChecked(std::string_view id) const;
+  // Divides a button with the drop-down mark: its upper part raises ButtonClick, the mark's
+  // row ButtonDropDown. On a button without the mark, error 5 and nothing changes.
+  ZEL_API void SetButtonSplit(std::string_view id, bool split);
+  ZEL_API bool ButtonSplit(std::string_view id) const;
+  // At the next Refresh a hidden tab is built but not shown, zero wide, so the tabs after it
+  // close up; when it was the current tab, the first visible one is selected instead.
+  ZEL_API void SetTabVisible(std::string_view id, bool visible);
+  ZEL_API bool TabVisible(std::string_view id) const;
+  // Selects the first visible tab holding the ID as a click would, without raising TabClick;
+  // a hidden tab raises error 9. Before the tab is built it becomes the tab the next Refresh
+  // selects.
+  ZEL_API void SelectTab(std::string_view id);
+  // As AddButton takes them (the caption as given, line breaks cleaned from the tooltip, a
+  // tooltip left empty following the caption); shown at the next Refresh.
+  ZEL_API void SetButtonCaption(std::string_view id, std::string_view caption);
+  ZEL_API void SetButtonPicture(std::string_view id, int16_t picture);
+  ZEL_API void SetButtonToolTip(std::string_view id, std::string_view tooltip);
+
   // ---- Keyboard access ---------------------------------------------------------------
 
   // Keys for the control; the window delivers them here while the ribbon has the focus.
@@ -148,6 +187,7 @@ class ZelRibbon {
   void BuildTabs();
   void ShowTab(int i, bool selected);
   void TabMouse_Click(int Index);
+  void SelectTabAt(int Index);
   // Category panel and its buttons.
   void BuildCats();
   void BuildBlock(int k, int entry);
@@ -161,10 +201,36 @@ class ZelRibbon {
   void ButMouse_MouseMove(int index);
   void CatDlgOn_MouseMove(int index);
   // Press and clicks.
-  void ButMouse_MouseDown(int index);
+  // `drop_down`: the press is on the lower part of a split button.
+  void ButMouse_MouseDown(int index, bool drop_down = false);
   void ButMouse_MouseUp(int index);
   void ButMouse_Click(int index);
   void CatDlgOver_Click(int index);
+
+  // Item states, by element index: which table entry a built button or block shows, and the
+  // looks its states give it.
+  int ButtonEntry(int k) const;
+  int BlockEntry(int k) const;
+  bool ButtonUsable(int k) const;
+  bool LauncherUsable(int k) const;
+  bool ButtonIsSplit(int k) const;
+  bool InDropDownPart(int k, float y) const;
+  PixelRect ButtonRect(int k) const;
+  void RaiseDropDown(int k);
+  void ApplyButtonLook(int k);
+  void ApplyLauncherLook(int k);
+  void ApplyItemLooks();
+  void RestPressedFrame(int k);
+  void ApplySplitLook(int k);
+  void RestyleButtons(const std::vector<int>& entries);
+  void RestyleLaunchers(const std::vector<int>& entries);
+  void ItemsChanged();
+  std::vector<int> ButtonEntries(std::string_view id) const;
+  std::vector<int> CategoryEntries(std::string_view id) const;
+  std::vector<int> TabEntries(std::string_view id) const;
+  // Tabs hidden by the host.
+  void SettleCurrentTab();
+  void PlaceHiddenTab(int i);
 
   ui::AccessibleNode AccessiblePanel() const;
   void AddAccessibleButtons(int block, ui::AccessibleNode& group) const;
@@ -186,6 +252,7 @@ class ZelRibbon {
   void MoveFocus(Key key, bool back);
   void TypeKeyTip(char c);
   void Activate(KeyItem item);
+  bool OpenFocusedDropDown();
   // What the window draws over the control: the KeyTips and the keyboard focus.
   std::vector<ui::OverlayMark> Overlay() const;
 
@@ -207,6 +274,7 @@ class ZelRibbon {
   skins::ResourcePictureLoader& picture_loader_;
   std::set<std::string> changed_;
   KeyboardState& keyboard_;
+  ItemMap& items_;
 };
 
 }  // namespace zel

@@ -27,10 +27,24 @@ void ImageElement::SetStretch(bool v) {
   Invalidate();
 }
 
+void ImageElement::SetLook(PictureLook v) {
+  if (v == look_) return;
+  look_ = v;
+  Invalidate();
+}
+
+void ImageElement::SetDivider(float twips) {
+  if (twips == divider_) return;
+  divider_ = twips;
+  Invalidate();
+}
+
 void ImageElement::CopyFrom(const ImageElement& other) {
   CopyCommonFrom(other);
   picture_ = other.picture_;  // shared, never copied pixel by pixel
   stretch_ = other.stretch_;
+  look_ = other.look_;
+  divider_ = other.divider_;
 }
 
 }  // namespace zel::ui

@@ -1,5 +1,6 @@
 #include "ui/pixels/element_painter.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "ui/model/element.h"
@@ -8,6 +9,7 @@
 #include "ui/model/label_element.h"
 #include "ui/model/text_shaper.h"
 #include "ui/pixels/painter.h"
+#include "ui/pixels/picture_look.h"
 #include "ui/pixels/renderer.h"
 #include "ui/pixels/system_colors.h"
 #include "ui/pixels/text_layouts.h"
@@ -44,8 +46,10 @@ class AreaVisitor final : public ElementVisitor {
     if (!picture || picture->Width() <= 0 || picture->Height() <= 0) return;
     const PixelRect bounds = ToPixelRect(image.GetBounds(), scale_);
     // What is drawn at another scale is the drawing chosen for it, which may differ.
+    // A dimmed picture lets what lies under it show through.
     const bool opaque =
-        scale_ == 1 ? picture->IsOpaque() : picture->BestFor(scale_).pixels->IsOpaque();
+        image.Look() != PictureLook::kDimmed &&
+        (scale_ == 1 ? picture->IsOpaque() : picture->BestFor(scale_).pixels->IsOpaque());
     if (image.Stretch()) {
       area = {bounds, opaque};
       return;
@@ -79,7 +83,21 @@ void ElementPainter::Visit(const ImageElement& image) {
   Painter::Saver saver(painter_);
   painter_.ClipTo(box);
   if (painter_.ClipEmpty()) return;
-  painter_.DrawImage(image.Picture(), box, image.Stretch());
+  painter_.DrawImage(image.Picture(), box, image.Stretch(), image.Look());
+  if (image.Divider() > 0) PaintDivider(image, box);
+}
+
+// Across the element, whole pixels thick at the painter's scale, in the colour of the middle of
+// the picture's top row: the frame's own edge colour.
+void ElementPainter::PaintDivider(const ImageElement& image, const PixelRect& box) {
+  const Picture& picture = *image.Picture();
+  if (picture.Width() <= 0 || picture.Height() <= 0) return;
+  const uint32_t edge = PixelInLook(picture.At(picture.Width() / 2, 0), image.Look());
+  if ((edge >> 24) == 0) return;
+  const int y =
+      box.y0 + static_cast<int>(std::lround(image.Divider() * painter_.Scale() / kTwipsPerPixel));
+  const int thickness = std::max(1, static_cast<int>(std::lround(painter_.Scale())));
+  painter_.Fill({box.x0, y, box.x1, y + thickness}, edge | 0xFF000000u);
 }
 
 void ElementPainter::Visit(const LabelElement& label) {

@@ -30,6 +30,8 @@ class ElementPainter final : public ElementVisitor {
   void Visit(const LabelElement& label) override;
 
  private:
+  void PaintDivider(const ImageElement& image, const PixelRect& box);
+
   Painter& painter_;
   TextLayouts& layouts_;
 };

@@ -5,6 +5,7 @@
 #include "ui/model/picture.h"
 #include "ui/model/resample.h"
 #include "ui/pixels/glyph_run.h"
+#include "ui/pixels/picture_look.h"
 #include "ui/pixels/renderer.h"
 
 namespace zel::ui {
@@ -53,6 +54,7 @@ void Painter::SetScale(double scale) {
   if (scale == scale_) return;
   scale_ = scale;
   resampled_.clear();
+  looked_.clear();
 }
 
 PixelRect Painter::ToPixels(const Bounds& twips) const { return ToPixelRect(twips, scale_); }
@@ -63,13 +65,15 @@ PixelRect Painter::PictureBox(const Picture& picture, int x, int y) const {
           y + static_cast<int>(std::lround(picture.Height() * scale_))};
 }
 
-void Painter::DrawImage(const PicturePtr& picture, const PixelRect& dest, bool stretch) {
+void Painter::DrawImage(const PicturePtr& picture, const PixelRect& dest, bool stretch,
+                        PictureLook look) {
   if (!picture) return;
   if (scale_ == 1) {
+    const Picture& drawing = InLookFor(picture, *picture, look);
     if (stretch) {
-      DrawPictureScaled(*picture, dest);
+      DrawPictureScaled(drawing, dest);
     } else {
-      DrawPicture(*picture, dest.x0, dest.y0);
+      DrawPicture(drawing, dest.x0, dest.y0);
     }
     return;
   }
@@ -78,13 +82,27 @@ void Painter::DrawImage(const PicturePtr& picture, const PixelRect& dest, bool s
   const Picture::Choice choice = picture->BestFor(scale_);
   const Picture& drawing = *choice.pixels;
   if (drawing.Width() == box.Width() && drawing.Height() == box.Height()) {
-    DrawPicture(drawing, box.x0, box.y0);
+    DrawPicture(InLookFor(picture, drawing, look), box.x0, box.y0);
   } else if (stretch && choice.density == scale_) {
     // Drawn for this density, only stretched as the layout asks: as at 1x.
-    DrawPictureScaled(drawing, box);
+    DrawPictureScaled(InLookFor(picture, drawing, look), box);
   } else {
-    DrawPicture(ResampledFor(picture, choice, box.Width(), box.Height()), box.x0, box.y0);
+    const Picture& resampled = ResampledFor(picture, choice, box.Width(), box.Height());
+    DrawPicture(InLookFor(picture, resampled, look), box.x0, box.y0);
   }
+}
+
+const Picture& Painter::InLookFor(const PicturePtr& owner, const Picture& drawing,
+                                  PictureLook look) {
+  if (look == PictureLook::kNormal) return drawing;
+  // The size is part of the key: a resampled drawing forgotten may leave its address to
+  // another size of the same picture.
+  const LookKey key{&drawing, drawing.Width(), drawing.Height(), look};
+  auto it = looked_.find(key);
+  if (it != looked_.end() && it->second.owner == owner) return *it->second.pixels;
+  if (looked_.size() >= kMaxResampled) looked_.clear();
+  it = looked_.insert_or_assign(key, Looked{owner, InLook(drawing, look)}).first;
+  return *it->second.pixels;
 }
 
 const Picture& Painter::ResampledFor(const PicturePtr& owner, const Picture::Choice& choice,

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ui/model/geometry.h"
+#include "ui/model/image_element.h"
 #include "ui/model/picture.h"
 #include "ui/pixels/framebuffer.h"
 
@@ -72,8 +73,10 @@ class Painter {
   void DrawPictureScaled(const Picture& picture, const PixelRect& dest);
   // A picture at the painter's scale: stretched to `dest`, or else at PictureBox(dest.x0,
   // dest.y0). At scale 1 exactly as the two calls above; otherwise the picture's drawing of the
-  // density that suits the scale, resampled with a filter when it does not fit as it is.
-  void DrawImage(const PicturePtr& picture, const PixelRect& dest, bool stretch);
+  // density that suits the scale, resampled with a filter when it does not fit as it is. A
+  // look other than kNormal draws that drawing in the look (ui/pixels/picture_look.h).
+  void DrawImage(const PicturePtr& picture, const PixelRect& dest, bool stretch,
+                 PictureLook look = PictureLook::kNormal);
   // One shaped line of text in `ink` (colour glyphs keep their colours), its start at x with
   // the baseline at y.
   void DrawTextLine(const ShapedLine& line, int x, int baseline, uint32_t ink);
@@ -102,6 +105,14 @@ class Painter {
   // Past this many resampled drawings the cache starts afresh.
   static constexpr size_t kMaxResampled = 512;
 
+  // A drawing in another look, kept while its picture lives on.
+  struct Looked {
+    PicturePtr owner;
+    PicturePtr pixels;
+  };
+  using LookKey = std::tuple<const Picture*, int, int, PictureLook>;
+
+  const Picture& InLookFor(const PicturePtr& owner, const Picture& drawing, PictureLook look);
   const Picture& ResampledFor(const PicturePtr& owner, const Picture::Choice& choice, int width,
                               int height);
 
@@ -111,6 +122,7 @@ class Painter {
   std::vector<State> saved_;
   std::vector<int> columns_;  // scratch for scaled pictures, kept to spare allocations
   std::map<ResampleKey, Resampled> resampled_;
+  std::map<LookKey, Looked> looked_;
 };
 
 }  // namespace zel::ui

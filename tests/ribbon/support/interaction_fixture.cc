@@ -137,6 +137,11 @@ InteractionTest::InteractionTest() {
   r_.TabClick = record("TabClick");
   r_.CatClick = record("CatClick");
   r_.ButtonClick = record("ButtonClick");
+  r_.ButtonDropDown = [this](const std::string& id, const std::string& caption,
+                             const PixelRect& rect) {
+    raised_.push_back({"ButtonDropDown", id, caption});
+    drop_down_rects_.push_back(rect);
+  };
   r_.SetTheme(0);
   AddSampleContent(r_);
   r_.Refresh();

@@ -93,6 +93,7 @@ class InteractionTest : public testing::Test {
   ZelRibbon& r_ = form_.ribbon;
   ui::HeadlessWindow window_{form_};
   std::vector<RaisedEvent> raised_;
+  std::vector<PixelRect> drop_down_rects_;  // of each ButtonDropDown, in order
 };
 
 }  // namespace zel::test_support

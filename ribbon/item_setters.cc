@@ -1,0 +1,35 @@
+// Changing a button's caption, picture and tooltip after it was added, by the rules AddButton
+// follows; the builders read the tables, so each shows at the next Refresh.
+#include "ribbon/zel_ribbon.h"
+#include "ui/model/error.h"
+#include "ui/model/error_numbers.h"
+
+namespace zel {
+
+void ZelRibbon::SetButtonCaption(std::string_view id, std::string_view caption) {
+  for (int i : ButtonEntries(id)) {
+    tables_.ButCaption[i] = caption;
+    // A tooltip never given follows the caption, as AddButton makes it.
+    if (!tables_.ButToolTipGiven[i]) tables_.ButToolTip[i] = CleanLineBreaks(caption);
+  }
+}
+
+void ZelRibbon::SetButtonPicture(std::string_view id, int16_t picture) {
+  const std::vector<int> entries = ButtonEntries(id);
+  if (ImageList_ == nullptr) {
+    throw Error(ui::kErrObjectNotSet, kRibbonSource,
+                "Object variable not set: no image list was assigned before SetButtonPicture");
+  }
+  // The list's own error for an item it does not hold, before anything is stored.
+  ui::PicturePtr icon = ImageList_->Item(picture);
+  for (int i : entries) tables_.ButPicture[i] = icon;
+}
+
+void ZelRibbon::SetButtonToolTip(std::string_view id, std::string_view tooltip) {
+  for (int i : ButtonEntries(id)) {
+    tables_.ButToolTipGiven[i] = !tooltip.empty();
+    tables_.ButToolTip[i] = CleanLineBreaks(tooltip.empty() ? tables_.ButCaption[i] : tooltip);
+  }
+}
+
+}  // namespace zel

@@ -1,0 +1,173 @@
+// Enabled and checked buttons and launchers: the states live in the tables, the looks on the
+// built elements, applied at once when the host changes a state and again after every build.
+#include <algorithm>
+
+#include "ribbon/attempt.h"
+#include "ribbon/zel_ribbon.h"
+#include "ui/model/error.h"
+#include "ui/model/error_numbers.h"
+
+namespace zel {
+namespace {
+
+// Readable on every panel skin, and plainly not the caption colour of any theme.
+constexpr ui::Color kDisabledCaption = 0x8D8D8D;
+
+template <size_t N>
+std::vector<int> EntriesHolding(const std::array<std::string, N>& ids, int16_t count,
+                                std::string_view id, const char* table) {
+  std::vector<int> entries;
+  for (int i = 0; i < count && i < static_cast<int>(N); ++i) {
+    if (ids[i] == id) entries.push_back(i);
+  }
+  if (entries.empty()) {
+    throw Error(ui::kErrSubscriptOutOfRange, kRibbonSource,
+                std::string("Subscript out of range: no ") + table + " has the ID '" +
+                    std::string(id) + "'");
+  }
+  return entries;
+}
+
+bool Holds(const std::vector<int>& entries, int entry) {
+  return std::find(entries.begin(), entries.end(), entry) != entries.end();
+}
+
+}  // namespace
+
+std::vector<int> ZelRibbon::ButtonEntries(std::string_view id) const {
+  return EntriesHolding(tables_.ButID, tables_.ButCount, id, "button");
+}
+
+std::vector<int> ZelRibbon::CategoryEntries(std::string_view id) const {
+  return EntriesHolding(tables_.CatID, tables_.CatCount, id, "category");
+}
+
+std::vector<int> ZelRibbon::TabEntries(std::string_view id) const {
+  return EntriesHolding(tables_.TabID, tables_.TabCount, id, "tab");
+}
+
+int ZelRibbon::ButtonEntry(int k) const {
+  return k >= 0 && k < static_cast<int>(items_.button_entry.size()) ? items_.button_entry[k]
+                                                                    : ItemMap::kNone;
+}
+
+int ZelRibbon::BlockEntry(int k) const {
+  return k >= 0 && k < static_cast<int>(items_.block_entry.size()) ? items_.block_entry[k]
+                                                                   : ItemMap::kNone;
+}
+
+bool ZelRibbon::ButtonUsable(int k) const {
+  const int entry = ButtonEntry(k);
+  return entry == ItemMap::kNone || !tables_.ButDisabled[entry];
+}
+
+bool ZelRibbon::LauncherUsable(int k) const {
+  const int entry = BlockEntry(k);
+  return entry == ItemMap::kNone || !tables_.CatDlgDisabled[entry];
+}
+
+void ZelRibbon::ItemsChanged() { ++items_.version; }
+
+void ZelRibbon::SetButtonEnabled(std::string_view id, bool enabled) {
+  const std::vector<int> entries = ButtonEntries(id);
+  for (int i : entries) tables_.ButDisabled[i] = !enabled;
+  RestyleButtons(entries);
+}
+
+bool ZelRibbon::ButtonEnabled(std::string_view id) const {
+  return !tables_.ButDisabled[ButtonEntries(id).front()];
+}
+
+void ZelRibbon::SetCatLauncherEnabled(std::string_view id, bool enabled) {
+  const std::vector<int> entries = CategoryEntries(id);
+  for (int i : entries) tables_.CatDlgDisabled[i] = !enabled;
+  RestyleLaunchers(entries);
+}
+
+bool ZelRibbon::CatLauncherEnabled(std::string_view id) const {
+  return !tables_.CatDlgDisabled[CategoryEntries(id).front()];
+}
+
+void ZelRibbon::SetButtonChecked(std::string_view id, bool checked) {
+  const std::vector<int> entries = ButtonEntries(id);
+  for (int i : entries) tables_.ButChecked[i] = checked;
+  RestyleButtons(entries);
+}
+
+bool ZelRibbon::ButtonChecked(std::string_view id) const {
+  return tables_.ButChecked[ButtonEntries(id).front()];
+}
+
+void ZelRibbon::RestyleButtons(const std::vector<int>& entries) {
+  ItemsChanged();
+  for (int k : elements_.ButMouse.LoadedIndexes()) {
+    if (Holds(entries, ButtonEntry(k))) ApplyButtonLook(k);
+  }
+}
+
+void ZelRibbon::RestyleLaunchers(const std::vector<int>& entries) {
+  ItemsChanged();
+  for (int k : elements_.CatMouse.LoadedIndexes()) {
+    if (Holds(entries, BlockEntry(k))) ApplyLauncherLook(k);
+  }
+}
+
+// Every element setter changes nothing when the value is already there, so a button whose
+// states did not change repaints nothing.
+void ZelRibbon::ApplyButtonLook(int k) {
+  const int entry = ButtonEntry(k);
+  if (entry == ItemMap::kNone) return;
+  const RibbonElements& e = elements_;
+  const bool usable = !tables_.ButDisabled[entry];
+  const ui::PictureLook look = usable ? ui::PictureLook::kNormal : ui::PictureLook::kDimmed;
+  Attempt([&] { e.Button_Icon(k).SetLook(look); });
+  Attempt([&] { e.Glip_off(k).SetLook(look); });
+  Attempt([&] {
+    e.Button_Caption(k).SetForeColor(usable ? e.Button_Caption(0).ForeColor() : kDisabledCaption);
+  });
+  if (!usable) {
+    groups_.button.hover_frame.SetVisible(k, false);
+    Attempt([&] { e.Glip_on(k).SetVisible(false); });
+  }
+  ApplySplitLook(k);
+  RestPressedFrame(k);
+}
+
+// The pressed frame at rest: shown deepened on a checked button (dimmed when it is disabled
+// too), hidden on any other.
+void ZelRibbon::RestPressedFrame(int k) {
+  const int entry = ButtonEntry(k);
+  const bool checked = entry != ItemMap::kNone && tables_.ButChecked[entry];
+  const ui::PictureLook look =
+      !ButtonUsable(k) ? ui::PictureLook::kDimmed : ui::PictureLook::kDeepened;
+  if (checked) {
+    groups_.button.pressed_frame.Each(
+        k, [&](ui::Element& piece) { static_cast<ui::ImageElement&>(piece).SetLook(look); });
+  }
+  groups_.button.pressed_frame.SetVisible(k, checked);
+}
+
+void ZelRibbon::ApplyLauncherLook(int k) {
+  const RibbonElements& e = elements_;
+  const bool usable = LauncherUsable(k);
+  Attempt(
+      [&] { e.Cat_Dlg(k).SetLook(usable ? ui::PictureLook::kNormal : ui::PictureLook::kDimmed); });
+  if (!usable) groups_.category.launcher_lit.SetVisible(k, false);
+}
+
+// After a build: only entries some state was given to change anything.
+void ZelRibbon::ApplyItemLooks() {
+  for (int k : elements_.ButMouse.LoadedIndexes()) {
+    const int entry = ButtonEntry(k);
+    if (entry == ItemMap::kNone) continue;
+    if (tables_.ButDisabled[entry] || tables_.ButChecked[entry] || tables_.ButSplit[entry]) {
+      ApplyButtonLook(k);
+    }
+  }
+  for (int k : elements_.CatMouse.LoadedIndexes()) {
+    const int entry = BlockEntry(k);
+    if (entry != ItemMap::kNone && tables_.CatDlgDisabled[entry]) ApplyLauncherLook(k);
+  }
+}
+
+}  // namespace zel

@@ -1,0 +1,34 @@
+// What the item states need beside the tables: which table entry each built button and block
+// shows (the handlers get element indexes), where a held press began, and a count of changes
+// for the keyboard's cached levels.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "zelribbon/ribbon_tables.h"
+
+namespace zel {
+
+struct ItemMap {
+  static constexpr int16_t kNone = -1;
+
+  ItemMap() { ForgetPanel(); }
+  // A panel build starts here: no button or block is built yet.
+  void ForgetPanel() {
+    button_entry.fill(kNone);
+    block_entry.fill(kNone);
+    drop_down_press = kNone;
+  }
+
+  // Button element k shows table entry button_entry[k]; block k shows block_entry[k].
+  std::array<int16_t, kMaxButtons + 1> button_entry{};
+  std::array<int16_t, kMaxCats> block_entry{};
+  // The button whose held press began on the lower part of a split button.
+  int drop_down_press = kNone;
+  // A tab hidden while current moved the selection and found no tab to take it.
+  bool selection_lost = false;
+  uint64_t version = 0;
+};
+
+}  // namespace zel

@@ -1,0 +1,76 @@
+// Split buttons: a button with the drop-down mark divided in two, its upper part (icon and
+// caption) raising ButtonClick and its lower part (the mark's row) ButtonDropDown with the
+// button's rectangle, so the host can open its menu right under it.
+#include <algorithm>
+
+#include "ribbon/attempt.h"
+#include "ribbon/zel_ribbon.h"
+#include "ui/model/error.h"
+#include "ui/model/error_numbers.h"
+#include "ui/pixels/renderer.h"
+
+namespace zel {
+
+void ZelRibbon::SetButtonSplit(std::string_view id, bool split) {
+  const std::vector<int> entries = ButtonEntries(id);
+  for (int i : entries) {
+    if (!tables_.ButMore[i]) {
+      throw Error(ui::kErrInvalidArgument, kRibbonSource,
+                  "Invalid procedure call: button '" + std::string(id) +
+                      "' has no drop-down mark to split off");
+    }
+  }
+  for (int i : entries) tables_.ButSplit[i] = split;
+  RestyleButtons(entries);
+}
+
+bool ZelRibbon::ButtonSplit(std::string_view id) const {
+  return tables_.ButSplit[ButtonEntries(id).front()];
+}
+
+bool ZelRibbon::ButtonIsSplit(int k) const {
+  const int entry = ButtonEntry(k);
+  return entry != ItemMap::kNone && tables_.ButSplit[entry] && tables_.ButMore[entry];
+}
+
+namespace {
+
+// Where the lower part begins, in twips from the control's top. The mark sits centred in a band
+// one caption-height tall right under the caption, so the part starts at the caption's bottom
+// edge; when a tall icon pushes that band out of the button, the part is the button's last
+// caption-height instead, so it can always be reached.
+float SplitLine(const RibbonElements& e, int k) {
+  const ui::LabelElement& caption = e.Button_Caption(k);
+  const ui::LabelElement& hit = e.ButMouse(k);
+  return std::min(caption.Top() + caption.Height(), hit.Top() + hit.Height() - caption.Height());
+}
+
+}  // namespace
+
+bool ZelRibbon::InDropDownPart(int k, float y) const {
+  return AttemptOr(false, [&] { return y >= SplitLine(elements_, k); });
+}
+
+// The hover and the pressed frame show the two parts.
+void ZelRibbon::ApplySplitLook(int k) {
+  const RibbonElements& e = elements_;
+  const float divider = AttemptOr(
+      0.0f, [&] { return ButtonIsSplit(k) ? SplitLine(e, k) - e.Button_center(k).Top() : 0.0f; });
+  Attempt([&] { e.Button_center(k).SetDivider(divider); });
+  Attempt([&] { e.Button_center_over(k).SetDivider(divider); });
+}
+
+PixelRect ZelRibbon::ButtonRect(int k) const {
+  const ui::PixelRect r = ui::ToPixelRect(elements_.ButMouse(k).GetBounds());
+  return {r.x0, r.y0, r.Width(), r.Height()};
+}
+
+void ZelRibbon::RaiseDropDown(int k) {
+  // Copies: the host's handler may rebuild the panel and unload these elements.
+  const std::string id = elements_.ButMouse(k).Tag();
+  const std::string caption = elements_.Button_Caption(k).Caption();
+  const PixelRect rect = ButtonRect(k);
+  if (ButtonDropDown) ButtonDropDown(id, caption, rect);
+}
+
+}  // namespace zel

@@ -1,0 +1,87 @@
+// Tabs the host hides and shows, as a contextual tab comes and goes, and selecting a tab from
+// code. A hidden tab keeps its index in the tables and its elements, so every index rule of the
+// strip still holds: it is built, not shown, and zero wide.
+#include "ribbon/attempt.h"
+#include "ribbon/zel_ribbon.h"
+#include "ui/model/error.h"
+#include "ui/model/error_numbers.h"
+
+namespace zel {
+namespace {
+
+// The first tab entry the next build shows, or -1.
+int FirstVisibleEntry(const RibbonTables& t) {
+  for (int i = 0; i < t.TabCount && i < kMaxTabs; ++i) {
+    if (!t.TabHidden[i]) return i;
+  }
+  return -1;
+}
+
+bool AnyEntry(const RibbonTables& t, const std::string& id, bool hidden) {
+  for (int i = 0; i < t.TabCount && i < kMaxTabs; ++i) {
+    if (t.TabID[i] == id && t.TabHidden[i] == hidden) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void ZelRibbon::SetTabVisible(std::string_view id, bool visible) {
+  for (int i : TabEntries(id)) tables_.TabHidden[i] = !visible;
+  ItemsChanged();
+}
+
+bool ZelRibbon::TabVisible(std::string_view id) const {
+  return !tables_.TabHidden[TabEntries(id).front()];
+}
+
+void ZelRibbon::SelectTab(std::string_view id) {
+  const std::vector<int> entries = TabEntries(id);
+  int entry = -1;
+  for (int i : entries) {
+    if (!tables_.TabHidden[i]) {
+      entry = i;
+      break;
+    }
+  }
+  if (entry < 0) {
+    throw Error(ui::kErrSubscriptOutOfRange, kRibbonSource,
+                "Subscript out of range: tab '" + std::string(id) + "' is hidden");
+  }
+  const ui::LabelElement* hit = elements_.TabMouse.Get(entry);
+  if (hit != nullptr && hit->Visible() && entry < tables_.TabCount) {
+    SelectTabAt(entry);
+    return;
+  }
+  // Not on the strip yet: the next Refresh selects it.
+  tables_.CurrentTab = tables_.TabID[entry];
+  items_.selection_lost = false;
+}
+
+// Before a strip build: a hidden current tab hands the selection to the first visible tab, as
+// a click on it would (without TabClick). With none visible nothing is selected, until a tab
+// shows again.
+void ZelRibbon::SettleCurrentTab() {
+  RibbonTables& t = tables_;
+  const bool hidden_away = AnyEntry(t, t.CurrentTab, true) && !AnyEntry(t, t.CurrentTab, false);
+  if (!hidden_away && !(items_.selection_lost && t.CurrentTab.empty())) return;
+  const int first = FirstVisibleEntry(t);
+  t.CurrentTab = first < 0 ? std::string() : t.TabID[first];
+  items_.selection_lost = first < 0;
+}
+
+// Tab i, loaded and placed by the strip, at the previous tab's right edge with nothing shown.
+void ZelRibbon::PlaceHiddenTab(int i) {
+  const RibbonElements& e = elements_;
+  const float edge = AttemptOr(0.0f, [&] { return e.Tab_left(i).Left(); });
+  Attempt([&] { e.Tab_caption(i).SetCaption(tables_.TabCaption.at(i)); });
+  for (const ui::ImageFamily* piece : {&e.Tab_center, &e.Tab_center_over}) {
+    Attempt([&] { (*piece)(i).SetWidth(0); });
+  }
+  groups_.tab.all.Each(i, [&](ui::Element& element) { element.SetLeft(edge); });
+  Attempt([&] { e.TabMouse(i).SetWidth(0); });
+  // The templates may still show from an earlier build.
+  groups_.tab.all.SetVisible(i, false);
+}
+
+}  // namespace zel

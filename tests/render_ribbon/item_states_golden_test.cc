@@ -1,0 +1,77 @@
+// A disabled, a checked and a split button (hovered, so its two parts show) beside a plain one
+// and a disabled launcher, with a hidden tab between the other two, in every theme at 1x and 2x.
+// Regenerate with scripts/update-goldens, and look at every picture.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "host/form1.h"
+#include "host/host_options.h"
+#include "host/ribbon_file.h"
+#include "tests/support/golden.h"
+#include "ui/backends/headless_window.h"
+#include "ui/model/geometry.h"
+
+namespace zel {
+namespace {
+
+constexpr int kTolerance = 6;
+
+struct StatesForm : ui::Form {
+  StatesForm(const host::RibbonFile& described, double scale) {
+    host::ScaleRibbon(ribbon, scale);
+    SetClientSize(described.width, described.height);
+    ribbon.UserControl_InitProperties();
+    ControlOf(ribbon).SetSize(described.width, ribbon.Height());
+    AddControl(&ControlOf(ribbon));
+    host::FillDemoImageList(icons);
+    ribbon.SetImageList(&icons);
+    std::ostringstream refused;
+    EXPECT_EQ(host::ApplyRibbonFile(described, ribbon, refused), 0) << refused.str();
+    SetPicture(ribbon.LoadBackground());
+    SetBackColor(ribbon.BackColor());
+    ribbon.Refresh();
+  }
+  ZelRibbon ribbon;
+  ui::ImageList icons;
+};
+
+struct StatesGolden {
+  const char* theme;
+  double scale;
+};
+void PrintTo(const StatesGolden& c, std::ostream* os) { *os << c.theme << " " << c.scale; }
+
+class ItemStatesGolden : public testing::TestWithParam<StatesGolden> {};
+
+TEST_P(ItemStatesGolden, MatchesTheCommittedImage) {
+  const std::string theme = GetParam().theme;
+  const double scale = GetParam().scale;
+  const host::RibbonFile described = host::LoadRibbonFile(
+      std::string(ZEL_SOURCE_DIR) + "/tests/golden/fixtures/states_" + theme + ".json");
+  auto form = std::make_unique<StatesForm>(described, scale);
+  ui::HeadlessWindow window(*form);
+  window.SetScale(scale);
+  // Over the split button's icon: its hover frame shows the divider.
+  const ui::Element* paste = ControlOf(form->ribbon).GetSurface().Find("ButMouse", 4);
+  ASSERT_NE(paste, nullptr);
+  const ui::Bounds b = paste->GetBounds();
+  window.MoveTo(static_cast<int>((b.left + b.width / 2) / ui::kTwipsPerPixel * scale),
+                static_cast<int>((b.top + b.height / 3) / ui::kTwipsPerPixel * scale));
+  const std::string name = "states_" + theme + (scale == 1 ? "" : "_2x");
+  EXPECT_TRUE(test_support::GoldenComparator(kTolerance).Matches(window.Frame(), name));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Themes, ItemStatesGolden,
+    testing::ValuesIn(std::vector<StatesGolden>{
+        {"black", 1}, {"blue", 1}, {"silver", 1}, {"black", 2}, {"blue", 2}, {"silver", 2}}),
+    [](const testing::TestParamInfo<StatesGolden>& info) {
+      return std::string(info.param.theme) + (info.param.scale == 1 ? "" : "At2x");
+    });
+
+}  // namespace
+}  // namespace zel
