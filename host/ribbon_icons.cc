@@ -1,5 +1,6 @@
 #include "host/ribbon_icons.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 
@@ -19,7 +20,10 @@ int LoadIconFiles(RibbonFile& file, const std::string& ribbon_path, ui::ImageLis
                   std::ostream& warnings) {
   int warned = 0;
   std::map<std::string, int16_t> loaded;  // path as opened -> item number
-  for (size_t i = 0; i < file.buttons.size(); ++i) {
+  // Button i takes table slot i whatever happens to its icon, so a button past the table is
+  // refused as it stands: its file is not read, and item numbers stay far inside 16 bits.
+  const size_t loadable = std::min(file.buttons.size(), static_cast<size_t>(kMaxButtons));
+  for (size_t i = 0; i < loadable; ++i) {
     RibbonFileButton& b = file.buttons[i];
     if (b.icon_file.empty()) continue;
     const std::string path = BesideRibbonFile(ribbon_path, b.icon_file);

@@ -21,6 +21,7 @@ namespace {
 using ui::AccessibleNode;
 
 constexpr const char* kClick = "click";
+constexpr const char* kOpenMenu = "open menu";
 
 std::string TreeName(const RibbonWidget& widget) {
   if (!widget.accessibleName().isEmpty()) return widget.accessibleName().toStdString();
@@ -181,19 +182,26 @@ class NodeAccessible : public QAccessibleInterface, public QAccessibleActionInte
                                              : nullptr;
   }
 
+  // "click" is Qt's press, and a split button's "open menu" its show-menu action.
   QStringList actionNames() const override {
     AccessibleNode tree;
     const Place place = Read(tree);
     if (!place.node) return {};
+    QStringList names;
     for (const std::string& action : place.node->actions) {
-      if (action == kClick) return {pressAction()};
+      if (action == kClick) names.push_back(pressAction());
+      if (action == kOpenMenu) names.push_back(showMenuAction());
     }
-    return {};
+    return names;
   }
   void doAction(const QString& name) override {
-    if (name != pressAction() || !widget_) return;
+    if (!widget_) return;
+    const char* action = name == pressAction()      ? kClick
+                         : name == showMenuAction() ? kOpenMenu
+                                                    : nullptr;
+    if (action == nullptr) return;
     try {
-      widget_->Ribbon().DoAccessibleAction(id_, kClick);
+      widget_->Ribbon().DoAccessibleAction(id_, action);
     } catch (const std::exception& e) {
       qWarning("ZelRibbon: %s", e.what());
     }

@@ -65,8 +65,8 @@ class ZEL_API Picture {
   const std::vector<PictureVariant>& Variants() const { return variants_; }
   bool IsVector() const { return art_ != nullptr; }
 
-  // The drawing that suits a surface at `scale` best: a vector picture rasterised for it;
-  // else the variant of exactly that density; else the least dense one denser than it (which
+  // The drawing that suits a surface at `scale` best: a vector picture rasterised for it
+  // (once per size; the 1x drawing when that fails, and it is not tried again); else the variant of exactly that density; else the least dense one denser than it (which
   // loses nothing when scaled down); else the densest. `pixels` is this picture for its 1x
   // drawing; `keep` holds any other drawing alive for as long as it is used.
   struct Choice {
@@ -87,6 +87,7 @@ class ZEL_API Picture {
   std::vector<PictureVariant> variants_;  // by rising density, none of density 1
   std::shared_ptr<const VectorArt> art_;
   mutable std::mutex rasterised_mutex_;  // pictures are shared between threads
+  // By size in pixels; empty for a size the art could not be made into.
   mutable std::map<std::pair<int, int>, PicturePtr> rasterised_;
 };
 

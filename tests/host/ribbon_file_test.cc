@@ -420,6 +420,23 @@ TEST_F(ApplyRibbonFileTest, AnIconFileNamedTwiceIsLoadedOnceAndNumbersStayTheDem
   EXPECT_EQ(icons_.Count(), demo + 2);
 }
 
+// The table holds 91 buttons; the 92nd is refused for that, so its icon file is never read.
+TEST_F(ApplyRibbonFileTest, AnIconFileOfAButtonPastTheTableIsNotRead) {
+  json doc;
+  for (int i = 0; i < kMaxButtons + 1; ++i) {
+    doc["buttons"].push_back({{"id", std::to_string(i)},
+                              {"category", "c"},
+                              {"caption", "B"},
+                              {"icon", i < kMaxButtons ? "icons/sun.gif" : "icons/none.gif"}});
+  }
+  RibbonFile f = ParseRibbonFile(doc.dump(), "full.json");
+  std::ostringstream warnings, errors;
+  EXPECT_EQ(LoadIconFiles(f, kFixtures + "/full.json", icons_, warnings), 0) << warnings.str();
+  EXPECT_EQ(ApplyRibbonFile(f, ribbon_, errors), 1);
+  EXPECT_THAT(errors.str(), StartsWith("ribbon-view: buttons[91]: error 9: "));
+  EXPECT_THAT(errors.str(), HasSubstr("button table"));
+}
+
 TEST(IconPathTest, RelativePathsStartAtTheRibbonFilesFolder) {
   EXPECT_EQ(BesideRibbonFile("designs/r.json", "icons/a.png"), "designs/icons/a.png");
   EXPECT_EQ(BesideRibbonFile("r.json", "icons/a.png"), "icons/a.png");

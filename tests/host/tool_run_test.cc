@@ -189,6 +189,16 @@ const StrictCase kStrictCases[] = {
      "ribbon-view: buttons[0]: error 9: Subscript out of range: image list has no item 0\n"
      "ribbon-view: --strict: 1 warning and 1 refused call\n",
      640},
+    // The drawing goes on in the background once refused; the run must still end cleanly.
+    {"SvgIconTooSlowToDraw",
+     R"({"tabs": [{"id": "t", "caption": "T"}],
+         "categories": [{"id": "c", "tab": "t", "caption": "C"}],
+         "buttons": [{"id": "b", "category": "c", "caption": "B", "icon": ")" ZEL_SOURCE_DIR
+     R"(/tests/host/fixtures/slow.svg"}]})",
+     "$RIBBON_VIEW s.json --strict --headless o.png", 1,
+     "/tests/host/fixtures/slow.svg: the drawing takes longer than 2000 ms to render; the button "
+     "gets no icon\n",
+     635},
     {"SyntaxErrorNamesLineAndColumn", "{\"tabs\": [\n  {\"id\": \"t\" \"caption\": \"T\"}]}",
      "$RIBBON_VIEW s.json --strict --headless o.png", 1,
      "s.json: not valid JSON at line 2, column 22", 0},

@@ -37,6 +37,9 @@ DemoWidget::DemoWidget() {
   r.TabClick = log("TabClick");
   r.CatClick = log("CatClick");
   r.ButtonClick = log("ButtonClick");
+  r.ButtonDropDown = [this](const std::string& id, const std::string& caption, const PixelRect&) {
+    events.push_back("ButtonDropDown " + id + " " + caption);
+  };
   widget.resize(kDemoWidth, widget.sizeHint().height());
   widget.show();
   if (!QTest::qWaitForWindowExposed(&widget)) qWarning("the ribbon widget was never exposed");

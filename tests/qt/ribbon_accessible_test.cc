@@ -164,6 +164,29 @@ class RibbonAccessibleTest : public QObject {
     QCOMPARE(demo.events, std::vector<std::string>{event.toStdString()});
   }
 
+  // Item states: a split button's second action shows its menu; a disabled one has none.
+  void aSplitButtonsMenuIsItsShowMenuAction() {
+    DemoWidget demo;
+    At(demo.widget, kExtra)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    demo.widget.Ribbon().SetButtonSplit("2", true);
+    QAccessibleActionInterface* actions = At(demo.widget, {0, 1, 0, 0, 0})->actionInterface();
+    QVERIFY(actions);
+    QCOMPARE(actions->actionNames(), (QStringList{QAccessibleActionInterface::pressAction(),
+                                                  QAccessibleActionInterface::showMenuAction()}));
+    actions->doAction(QAccessibleActionInterface::showMenuAction());
+    QCOMPARE(demo.events,
+             (std::vector<std::string>{"TabClick 9 EXTRA", "ButtonDropDown 2 MAS"}));
+  }
+  void aDisabledButtonIsDisabledAndHasNoAction() {
+    DemoWidget demo;
+    demo.widget.Ribbon().SetButtonEnabled("1", false);
+    QAccessibleInterface* salida = At(demo.widget, kSalida);
+    QVERIFY(salida && salida->state().disabled && !salida->state().focusable);
+    QVERIFY(salida->actionInterface()->actionNames().isEmpty());
+    salida->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QVERIFY(demo.events.empty());
+  }
+
   void aTabPressedBecomesSelected() {
     DemoWidget demo;
     At(demo.widget, kExtra)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());

@@ -115,6 +115,36 @@ INSTANTIATE_TEST_SUITE_P(
          {},
          "button:2",
          {}},
+        {"AHiddenTabHasNoKeyTip",
+         [](ZelRibbon& r) {
+           r.SetTabVisible("insert", false);
+           r.Refresh();
+         },
+         {"Alt"},
+         {},
+         "tab:0",
+         {"tab:0:H", "tab:2:V"}},
+        {"ATabSelectedFromCodeTakesTheFocus",
+         [](ZelRibbon& r) { r.SelectTab("view"); },
+         {"F10"},
+         {},
+         "tab:2",
+         {"tab:0:H", "tab:1:I", "tab:2:V"}},
+        {"ANewCaptionGivesItsOwnKeyTip",
+         [](ZelRibbon& r) {
+           r.SetButtonCaption("paste", "Gather");
+           r.Refresh();
+         },
+         {"Alt", "H", "G"},
+         {kHomeClick, {"ButtonClick", "paste", "Gather"}},
+         "",
+         {}},
+        {"ACheckedButtonIsReachedAndClicks",
+         [](ZelRibbon& r) { r.SetButtonChecked("bold", true); },
+         {"Alt", "H", "B"},
+         {kHomeClick, {"ButtonClick", "bold", "Bold"}},
+         "",
+         {}},
         {"DownOnAButtonNotSplitDoesNothing",
          [](ZelRibbon&) {},
          {"F10", "Down", "Down"},
@@ -167,6 +197,19 @@ TEST_F(ItemAccessibleTest, ASplitButtonsSecondActionOpensTheMenu) {
   EXPECT_TRUE(r_.DoAccessibleAction("button/paste", "click"));
   EXPECT_FALSE(r_.DoAccessibleAction("tab/home", "open menu"));
   EXPECT_EQ(raised_, (std::vector<RaisedEvent>{kPasteMenu, kPasteClick}));
+}
+
+TEST_F(ItemAccessibleTest, NewTextsAndASelectedTabShowInTheTree) {
+  r_.SetButtonCaption("cut", "Snip");
+  r_.SetButtonToolTip("cut", "Cut the selection");
+  EXPECT_EQ(Node(Tree(), "button/cut").name, "Cut Selection");  // until the Refresh
+  r_.Refresh();
+  EXPECT_EQ(Node(Tree(), "button/cut").name, "Snip");
+  EXPECT_EQ(Node(Tree(), "button/cut").description, "Cut the selection");
+  r_.SelectTab("view");
+  EXPECT_TRUE(Node(Tree(), "tab/view").states & ui::kStateSelected);
+  EXPECT_FALSE(Node(Tree(), "tab/home").states & ui::kStateSelected);
+  EXPECT_NE(Tree().Find("button/table"), nullptr);
 }
 
 TEST_F(ItemAccessibleTest, AHiddenTabIsNotInTheTreeAndCannotBeClicked) {

@@ -131,6 +131,21 @@ std::vector<uint8_t> SquareWith(const std::string& extra) {
   return Bytes(text);
 }
 
+// Noise of a million octaves over 64 x 64 pixels: minutes of work for librsvg, in little
+// memory, however fast the machine.
+const char* const kSlowSvg =
+    "<svg xmlns='http://www.w3.org/2000/svg' width='64' height='64'>"
+    "<filter id='f'><feTurbulence baseFrequency='0.05' numOctaves='1000000'/></filter>"
+    "<rect width='64' height='64' filter='url(#f)'/></svg>";
+
+// A kernel of 400 numbers for a 3 x 3 order: librsvg panics and the process aborts.
+std::vector<uint8_t> ConvolutionThatAborts() {
+  std::string kernel;
+  for (int i = 0; i < 400; ++i) kernel += "1 ";
+  return SquareWith("<filter id='c'><feConvolveMatrix order='3' kernelMatrix='" + kernel +
+                    "'/></filter><rect width='4' height='2' filter='url(#c)'/>");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Limits, RefusedPictureTest,
     ::testing::Values(
@@ -179,7 +194,10 @@ INSTANTIATE_TEST_SUITE_P(
                           "<svg xmlns='http://www.w3.org/2000/svg' width='9000' "
                           "height='1'/>");
                     },
-                    "width and height"}));
+                    "width and height"},
+        RefusalCase{"SvgTooSlowToDraw", [] { return Bytes(kSlowSvg); },
+                    "the drawing takes longer than 2000 ms to render"},
+        RefusalCase{"SvgConvolutionFilter", ConvolutionThatAborts, "a convolution filter"}));
 
 // --- SVG
 
@@ -202,6 +220,30 @@ TEST(SvgTest, ReferencesIntoTheDrawingItselfPass) {
       "<defs><linearGradient id='g'><stop offset='0' stop-color='#0f0'/></linearGradient>"
       "</defs><rect width='1' height='1' fill='url(#g)'/><use href='#g'/>"));
   EXPECT_EQ(p->At(0, 0), Rgba(0, 255, 0, 255));
+}
+
+// A drawing that cannot be made at any density, counting how often it is asked to be.
+class RefusingArt final : public VectorArt {
+ public:
+  PicturePtr Rasterize(int, int) const override {
+    ++calls;
+    throw Error(kErrInvalidPicture, kToolkitSource, "too slow");
+  }
+  mutable int calls = 0;
+};
+
+// Each frame asks again; waiting out the time limit on every one would stall the window.
+TEST(SvgTest, ADensityThatCannotBeDrawnIsResampledFromTheOneXAndNotTriedAgain) {
+  auto art = std::make_shared<const RefusingArt>();
+  const Picture p(2, 2, std::vector<uint32_t>(4, Rgba(1, 2, 3, 255)), art);
+  for (int frame = 0; frame < 3; ++frame) {
+    const Picture::Choice c = p.BestFor(2);
+    EXPECT_EQ(c.pixels, &p);
+    EXPECT_EQ(c.density, 1);
+  }
+  EXPECT_EQ(art->calls, 1);
+  p.BestFor(3);
+  EXPECT_EQ(art->calls, 2) << "another size is another try";
 }
 
 // --- densities

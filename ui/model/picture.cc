@@ -92,16 +92,20 @@ Picture::Choice Picture::BestFor(double scale) const {
   if (art_) {
     const std::pair<int, int> size{Scaled(width_, scale), Scaled(height_, scale)};
     std::lock_guard lock(rasterised_mutex_);
-    PicturePtr& pixels = rasterised_[size];
-    if (!pixels) {
+    const auto [it, first] = rasterised_.try_emplace(size);
+    if (first) {
       try {
-        pixels = art_->Rasterize(size.first, size.second);
+        it->second = art_->Rasterize(size.first, size.second);
       } catch (const Error&) {
-        rasterised_.erase(size);
-        return {this, 1, nullptr};  // too large or too slow at this density: resample the 1x
+        // Too large or too slow at this density. It stays empty, so that later frames do not
+        // wait out the time limit again.
+      } catch (...) {
+        rasterised_.erase(it);
+        throw;
       }
     }
-    return {pixels.get(), scale, pixels};
+    if (!it->second) return {this, 1, nullptr};  // the 1x drawing, resampled
+    return {it->second.get(), scale, it->second};
   }
   Choice best{this, 1, nullptr};
   for (const PictureVariant& v : variants_) {

@@ -59,6 +59,15 @@ std::optional<std::string> ExternalReference(std::string_view text) {
   return std::nullopt;
 }
 
+// librsvg aborts the whole program (a panic across its C interface) on some convolution
+// filters: one whose kernel lists 400 numbers or more, unless its order is exactly 400 cells.
+// A name cannot be written with character references, so finding it in the text is enough;
+// icons lose nothing they use.
+std::optional<std::string> FilterThatAborts(std::string_view text) {
+  if (text.find("feConvolveMatrix") != std::string_view::npos) return "a convolution filter";
+  return std::nullopt;
+}
+
 struct HandleDeleter {
   void operator()(RsvgHandle* handle) const { Svg(kMemoryName).ObjectUnref(handle); }
 };
@@ -175,6 +184,10 @@ PicturePtr DecodeSvgNamed(std::span<const uint8_t> bytes, std::string_view name)
   const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   if (std::optional<std::string> reference = ExternalReference(text)) {
     Fail(name, "the SVG is refused: it holds " + *reference);
+  }
+  if (std::optional<std::string> filter = FilterThatAborts(text)) {
+    Fail(name, "the SVG is refused: it holds " + *filter + ", which the SVG library cannot draw "
+               "safely");
   }
   Handle handle = Parse(bytes, name);
   double w = 0, h = 0;
