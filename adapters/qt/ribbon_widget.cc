@@ -227,6 +227,9 @@ bool RibbonWidget::event(QEvent* event) {
       impl_->clock.start();
       impl_->clock_timer.start();
       break;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    case QEvent::DevicePixelRatioChange:
+#endif
     case QEvent::ScreenChangeInternal:
       impl_->FollowRatio();
       break;

@@ -2,6 +2,7 @@
 //   qt6-app                     the window, until it is closed
 //   qt6-app --quit-after MS     closes it after MS milliseconds
 //   qt6-app --grab FILE.png     draws the window into FILE.png once it is shown, and closes
+//   qt6-app --events            also prints each event the ribbon raises, a line each
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QTimer>
@@ -20,11 +21,14 @@ int main(int argc, char** argv) {
   const QCommandLineOption grab(QStringLiteral("grab"),
                                 QStringLiteral("Draw the window into <file> and close."),
                                 QStringLiteral("file"));
+  const QCommandLineOption events(QStringLiteral("events"),
+                                  QStringLiteral("Print each event the ribbon raises."));
   parser.addOption(quit_after);
   parser.addOption(grab);
+  parser.addOption(events);
   parser.process(app);
 
-  app::MainWindow window;
+  app::MainWindow window(parser.isSet(events));
   window.show();
 
   bool ok = true;

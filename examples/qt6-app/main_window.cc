@@ -2,13 +2,15 @@
 
 #include <QStatusBar>
 #include <QTextEdit>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <cstdio>
 
 #include "app_icons.h"
 
 namespace app {
 
-MainWindow::MainWindow() {
+MainWindow::MainWindow(bool print_events) : print_events_(print_events) {
   auto* central = new QWidget(this);
   auto* layout = new QVBoxLayout(central);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -37,8 +39,8 @@ void MainWindow::FillRibbon(zel::ZelRibbon& ribbon) {
   } icons[] = {{QColor(0x2f, 0x6f, 0xb5), "P"}, {QColor(0xb5, 0x3a, 0x2f), "X"},
                {QColor(0x3a, 0x8f, 0x4a), "C"}, {QColor(0x44, 0x44, 0x44), "B"},
                {QColor(0x6a, 0x4a, 0x9a), "I"}, {QColor(0xc0, 0x7a, 0x1a), "+"},
-               {QColor(0xc0, 0x7a, 0x1a), "-"}};
-  for (const auto& icon : icons) icons_.Add(DrawIcon(icon.colour, QString::fromLatin1(icon.sign)));
+               {QColor(0xc0, 0x7a, 0x1a), "-"}, {QColor(0x80, 0x80, 0x80), "\u00d7"}};
+  for (const auto& icon : icons) icons_.Add(DrawIcon(icon.colour, QString::fromUtf8(icon.sign)));
 
   ribbon.SetTheme(1);
   ribbon.SetImageList(&icons_);
@@ -47,6 +49,7 @@ void MainWindow::FillRibbon(zel::ZelRibbon& ribbon) {
   ribbon.AddCat("clipboard", "home", "Clipboard", true);
   ribbon.AddCat("font", "home", "Font", false);
   ribbon.AddCat("zoom", "view", "Zoom", false);
+  ribbon.AddCat("window", "view", "Window", false);
   ribbon.AddButton("paste", "clipboard", "Paste", 1, false, "Paste from the clipboard");
   ribbon.AddButton("cut", "clipboard", "Cut", 2, false, "Cut the selection");
   ribbon.AddButton("copy", "clipboard", "Copy", 3, false, "Copy the selection");
@@ -54,6 +57,7 @@ void MainWindow::FillRibbon(zel::ZelRibbon& ribbon) {
   ribbon.AddButton("italic", "font", "Italic", 5, false, "Italic on or off");
   ribbon.AddButton("zoomin", "zoom", "Zoom in", 6, false, "Larger text");
   ribbon.AddButton("zoomout", "zoom", "Zoom out", 7, false, "Smaller text");
+  ribbon.AddButton("close", "window", "Close", 8, false, "Close the window");
 
   ribbon.TabClick = [this](const std::string& id, const std::string& caption) {
     Tell("TabClick", id, caption);
@@ -83,6 +87,9 @@ void MainWindow::RunButton(const std::string& id) {
     editor_->zoomIn(2);
   } else if (id == "zoomout") {
     editor_->zoomOut(2);
+  } else if (id == "close") {
+    // After the ribbon's handler has returned: the window goes, and the ribbon with it.
+    QTimer::singleShot(0, this, &QWidget::close);
   }
 }
 
@@ -90,6 +97,10 @@ void MainWindow::Tell(const char* event, const std::string& id, const std::strin
   statusBar()->showMessage(QStringLiteral("%1 %2 %3")
                                .arg(QLatin1String(event), QString::fromStdString(id),
                                     QString::fromStdString(caption)));
+  if (print_events_) {
+    std::printf("%s %s %s\n", event, id.c_str(), caption.c_str());
+    std::fflush(stdout);
+  }
 }
 
 }  // namespace app

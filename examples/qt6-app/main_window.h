@@ -13,13 +13,15 @@ namespace app {
 
 class MainWindow : public QMainWindow {
  public:
-  MainWindow();
+  // `print_events`: each event the ribbon raises also goes to standard output.
+  explicit MainWindow(bool print_events = false);
 
  private:
   void FillRibbon(zel::ZelRibbon& ribbon);
   void RunButton(const std::string& id);
   void Tell(const char* event, const std::string& id, const std::string& caption);
 
+  bool print_events_;
   zel::ImageList icons_;  // outlives the ribbon, which draws from it
   zel::qt::RibbonWidget* ribbon_;
   QTextEdit* editor_;

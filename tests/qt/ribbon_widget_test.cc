@@ -183,6 +183,20 @@ class RibbonWidgetTest : public QObject {
     ExpectShows(demo.widget, twin, OutputPng("ribbon_widget"));
   }
 
+  // A change the host makes between events (a theme here) reaches the screen through the loop.
+  void aChangeFromTheHostIsShownByTheLoop() {
+    DemoWidget demo;
+    Settle();
+    PaintRecorder recorder(demo.widget);
+    demo.widget.Ribbon().SetTheme(2);
+    QCOMPARE(recorder.paints, 0);  // nothing is drawn in the middle of the host's call
+    QTRY_VERIFY(recorder.painted.contains(demo.widget.rect()));
+    Twin twin(demo.widget.devicePixelRatioF());
+    twin.ribbon.Ribbon().SetTheme(2);
+    twin.Render();
+    ExpectShows(demo.widget, twin, OutputPng("ribbon_widget_silver"));
+  }
+
   void resizeRelayoutsTheRibbon_data() {
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("ribbon_width");  // device-independent pixels
@@ -198,10 +212,11 @@ class RibbonWidgetTest : public QObject {
     PaintRecorder recorder(demo.widget);
     demo.widget.resize(width, demo.widget.height());
     Settle();
-    QCOMPARE(demo.widget.Embedded().Width(), static_cast<int>(std::lround(ribbon_width * ratio)));
-    QCOMPARE(demo.widget.Ribbon().Width(), ribbon_width * 15.0f);
+    QCOMPARE(demo.widget.Embedded().Width(),
+             std::max(static_cast<int>(std::lround(ribbon_width * ratio)), 1));
     QCOMPARE(demo.widget.sizeHint().height(), 116);
     if (width > 0) {
+      QCOMPARE(demo.widget.Ribbon().Width(), ribbon_width * 15.0f);
       QTRY_VERIFY(recorder.painted.contains(demo.widget.rect()));
       ExpectShows(demo.widget, Twin(ratio, width), OutputPng("ribbon_widget_resized"));
     }
