@@ -23,6 +23,7 @@ floor=$build/bench/zel_sdl_floor
 headless_budget_ms=36.6  # 1/5 of the peer's whole process (183 ms)
 rss_budget_mb=31.7       # 1/3 of the peer's peak (95 MB)
 window_budget_ratio=1.2  # against the bare SDL2 floor
+a11y_budget_ms=5         # what an accessibility bus on the session may add to the first frame
 
 for program in "$form1" "$floor"; do
   if [ ! -x "$program" ]; then
@@ -129,12 +130,17 @@ window_vs_floor() {
     "$window_ms" "$runs" "$floor_ms" "$window_ratio" "$window_budget_ratio" \
     "$(verdict "$window_ratio" "$window_budget_ratio")" "$label"
   window_json+="${window_json:+, }\"$label\": $window_ms"
+  last_window_ms=$window_ms
   floor_json+="${floor_json:+, }\"$label\": $floor_ms"
 }
 
 window_json=""
 floor_json=""
+# With no bus in the environment, whatever session this runs in: the case of a machine without
+# one, which the run with a private accessibility bus below is compared with.
+unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
 window_vs_floor "1x"
+window_1x_ms=$last_window_ms
 # At twice the density: the demo's denser skins and icons, four times the pixels, against a
 # bare window of the same size.
 window_vs_floor "2x" --scale 2 -- 1270 404
@@ -155,6 +161,9 @@ if command -v dbus-daemon >/dev/null 2>&1 && command -v dbus-send >/dev/null 2>&
     sleep 0.1
   done
   window_vs_floor "1x+bus"
+  a11y_added=$(awk -v a="$last_window_ms" -v b="$window_1x_ms" 'BEGIN {printf "%.2f", a - b}')
+  printf 'accessibility bus   adds    %7.2f ms to the first frame   budget %5.1f ms  %s\n' \
+    "$a11y_added" "$a11y_budget_ms" "$(verdict "$a11y_added" "$a11y_budget_ms")"
   kill "$launcher_pid" "$dbus_pid" 2>/dev/null
   unset DBUS_SESSION_BUS_ADDRESS
 else

@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "host/accessible_dump.h"
+#include "host/accessible_window.h"
 #include "host/font_check.h"
 #include "host/ribbon_dump.h"
 #include "skins/system_calls.h"
@@ -115,6 +116,7 @@ int ShowForm(ui::Form& form, ZelRibbon& ribbon, const HostOptions& o, int* warni
             : std::make_unique<ui::SdlWindow>(
                   form, [&](double scale) { RedressRibbon(form, ribbon, scale); });
     ui::SdlWindow& window = *opened;
+    const AccessibleWindow accessible(window, ribbon, o.program, form.Caption());
     window.SetExitAfterFirstFrame(o.exit_after_first_frame);
     if (!o.script.empty()) RunScript(window, o.script);
     if (!o.dump.empty()) WriteRibbonDump(ribbon, o.dump, o.program);

@@ -42,6 +42,7 @@ void RefuseOutputOverInput(const HostOptions& options, const std::vector<std::st
 
 // Shows the loaded form headless or in a real window, runs the script, writes the dump.
 // A real window given no scale follows the display's, dressing the ribbon again for each.
+// A real window also shows the ribbon on the accessibility bus when one is there.
 // Returns the process exit status. Adds the warnings it printed to `*warnings` when given.
 int ShowForm(ui::Form& form, ZelRibbon& ribbon, const HostOptions& options,
              int* warnings = nullptr);

@@ -14,6 +14,7 @@ void ZelRibbon::ButMouse_MouseDown(int index, bool drop_down) {
   elements_.Button_left_over(index).SetVisible(true);
   elements_.Button_center_over(index).SetVisible(true);
   elements_.Button_right_over(index).SetVisible(true);
+  NotifyAccessible();
 }
 
 void ZelRibbon::ButMouse_MouseUp(int index) {
@@ -23,6 +24,7 @@ void ZelRibbon::ButMouse_MouseUp(int index) {
   elements_.Button_right_over(index).SetVisible(false);
   const int entry = ButtonEntry(index);
   if (entry != ItemMap::kNone && tables_.ButChecked[entry]) RestPressedFrame(index);
+  NotifyAccessible();
 }
 
 void ZelRibbon::ButMouse_Click(int index) {

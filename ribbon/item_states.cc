@@ -103,6 +103,7 @@ void ZelRibbon::RestyleButtons(const std::vector<int>& entries) {
   for (int k : elements_.ButMouse.LoadedIndexes()) {
     if (Holds(entries, ButtonEntry(k))) ApplyButtonLook(k);
   }
+  NotifyAccessible();
 }
 
 void ZelRibbon::RestyleLaunchers(const std::vector<int>& entries) {
@@ -110,6 +111,7 @@ void ZelRibbon::RestyleLaunchers(const std::vector<int>& entries) {
   for (int k : elements_.CatMouse.LoadedIndexes()) {
     if (Holds(entries, BlockEntry(k))) ApplyLauncherLook(k);
   }
+  NotifyAccessible();
 }
 
 // Every element setter changes nothing when the value is already there, so a button whose

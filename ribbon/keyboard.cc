@@ -1,5 +1,7 @@
 // Keys: Alt alone or F10 enter and leave keyboard access, KeyTips and arrows reach an item,
 // and reaching one runs the routine a pointer click on it runs.
+#include <functional>
+
 #include "ribbon/keytip_assign.h"
 #include "ribbon/zel_ribbon.h"
 #include "ui/model/error.h"
@@ -46,13 +48,25 @@ void ZelRibbon::SetCatKeyTip(std::string_view id, std::string_view keys) {
   ++keyboard_.tips_version;
 }
 
+namespace {
+
+// Tells the accessibility listener where a key left the focus, however the key's routine ends.
+struct NotifyAtEnd {
+  std::function<void()> notify;
+  ~NotifyAtEnd() { notify(); }
+};
+
+}  // namespace
+
 void ZelRibbon::KeyUp(Key key, KeyModifiers) {
+  const NotifyAtEnd tell{[this] { NotifyAccessible(); }};
   if (key != Key::kAlt || !keyboard_.alt_alone) return;
   keyboard_.alt_alone = false;
   ToggleKeyboard();
 }
 
 void ZelRibbon::KeyDown(Key key, KeyModifiers modifiers) {
+  const NotifyAtEnd tell{[this] { NotifyAccessible(); }};
   if (key == Key::kAlt) {
     keyboard_.alt_alone = true;
     return;

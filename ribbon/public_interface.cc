@@ -13,6 +13,7 @@ void ZelRibbon::Refresh() {
   ApplyHeightRule();
   BuildTabs();
   BuildCats();
+  NotifyAccessible();
 }
 
 void ZelRibbon::AddTab(std::string_view zID, std::string_view zCaption) {

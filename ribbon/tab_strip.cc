@@ -122,6 +122,7 @@ void ZelRibbon::SelectTabAt(int Index) {
   tables_.CurrentTab = tables_.TabID[Index];
   items_.selection_lost = false;
   BuildCats();
+  NotifyAccessible();
 }
 
 }  // namespace zel

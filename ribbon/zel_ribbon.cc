@@ -94,6 +94,7 @@ void ZelRibbon::ConnectHandlers() {
   GetSurface().SetPressObserver([this] {
     keyboard_.alt_alone = false;
     LeaveKeyboard();
+    NotifyAccessible();
   });
 }
 

@@ -10,7 +10,19 @@
 #include "skins/resource_picture.h"
 #include "skins/theme.h"
 #include "ui/model/accessible.h"
+#include "ui/model/accessible_changes.h"
 #include "ui/model/key.h"
 #include "ui/model/overlay_mark.h"
 #include "ui/model/user_control.h"
 #include "zelribbon/zel_ribbon.h"
+
+namespace zel {
+
+// The listener of the accessibility tree and the tree it was last told.
+struct AccessibleWatch {
+  ui::AccessibleListener* listener = nullptr;
+  std::string name;
+  ui::AccessibleNode told;
+};
+
+}  // namespace zel

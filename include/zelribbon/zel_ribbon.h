@@ -29,6 +29,7 @@ namespace zel {
 namespace ui {
 class Element;
 class Surface;
+class AccessibleListener;
 struct AccessibleBounds;
 struct AccessibleNode;
 struct OverlayMark;
@@ -38,6 +39,7 @@ class ResourcePictureLoader;
 struct TabColors;
 }  // namespace skins
 
+struct AccessibleWatch;
 struct ItemMap;
 struct KeyboardState;
 struct KeyLevels;
@@ -127,6 +129,11 @@ class ZelRibbon {
   // button presses, releases and clicks it (ButtonClick), on a launcher raises CatClick.
   // False, and nothing done, for a node that is not shown or an action it does not have.
   bool DoAccessibleAction(std::string_view node_id, std::string_view action);
+  // From now on tells `listener` of every change of AccessibleTree(name), with what changed
+  // since it was last told: after Refresh, on tab selection, keyboard focus moves and presses.
+  // Null stops it; a ribbon with no listener builds no tree. The listener must outlive the
+  // ribbon or be taken back first.
+  void SetAccessibleListener(ui::AccessibleListener* listener, std::string_view name);
 
   // ---- Items that change after they are added ----------------------------------------
   // Kept across Refresh. Every entry holding the ID changes; an ID no entry holds raises
@@ -235,6 +242,8 @@ class ZelRibbon {
   ui::AccessibleNode AccessiblePanel() const;
   void AddAccessibleButtons(int block, ui::AccessibleNode& group) const;
   ui::AccessibleBounds AccessibleBoundsOf(const ui::Element& e) const;
+  // Tells the listener, if any, what the routine just run changed in the tree.
+  void NotifyAccessible();
 
   // Keyboard access.
   const KeyLevels& Levels() const;
@@ -274,6 +283,7 @@ class ZelRibbon {
   skins::ResourcePictureLoader& picture_loader_;
   std::set<std::string> changed_;
   KeyboardState& keyboard_;
+  std::unique_ptr<AccessibleWatch> accessible_;  // null while no one listens
   ItemMap& items_;
 };
 

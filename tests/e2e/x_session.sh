@@ -1,6 +1,7 @@
-# What the real-window tests share: the tools check, a private X server, the window a program
-# opens and the real pointer. Source it from a test that defines $dir (its scratch folder),
-# the array pids (processes ended at exit) and fail MESSAGE.
+# What the real-window tests share: the tools check, a private X server (start_xvfb, from
+# start_xvfb.sh), the window a program opens and the real pointer. Source it from a test that
+# defines $dir (its scratch folder), the array pids (processes ended at exit) and fail MESSAGE.
+. "$(dirname "${BASH_SOURCE[0]}")/start_xvfb.sh"
 
 # Exits 77 (skipped) when the tools for a real display are missing.
 need_x_tools() {
@@ -8,19 +9,6 @@ need_x_tools() {
     echo "Xvfb or xdotool is not installed"
     exit 77
   fi
-}
-
-start_xvfb() {
-  # -displayfd picks a free display and reports it once the server accepts connections.
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$dir/display" 2>"$dir/xvfb.log" &
-  pids+=($!)
-  local i=0
-  while [ ! -s "$dir/display" ]; do
-    i=$((i + 1))
-    [ $i -gt 100 ] && fail "Xvfb did not start"
-    sleep 0.1
-  done
-  export DISPLAY=":$(head -n1 "$dir/display")"
 }
 
 # Waits for the first visible window whose name matches the pattern $1 and sets wid to it and

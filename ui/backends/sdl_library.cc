@@ -34,6 +34,7 @@ SdlLibrary Load() {
   Bind(library, "SDL_DestroyWindow", s.DestroyWindow);
   Bind(library, "SDL_GetWindowID", s.GetWindowID);
   Bind(library, "SDL_GetWindowSize", s.GetWindowSize);
+  Bind(library, "SDL_GetWindowPosition", s.GetWindowPosition);
   Bind(library, "SDL_SetWindowSize", s.SetWindowSize);
   Bind(library, "SDL_GetWindowSurface", s.GetWindowSurface);
   Bind(library, "SDL_UpdateWindowSurfaceRects", s.UpdateWindowSurfaceRects);

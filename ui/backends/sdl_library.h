@@ -19,6 +19,7 @@ struct SdlLibrary {
   decltype(&SDL_DestroyWindow) DestroyWindow;
   decltype(&SDL_GetWindowID) GetWindowID;
   decltype(&SDL_GetWindowSize) GetWindowSize;
+  decltype(&SDL_GetWindowPosition) GetWindowPosition;
   decltype(&SDL_SetWindowSize) SetWindowSize;
   decltype(&SDL_GetWindowSurface) GetWindowSurface;
   decltype(&SDL_UpdateWindowSurfaceRects) UpdateWindowSurfaceRects;

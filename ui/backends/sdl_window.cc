@@ -139,6 +139,7 @@ void SdlWindow::Wait(int64_t ms) {
 }
 
 void SdlWindow::Turn(int64_t timeout_ms) {
+  if (pass_limit_ >= 0) timeout_ms = timeout_ms < 0 ? pass_limit_ : std::min(timeout_ms, pass_limit_);
   SDL_Event event;
   const int got = timeout_ms < 0
                       ? Sdl().WaitEvent(&event)
@@ -147,6 +148,8 @@ void SdlWindow::Turn(int64_t timeout_ms) {
   UpdateClock();
   if (got) Translate(event);
   PumpOsEvents();
+  // What the hook runs may change the controls: the repaint below shows it.
+  if (pass_hook_) pass_limit_ = pass_hook_();
   DispatchQueued();
 }
 
@@ -154,6 +157,13 @@ void SdlWindow::PumpOsEvents() {
   UpdateClock();
   SDL_Event event;
   for (int i = 0; i < kMaxEventsPerPump && Sdl().PollEvent(&event); ++i) Translate(event);
+}
+
+PixelRect SdlWindow::ScreenRect() const {
+  int x = 0, y = 0, w = 0, h = 0;
+  Sdl().GetWindowPosition(window_, &x, &y);
+  Sdl().GetWindowSize(window_, &w, &h);
+  return {x, y, x + w, y + h};
 }
 
 void SdlWindow::Translate(const SDL_Event& event) {

@@ -37,6 +37,14 @@ class SdlWindow : public FormSurface {
   void SetExitAfterFirstFrame(bool exit) { exit_after_first_frame_ = exit; }
   // Called after every present, with the window's clock.
   void SetPresentObserver(std::function<void()> observer) { on_present_ = std::move(observer); }
+  // Called on every pass of the loop, after the window's own events are taken and before
+  // they are handled, for a library that needs its own events dispatched on this thread (an
+  // accessibility bridge's GLib main context). It returns the longest the loop may then sleep
+  // before the next pass, in milliseconds, or a negative number for no limit.
+  void SetPassHook(std::function<int64_t()> hook) {
+    pass_hook_ = std::move(hook);
+    pass_limit_ = pass_hook_ ? 0 : -1;
+  }
 
   // Presents the first frame, then waits for events and handles them until the window is
   // closed (or Close() is called). Sleeps while nothing happens: the only timeout is a
@@ -49,6 +57,8 @@ class SdlWindow : public FormSurface {
   // pointer is left out, so the script's input alone drives the window.
   void Wait(int64_t ms) override;
   uint32_t WindowId() const { return window_id_; }
+  // Where the client area is on the screen, and its size, in pixels.
+  PixelRect ScreenRect() const;
 
  protected:
   void PumpOsEvents() override;
@@ -65,6 +75,7 @@ class SdlWindow : public FormSurface {
   // One wait for an event (at most `timeout_ms`, or until one comes when negative), then
   // everything it brought is handled and repainted.
   void Turn(int64_t timeout_ms);
+
   void PresentAll();
   bool EnsureSource();
 
@@ -80,6 +91,8 @@ class SdlWindow : public FormSurface {
   ScaleObserver on_scale_;
   XResourceWatch resources_;
   std::function<void()> on_present_;
+  std::function<int64_t()> pass_hook_;
+  int64_t pass_limit_ = -1;  // what the pass hook last allowed
   std::vector<SDL_Rect> sdl_rects_;
 };
 
