@@ -15,9 +15,12 @@
 namespace zel::a11y {
 namespace {
 
-// A screen reader's requests are answered within this: the loop wakes as often while a bus
-// listens.
-constexpr int64_t kPollMs = 10;
+// The bus cannot wake the window's loop, so the loop comes back to it: often while a screen
+// reader is at work (its requests answered within kBusyPollMs), seldom once all has been quiet
+// for kBusyForUs, so that an idle window hardly wakes.
+constexpr int64_t kBusyPollMs = 10;
+constexpr int64_t kIdlePollMs = 200;
+constexpr gint64 kBusyForUs = 2 * G_USEC_PER_SEC;
 // Dispatches per pass, so that a flood of requests cannot stall the window.
 constexpr int kMaxDispatchesPerPass = 64;
 
@@ -222,18 +225,22 @@ bool AtkBridge::Connect() {
   const BridgeLibrary* library = LoadBridge();
   if (!library || library->init(nullptr, nullptr) != 0) return false;
   connected_ = true;
+  last_activity_us_ = g_get_monotonic_time();
   return true;
 }
 
 int64_t AtkBridge::Iterate() {
   if (!connected_) return -1;
   for (int i = 0; i < kMaxDispatchesPerPass && g_main_context_iteration(nullptr, FALSE); ++i) {
+    last_activity_us_ = g_get_monotonic_time();
   }
-  return kPollMs;
+  return g_get_monotonic_time() - last_activity_us_ < kBusyForUs ? kBusyPollMs : kIdlePollMs;
 }
 
 void AtkBridge::AccessibleChanged(const ui::AccessibleNode& tree,
                                   const std::vector<ui::AccessibleChange>& changes) {
+  // A screen reader that hears of a change asks about it next.
+  last_activity_us_ = g_get_monotonic_time();
   BridgeState& d = *state_;
   const auto seen = [&d](const std::string& id) -> AtkObject* {
     const auto it = d.objects.find(id);

@@ -68,6 +68,7 @@ class AtkBridge : public AccessibilityBridge {
  private:
   std::unique_ptr<BridgeState> state_;
   bool connected_ = false;
+  int64_t last_activity_us_ = 0;  // the last request dispatched or change told
 };
 
 }  // namespace zel::a11y

@@ -120,6 +120,17 @@ def focus_follows_keys(window_title):
     print("focus event on the page tab '%s'" % focused[0])
 
 
+def inside_on_screen(node, frame):
+    """The node's extents on the screen lie inside its window's, and it has room."""
+    screen = pyatspi.DESKTOP_COORDS
+    n = node.queryComponent().getExtents(screen)
+    f = frame.queryComponent().getExtents(screen)
+    if n.width <= 0 or n.height <= 0 or f.width <= 0 or f.height <= 0:
+        fail("no room on screen: %s in %s" % (n, f))
+    if n.x < f.x or n.y < f.y or n.x + n.width > f.x + f.width or n.y + n.height > f.y + f.height:
+        fail("'%s' at %s lies outside its window at %s" % (node.name, n, f))
+
+
 def check_form1(events_path):
     app = application("form1")
     tabs = tab_list(app, "Form1")
@@ -132,6 +143,7 @@ def check_form1(events_path):
     child_named(group, "push button", "INGRESO")
     salida = child_named(group, "push button", "SALIDA")
     print("walked frame, tool bar, page tab list, EMPRESA, panel, groupings, push buttons")
+    inside_on_screen(salida, only_child(app, "frame"))
     click(salida)
     wait_for_line(events_path, "ButtonClick\t1\tSALIDA")
     print("the click on SALIDA raised ButtonClick")
