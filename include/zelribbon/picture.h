@@ -66,9 +66,10 @@ class ZEL_API Picture {
   bool IsVector() const { return art_ != nullptr; }
 
   // The drawing that suits a surface at `scale` best: a vector picture rasterised for it
-  // (once per size; the 1x drawing when that fails, and it is not tried again); else the variant of exactly that density; else the least dense one denser than it (which
-  // loses nothing when scaled down); else the densest. `pixels` is this picture for its 1x
-  // drawing; `keep` holds any other drawing alive for as long as it is used.
+  // (once per size; when that fails, the 1x drawing, and it is not tried again); else the
+  // variant of exactly that density; else the least dense one denser than it (which loses
+  // nothing when scaled down); else the densest. `pixels` is this picture for its 1x drawing;
+  // `keep` holds any other drawing alive for as long as it is used.
   struct Choice {
     const Picture* pixels;
     double density;

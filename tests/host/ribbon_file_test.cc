@@ -229,9 +229,9 @@ TEST_F(ApplyRibbonFileTest, EachRefusedCallIsReportedWithItsOwnErrorAndTheOthers
 
 struct ThemeCase {
   const char* name;
-  const char* theme;  // the value of "theme", as JSON
-  int16_t read;       // what the file gives the control
-  int16_t shown;      // what the control shows for it
+  const char* theme;    // the value of "theme", as JSON
+  int16_t read;         // what the file gives the control
+  int16_t shown;        // what the control shows for it
   const char* warning;  // part of the one warning expected, or nullptr for none
 };
 

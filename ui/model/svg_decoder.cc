@@ -186,8 +186,8 @@ PicturePtr DecodeSvgNamed(std::span<const uint8_t> bytes, std::string_view name)
     Fail(name, "the SVG is refused: it holds " + *reference);
   }
   if (std::optional<std::string> filter = FilterThatAborts(text)) {
-    Fail(name, "the SVG is refused: it holds " + *filter + ", which the SVG library cannot draw "
-               "safely");
+    Fail(name,
+         "the SVG is refused: it holds " + *filter + ", which the SVG library cannot draw safely");
   }
   Handle handle = Parse(bytes, name);
   double w = 0, h = 0;
