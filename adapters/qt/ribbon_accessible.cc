@@ -12,7 +12,9 @@
 #include <utility>
 #include <vector>
 
+#include "adapters/qt/accessible_nodes.h"
 #include "ui/model/accessible.h"
+#include "ui/model/accessible_changes.h"
 #include "zelribbon/qt/ribbon_widget.h"
 
 namespace zel::qt {
@@ -22,94 +24,6 @@ using ui::AccessibleNode;
 
 constexpr const char* kClick = "click";
 constexpr const char* kOpenMenu = "open menu";
-
-std::string TreeName(const RibbonWidget& widget) {
-  if (!widget.accessibleName().isEmpty()) return widget.accessibleName().toStdString();
-  return widget.objectName().toStdString();
-}
-
-AccessibleNode TreeOf(const RibbonWidget& widget) {
-  return widget.Ribbon().AccessibleTree(TreeName(widget));
-}
-
-// Where a node lies in the tree: the node, the one holding it and its place there.
-struct Place {
-  const AccessibleNode* node = nullptr;
-  const AccessibleNode* parent = nullptr;
-  int index = -1;
-};
-
-Place Locate(const AccessibleNode& at, const std::string& id) {
-  for (size_t i = 0; i < at.children.size(); ++i) {
-    const AccessibleNode& child = at.children[i];
-    if (child.id == id) return {&child, &at, static_cast<int>(i)};
-    if (Place found = Locate(child, id); found.node) return found;
-  }
-  return {};
-}
-
-void CollectIds(const AccessibleNode& at, std::vector<std::string>& ids) {
-  for (const AccessibleNode& child : at.children) {
-    ids.push_back(child.id);
-    CollectIds(child, ids);
-  }
-}
-
-// The first node below `at` with all of `states`, or "".
-std::string FirstWith(const AccessibleNode& at, uint32_t states) {
-  for (const AccessibleNode& child : at.children) {
-    if ((child.states & states) == states) return child.id;
-    if (std::string found = FirstWith(child, states); !found.empty()) return found;
-  }
-  return "";
-}
-
-QAccessible::Role RoleOf(ui::AccessibleRole role) {
-  switch (role) {
-    case ui::AccessibleRole::kToolBar:
-      return QAccessible::ToolBar;
-    case ui::AccessibleRole::kPageTabList:
-      return QAccessible::PageTabList;
-    case ui::AccessibleRole::kPageTab:
-      return QAccessible::PageTab;
-    case ui::AccessibleRole::kPanel:
-      return QAccessible::Pane;  // what Qt's AT-SPI support calls a panel
-    case ui::AccessibleRole::kGrouping:
-      return QAccessible::Grouping;
-    case ui::AccessibleRole::kPushButton:
-      return QAccessible::Button;
-  }
-  return QAccessible::NoRole;
-}
-
-QAccessible::State StateOf(uint32_t states) {
-  QAccessible::State s;
-  const auto has = [states](uint32_t bit) { return (states & bit) != 0; };
-  s.disabled = !has(ui::kStateEnabled);
-  s.invisible = !has(ui::kStateVisible) || !has(ui::kStateShowing);
-  s.focusable = has(ui::kStateFocusable);
-  s.focused = has(ui::kStateFocused);
-  s.selectable = has(ui::kStateSelectable);
-  s.selected = has(ui::kStateSelected);
-  s.pressed = has(ui::kStatePressed);
-  s.checked = has(ui::kStateChecked);
-  s.hasPopup = has(ui::kStateHasPopup);
-  return s;
-}
-
-QRect ScreenRect(const QWidget& widget, const ui::AccessibleBounds& b) {
-  return QRect(b.x, b.y, b.width, b.height).translated(widget.mapToGlobal(QPoint(0, 0)));
-}
-
-// Whether the point (screen pixels) lies in the node or in one below it: a page tab holds the
-// panel, which lies outside the tab itself.
-bool Covers(const QWidget& widget, const AccessibleNode& node, QPoint p) {
-  if (ScreenRect(widget, node.bounds).contains(p)) return true;
-  for (const AccessibleNode& child : node.children) {
-    if (Covers(widget, child, p)) return true;
-  }
-  return false;
-}
 
 class RibbonAccessible;
 RibbonAccessible* RootOf(RibbonWidget* widget);
@@ -123,7 +37,7 @@ std::map<const RibbonWidget*, RibbonAccessible*>& Roots() {
 
 AccessibilityObserver g_observer = nullptr;
 
-void Deliver(QAccessibleEvent& event) {
+void DeliverToQt(QAccessibleEvent& event) {
   if (g_observer) g_observer(&event);
   QAccessible::updateAccessibility(&event);
 }
@@ -223,16 +137,20 @@ class NodeAccessible : public QAccessibleInterface, public QAccessibleActionInte
 };
 
 // The widget itself: the tool bar at the top of the tree.
-class RibbonAccessible : public QAccessibleWidget {
+// The widget itself: the tool bar at the top of the tree, and the ribbon's listener from the
+// moment a client asks for it, so that the client is told what changes.
+class RibbonAccessible : public QAccessibleWidget, public ui::AccessibleListener {
  public:
   explicit RibbonAccessible(RibbonWidget* widget)
       : QAccessibleWidget(widget, QAccessible::ToolBar), key_(widget) {
     Roots()[key_] = this;
-    Notify();  // what the client is told of changes from
+    widget->Ribbon().SetAccessibleListener(this, TreeName(*widget));
   }
 
   ~RibbonAccessible() override {
-    Roots().erase(key_);
+    // Qt drops the interface as the widget's QObject goes, after the ribbon; one dropped
+    // before takes itself back from the ribbon.
+    if (Roots().erase(key_) != 0) Widget()->Ribbon().SetAccessibleListener(nullptr, "");
     for (const auto& [id, unique] : nodes_) {
       if (QAccessible::accessibleInterface(unique)) QAccessible::deleteAccessibleInterface(unique);
     }
@@ -291,70 +209,59 @@ class RibbonAccessible : public QAccessibleWidget {
     return QAccessibleWidget::text(t);
   }
 
-  // Compares the tree with the one seen last and sends what changed.
-  void Notify() {
-
-    const AccessibleNode tree = TreeOf(*Widget());
-    Seen now;
-    now.selected_tab = FirstWith(tree, ui::kStateSelected);
-    now.focused = FirstWith(tree, ui::kStateFocused);
-    CollectIds(tree, now.ids);
-    now.valid = true;
-    if (seen_.valid) SendChanges(now);
-    seen_ = std::move(now);
+  // The ribbon tells what a routine changed; Qt's clients hear it as Qt's events.
+  void AccessibleChanged(const AccessibleNode& tree,
+                         const std::vector<ui::AccessibleChange>& changes) override {
+    for (const ui::AccessibleChange& change : changes) Send(tree, change);
   }
 
  private:
-  struct Seen {
-    std::string selected_tab;
-    std::string focused;
-    std::vector<std::string> ids;
-    bool valid = false;
-  };
-
   RibbonWidget* Widget() const { return static_cast<RibbonWidget*>(widget()); }
 
-  void SendStateChange(const std::string& id, QAccessible::State changed) {
-    if (id.empty()) return;
-    QAccessibleStateChangeEvent event(Node(id), changed);
-    Deliver(event);
+  QAccessibleInterface* Of(const AccessibleNode& tree, const std::string& id) {
+    return id == tree.id ? static_cast<QAccessibleInterface*>(this) : Node(id);
   }
 
-  void Send(const std::string& id, QAccessible::Event type) {
-    QAccessibleEvent event(id.empty() ? static_cast<QAccessibleInterface*>(this) : Node(id), type);
-    Deliver(event);
+  void Send(const AccessibleNode& tree, const ui::AccessibleChange& change) {
+    using Kind = ui::AccessibleChangeKind;
+    switch (change.kind) {
+      case Kind::kChildAdded:
+        Deliver(QAccessible::ObjectCreated, Of(tree, change.child_id));
+        break;
+      case Kind::kChildRemoved:
+        // The child's interface stands for nothing now; its parent's children changed.
+        Deliver(QAccessible::ObjectReorder, Of(tree, change.id));
+        break;
+      case Kind::kState: {
+        QAccessibleStateChangeEvent event(Of(tree, change.id), ChangedState(change.state));
+        Deliver(event);
+        break;
+      }
+      case Kind::kName:
+        Deliver(QAccessible::NameChanged, Of(tree, change.id));
+        Deliver(QAccessible::DescriptionChanged, Of(tree, change.id));
+        break;
+      case Kind::kSelection: {
+        const Place list = Locate(tree, change.id);
+        const std::string selected =
+            list.node ? FirstWith(*list.node, ui::kStateSelected) : std::string();
+        if (!selected.empty()) Deliver(QAccessible::Selection, Of(tree, selected));
+        break;
+      }
+      case Kind::kFocus:
+        Deliver(QAccessible::Focus, Of(tree, change.id));
+        break;
+    }
   }
 
-  void SendChanges(const Seen& now) {
-    if (now.ids != seen_.ids) {
-      for (const std::string& id : now.ids) {
-        if (std::find(seen_.ids.begin(), seen_.ids.end(), id) == seen_.ids.end()) {
-          Send(id, QAccessible::ObjectCreated);
-        }
-      }
-      Send("", QAccessible::ObjectReorder);
-    }
-    if (now.selected_tab != seen_.selected_tab) {
-      QAccessible::State selected;
-      selected.selected = true;
-      if (Locate(TreeOf(*Widget()), seen_.selected_tab).node) {
-        SendStateChange(seen_.selected_tab, selected);
-      }
-      SendStateChange(now.selected_tab, selected);
-      if (!now.selected_tab.empty()) Send(now.selected_tab, QAccessible::Selection);
-    }
-    if (now.focused != seen_.focused) {
-      QAccessible::State focused;
-      focused.focused = true;
-      if (Locate(TreeOf(*Widget()), seen_.focused).node) SendStateChange(seen_.focused, focused);
-      SendStateChange(now.focused, focused);
-      if (!now.focused.empty()) Send(now.focused, QAccessible::Focus);
-    }
+  static void Deliver(QAccessible::Event type, QAccessibleInterface* iface) {
+    QAccessibleEvent event(iface, type);
+    DeliverToQt(event);
   }
+  static void Deliver(QAccessibleEvent& event) { DeliverToQt(event); }
 
   const RibbonWidget* key_;
   mutable std::map<std::string, QAccessible::Id> nodes_;
-  Seen seen_;
 };
 
 RibbonAccessible* RootOf(RibbonWidget* widget) {
@@ -412,8 +319,8 @@ AccessibilityObserver ObserveAccessibility(AccessibilityObserver observer) {
   return std::exchange(g_observer, observer);
 }
 
-void NotifyAccessibility(RibbonWidget& widget) {
-  if (const auto it = Roots().find(&widget); it != Roots().end()) it->second->Notify();
+void ForgetAccessibility(RibbonWidget& widget) {
+  if (Roots().erase(&widget) != 0) widget.Ribbon().SetAccessibleListener(nullptr, "");
 }
 
 }  // namespace zel::qt

@@ -17,9 +17,8 @@ AccessibilityObserver ObserveAccessibility(AccessibilityObserver observer);
 
 // Registers the interface factory with Qt, once per process.
 void InstallAccessibility();
-// Tells Qt's accessibility clients what changed since the last call: the selected tab, the
-// keyboard focus, the nodes shown. Nothing is done until a client has asked for the
-// widget's interface.
-void NotifyAccessibility(RibbonWidget& widget);
+// The widget's destructor has begun: the ribbon tells its interface of no more changes.
+// (Until a client has asked for the interface, the ribbon builds no tree for it at all.)
+void ForgetAccessibility(RibbonWidget& widget);
 
 }  // namespace zel::qt

@@ -105,7 +105,6 @@ struct RibbonWidget::Impl {
       self.update(LogicalRect(r, Ratio()));
     }
     if (height_before != -1 && height_before != frame.height()) self.updateGeometry();
-    NotifyAccessibility(self);
   }
 
   // The change callback runs in the middle of a change: the render waits for the loop.
@@ -187,6 +186,7 @@ RibbonWidget::RibbonWidget(QWidget* parent) : QWidget(parent) {
 }
 
 RibbonWidget::~RibbonWidget() {
+  ForgetAccessibility(*this);
   if (impl_->keytip_window) qApp->removeEventFilter(this);
   // The change callback must not reach a widget that is going.
   impl_->ribbon.SetNeedsRender({});

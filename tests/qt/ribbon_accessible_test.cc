@@ -47,6 +47,10 @@ std::string EventName(QAccessible::Event type) {
       return "ObjectReorder";
     case QAccessible::ObjectCreated:
       return "ObjectCreated";
+    case QAccessible::NameChanged:
+      return "NameChanged";
+    case QAccessible::DescriptionChanged:
+      return "DescriptionChanged";
     default:
       return std::to_string(static_cast<int>(type));
   }
@@ -240,15 +244,20 @@ class RibbonAccessibleTest : public QObject {
     g_updates.clear();
     QTest::keyClick(&demo.widget, Qt::Key_Left);
     const std::vector<std::string> after_left = g_updates;
+    g_updates.clear();
+    demo.widget.Ribbon().SetButtonEnabled("2", false);  // a change the host makes
+    const std::vector<std::string> after_disabling = g_updates;
     ObserveAccessibility(before);
 
     QCOMPARE(after_hover, std::vector<std::string>{});  // a hover changes nothing a reader reads
     QVERIFY(Has(after_click, "Selection EXTRA"));
     QVERIFY(Has(after_click, "StateChanged EXTRA"));
     QVERIFY(Has(after_click, "StateChanged EMPRESA"));
-    QVERIFY(Has(after_click, "ObjectReorder ZelRibbon1"));
+    QVERIFY(Has(after_click, "ObjectReorder EMPRESA"));  // the panel went to EXTRA
+    QVERIFY(Has(after_click, "ObjectCreated "));
     QVERIFY(Has(after_f10, "Focus EXTRA"));
     QVERIFY(Has(after_left, "Focus EMPRESA"));
+    QVERIFY(Has(after_disabling, "StateChanged MAS"));
   }
 };
 
