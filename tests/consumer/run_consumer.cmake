@@ -1,5 +1,6 @@
 # Installs the control into a scratch prefix and builds tests/consumer/project against it, as
-# an embedding project would: through find_package(ZelRibbon) and through pkg-config.
+# an embedding project would: through find_package(ZelRibbon) and through pkg-config; and the
+# documents' own projects, through find_package.
 #   cmake -DFORM=static|shared -DSOURCE_DIR=... -DBUILD_DIR=... -DPROJECT_DIR=...
 #         -DWORK_DIR=... -DGENERATOR=... -P run_consumer.cmake
 # The static form installs the suite's own build; the shared form builds the library again
@@ -46,6 +47,15 @@ run(${CMAKE_COMMAND} -S ${PROJECT_DIR} -B ${WORK_DIR}/build -G ${GENERATOR}
 run(${CMAKE_COMMAND} --build ${WORK_DIR}/build)
 run(${WORK_DIR}/build/consumer)
 expect_ok("${LAST_OUTPUT}" "find_package consumer")
+
+# The projects the documents tell a user to write: the README's window and the SDL2 example,
+# each with SDL2 linked by the application itself. They open windows, so they are built only.
+foreach(project docs/snippets examples/sdl2-app)
+  string(REPLACE "/" "_" name ${project})
+  run(${CMAKE_COMMAND} -S ${SOURCE_DIR}/${project} -B ${WORK_DIR}/${name} -G ${GENERATOR}
+    -DCMAKE_PREFIX_PATH=${prefix} -DCMAKE_BUILD_TYPE=Release)
+  run(${CMAKE_COMMAND} --build ${WORK_DIR}/${name})
+endforeach()
 
 # The Qt example on its own, through the package's "qt" component.
 if(EXISTS ${prefix}/include/zelribbon/qt/ribbon_widget.h)

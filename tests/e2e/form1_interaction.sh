@@ -26,7 +26,6 @@ cleanup() {
   rm -rf "$dir"
 }
 trap cleanup EXIT
-. "$(dirname "$0")/start_xvfb.sh"
 fail() {
   echo "FAIL: $1"
   for f in events err xvfb.log; do
@@ -37,6 +36,7 @@ fail() {
   done
   exit 1
 }
+source "$(dirname "$0")/x_session.sh"
 
 expected=$'TabClick\t1\tEMPRESA\nButtonClick\t0\tINGRESO\nButtonClick\t1\tSALIDA'
 hover_wait_ms=1000  # past the tooltip delay, so both runs show the tooltip too
@@ -96,32 +96,15 @@ wait_for_event() {
   done
 }
 
-pointer_to() {
-  timeout 5 xdotool mousemove $((win_x + $1)) $((win_y + $2)) || fail "xdotool mousemove"
-}
-
-click() {
-  timeout 5 xdotool click 1 || fail "xdotool click"
-}
-
 run_xvfb() {
-  if ! command -v Xvfb >/dev/null 2>&1 || ! command -v xdotool >/dev/null 2>&1; then
-    echo "Xvfb or xdotool is not installed"
-    exit 77
-  fi
+  need_x_tools
   render_hover
   start_xvfb
   timeout 50 "$form1" --events >"$dir/events" 2>>"$dir/err" &
   form1_pid=$!
   pids+=($form1_pid)
 
-  local wid
-  wid=$(timeout 10 xdotool search --sync --onlyvisible --name '^Form1$' | head -n1)
-  [ -n "$wid" ] || fail "the window Form1 did not appear"
-  local geometry
-  geometry=$(timeout 5 xdotool getwindowgeometry --shell "$wid") || fail "window geometry"
-  win_x=$(sed -n 's/^X=//p' <<<"$geometry")
-  win_y=$(sed -n 's/^Y=//p' <<<"$geometry")
+  find_window '^Form1$'
 
   pointer_to "${tab[0]}" "${tab[1]}"
   click

@@ -21,7 +21,6 @@ cleanup() {
   rm -rf "$dir"
 }
 trap cleanup EXIT
-. "$(dirname "$0")/start_xvfb.sh"
 fail() {
   echo "FAIL: $1"
   for f in events err xvfb.log; do
@@ -32,6 +31,7 @@ fail() {
   done
   exit 1
 }
+source "$(dirname "$0")/x_session.sh"
 
 expected=$'TabClick\t1\tEMPRESA\nButtonClick\t0\tINGRESO\nButtonClick\t1\tSALIDA'
 # One line per key as scripts name them; groups end where an event is awaited.
@@ -86,17 +86,12 @@ press() {
 }
 
 run_xvfb() {
-  if ! command -v Xvfb >/dev/null 2>&1 || ! command -v xdotool >/dev/null 2>&1; then
-    echo "Xvfb or xdotool is not installed"
-    exit 77
-  fi
+  need_x_tools
   start_xvfb
   timeout 50 "$form1" --events >"$dir/events" 2>>"$dir/err" &
   form1_pid=$!
   pids+=($form1_pid)
-  local wid
-  wid=$(timeout 10 xdotool search --sync --onlyvisible --name '^Form1$' | head -n1)
-  [ -n "$wid" ] || fail "the window Form1 did not appear"
+  find_window '^Form1$'
   # No window manager gives the focus here: the keys go where the focus is set by hand.
   timeout 5 xdotool windowfocus --sync "$wid" || fail "xdotool windowfocus"
   sleep 0.3

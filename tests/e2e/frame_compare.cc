@@ -4,6 +4,8 @@
 //       every pixel of A within TOLERANCE (per channel, 0-255) of B's
 //   zel_e2e_frames differ A.png B.png X0 Y0 X1 Y1
 //       at least one pixel in ten of the rectangle [X0, X1) x [Y0, Y1) differs
+//   zel_e2e_frames pixel A.png X Y
+//       prints the colour of one pixel as RRGGBB
 //
 // Exits 0 when the claim holds, 1 when it does not (naming the first pixel that shows it), 2
 // on bad arguments or unreadable files.
@@ -54,15 +56,31 @@ int Differ(const zel::ui::Framebuffer& a, const zel::ui::Framebuffer& b, zel::ui
   return 1;
 }
 
+int PrintPixel(const zel::ui::Framebuffer& a, int x, int y) {
+  if (x < 0 || y < 0 || x >= a.Width() || y >= a.Height()) {
+    std::fprintf(stderr, "(%d, %d) is outside the %dx%d frame\n", x, y, a.Width(), a.Height());
+    return 2;
+  }
+  const uint32_t p = a.At(x, y);
+  std::printf("%02x%02x%02x\n", Channel(p, 0), Channel(p, 1), Channel(p, 2));
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const std::string mode = argc > 1 ? argv[1] : "";
-  if (!(mode == "same" && argc == 5) && !(mode == "differ" && argc == 8)) {
-    std::fprintf(stderr, "usage: %s same A B TOLERANCE | differ A B X0 Y0 X1 Y1\n", argv[0]);
+  if (!(mode == "same" && argc == 5) && !(mode == "differ" && argc == 8) &&
+      !(mode == "pixel" && argc == 5)) {
+    std::fprintf(stderr, "usage: %s same A B TOLERANCE | differ A B X0 Y0 X1 Y1 | pixel A X Y\n",
+                 argv[0]);
     return 2;
   }
   try {
+    if (mode == "pixel") {
+      return PrintPixel(zel::test_support::ReadPng(argv[2]), std::atoi(argv[3]),
+                        std::atoi(argv[4]));
+    }
     const zel::ui::Framebuffer a = zel::test_support::ReadPng(argv[2]);
     const zel::ui::Framebuffer b = zel::test_support::ReadPng(argv[3]);
     if (mode == "same") return Same(a, b, std::atoi(argv[4]));
