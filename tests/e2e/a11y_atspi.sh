@@ -35,24 +35,8 @@ if [ -z "${ZEL_A11Y_INNER:-}" ]; then
   exit $status
 fi
 
-dir=$(mktemp -d)
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
-  wait 2>/dev/null
-  rm -rf "$dir"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $1"
-  for f in events err launcher.log xvfb.log; do
-    if [ -s "$dir/$f" ]; then
-      echo "--- $f"
-      cat "$dir/$f"
-    fi
-  done
-  exit 1
-}
+logs="events err launcher.log xvfb.log"
+source "$(dirname "$0")/scratch.sh"
 . "$here/start_xvfb.sh"
 
 a11y_bus_owned() {

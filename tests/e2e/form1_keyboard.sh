@@ -13,24 +13,8 @@ set -u
 mode=$1
 form1=$2
 
-dir=$(mktemp -d)
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
-  wait 2>/dev/null
-  rm -rf "$dir"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $1"
-  for f in events err xvfb.log; do
-    if [ -s "$dir/$f" ]; then
-      echo "--- $f"
-      cat "$dir/$f"
-    fi
-  done
-  exit 1
-}
+logs="events err xvfb.log"
+source "$(dirname "$0")/scratch.sh"
 source "$(dirname "$0")/x_session.sh"
 
 expected=$'TabClick\t1\tEMPRESA\nButtonClick\t0\tINGRESO\nButtonClick\t1\tSALIDA'

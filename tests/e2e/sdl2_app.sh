@@ -13,24 +13,8 @@ app=$1
 frames=$2
 grab=$3
 
-dir=$(mktemp -d)
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
-  wait 2>/dev/null
-  rm -rf "$dir"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $1"
-  for f in out err xvfb.log; do
-    if [ -s "$dir/$f" ]; then
-      echo "--- $f"
-      cat "$dir/$f"
-    fi
-  done
-  exit 1
-}
+logs="out err xvfb.log"
+source "$(dirname "$0")/scratch.sh"
 source "$(dirname "$0")/x_session.sh"
 
 expected=$'ButtonClick\tgreen\tGreen\nTabClick\tdraw\tDraw'
