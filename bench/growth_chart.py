@@ -133,19 +133,26 @@ def dense_panel(points):
 
 
 def first_frame_panel(startup, x0):
-    bars = [(label, ms, "bar") for label, ms in startup["window_ms"].items()]
-    bars += [(f"floor {label}", ms, "floor") for label, ms in startup["floor_ms"].items()]
-    panel = Panel(x0, "Window first frame", "", "milliseconds",
-                  len(bars), max(v for _, v, _ in bars))
-    width = panel.plot_w / len(bars) * 0.6
-    for i, (name, value, cls) in enumerate(bars):
-        x, y = panel.at(i + 0.5, value)
-        _, base = panel.at(0, 0)
-        panel.parts.append(f'<rect x="{x - width / 2:.1f}" y="{y:.1f}" width="{width:.1f}" '
-                           f'height="{base - y:.1f}" class="{cls}"/>')
-        panel.parts.append(f'<text x="{x:.1f}" y="{y - 4:.1f}" class="note" '
-                           f'text-anchor="middle">{value:.1f} ms</text>')
-        panel.x_tick(i + 0.5, name)
+    """The demo's window beside the bare SDL2 floor, side by side for each case (1x, 2x ...)."""
+    labels = list(startup["window_ms"])
+    floors = startup.get("floor_ms", {})
+    top = max(list(startup["window_ms"].values()) + list(floors.values()))
+    panel = Panel(x0, "Window first frame (grey: bare SDL2)", "", "milliseconds",
+                  len(labels), top)
+    width = panel.plot_w / len(labels) * 0.32
+    _, base = panel.at(0, 0)
+    for i, label in enumerate(labels):
+        pairs = [(startup["window_ms"][label], "bar", -0.5)]
+        if label in floors:
+            pairs.append((floors[label], "floor", 0.5))
+        for value, cls, side in pairs:
+            x, y = panel.at(i + 0.5, value)
+            x += side * width * 1.05
+            panel.parts.append(f'<rect x="{x - width / 2:.1f}" y="{y:.1f}" width="{width:.1f}" '
+                               f'height="{base - y:.1f}" class="{cls}"/>')
+            panel.parts.append(f'<text x="{x:.1f}" y="{y - 4:.1f}" class="note" '
+                               f'text-anchor="middle">{value:.0f}</text>')
+        panel.x_tick(i + 0.5, label)
     return panel
 
 

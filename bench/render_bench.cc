@@ -1,7 +1,10 @@
-// The software renderer at the size of the demo window (635 x 202 px), and presenting it
-// through SDL's window surface when a display is available.
+// The software renderer at the size of the demo window (635 x 202 px), an icon drawn with
+// real alpha against the keyed and opaque fast paths, and presenting a frame through SDL's
+// window surface when a display is available.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <vector>
@@ -122,6 +125,52 @@ void BM_PartialRepaint49x66(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PartialRepaint49x66)->Unit(benchmark::kMicrosecond);
+
+// A 64 x 64 icon (the 2x drawing of a 32 x 32 one): a disc with a soft shadow. `alpha` keeps
+// its real alpha (anti-aliased edge, shadow fading out); `keyed` the same disc with on/off
+// transparency, as a GIF icon; `opaque` the whole square opaque.
+enum class IconKind { kOpaque, kKeyed, kAlpha };
+
+PicturePtr Icon(IconKind kind) {
+  constexpr int kSide = 64;
+  std::vector<uint32_t> px(static_cast<size_t>(kSide) * kSide);
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) {
+      const double disc = 26 - std::hypot(x - 30.5, y - 30.5);    // > 0 inside the disc
+      const double shadow = 28 - std::hypot(x - 34.5, y - 35.5);  // offset down and right
+      const uint32_t colour = Rgb(40 + x * 3, 90 + y * 2, 200 - x - y);
+      double a = std::clamp(disc + 0.5, 0.0, 1.0);
+      uint32_t rgb = colour;
+      if (a < 1 && shadow > 0) {
+        const double s = std::min(shadow / 6, 1.0) * 0.5;  // the shadow's own alpha
+        const double both = a + s * (1 - a);
+        rgb = a > 0 ? colour : 0;
+        a = both;
+      }
+      if (kind == IconKind::kOpaque) a = 1;
+      if (kind == IconKind::kKeyed) a = a >= 0.5 ? 1 : 0;
+      const auto alpha = static_cast<uint32_t>(std::lround(a * 255));
+      px[static_cast<size_t>(y) * kSide + x] = alpha << 24 | (rgb & 0xFFFFFFu);
+    }
+  }
+  return std::make_shared<const class Picture>(kSide, kSide, std::move(px));
+}
+
+// One icon drawn over the frame at its own size, as a button's icon is at the scale its
+// drawing was made for.
+void BM_DrawIcon(benchmark::State& state, IconKind kind) {
+  const PicturePtr icon = Icon(kind);
+  Framebuffer frame(128, 128);
+  frame.Fill(frame.Bounds(), Rgb(70, 70, 70));
+  for (auto _ : state) {
+    frame.DrawPicture(*icon, 32, 32, frame.Bounds());
+    benchmark::DoNotOptimize(frame.Row(32));
+  }
+  state.SetItemsProcessed(state.iterations() * icon->Width() * icon->Height());
+}
+BENCHMARK_CAPTURE(BM_DrawIcon, opaque, IconKind::kOpaque);
+BENCHMARK_CAPTURE(BM_DrawIcon, keyed, IconKind::kKeyed);
+BENCHMARK_CAPTURE(BM_DrawIcon, alpha, IconKind::kAlpha);
 
 // Exposes the window's present so that it can be timed alone.
 class PresentingWindow : public SdlWindow {

@@ -56,16 +56,21 @@ std::unique_ptr<host::Form1> BuildForm(RibbonShape shape, int buttons, double sc
       form->Form_Load();
       return form;
     case RibbonShape::kFull:
-      Dress(*form);
-      Fill(ribbon, buttons, [](int c) { return c; });
-      break;
     case RibbonShape::kDense:
       Dress(*form);
-      Fill(ribbon, buttons, [](int) { return 0; });
+      FillRibbon(ribbon, shape, buttons);
       break;
   }
   ribbon.Refresh();
   return form;
+}
+
+void FillRibbon(ZelRibbon& ribbon, RibbonShape shape, int buttons) {
+  if (shape == RibbonShape::kDense) {
+    Fill(ribbon, buttons, [](int) { return 0; });
+  } else {
+    Fill(ribbon, buttons, [](int c) { return c; });
+  }
 }
 
 PixelPoint CentreOf(const host::Form1& form, const ui::Element& e, double scale) {

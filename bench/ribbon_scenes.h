@@ -55,6 +55,10 @@ struct PixelPoint {
 std::unique_ptr<host::Form1> BuildForm(RibbonShape shape, int buttons = kPeerButtons,
                                        double scale = 1);
 
+// Fills a themed ribbon's tables in the full or the dense shape (the first `buttons` of its
+// buttons), as BuildForm does; the caller refreshes it.
+void FillRibbon(ZelRibbon& ribbon, RibbonShape shape, int buttons = kPeerButtons);
+
 // The window pixel at the centre of an element of the form's ribbon, on a window at `scale`.
 PixelPoint CentreOf(const host::Form1& form, const ui::Element& element, double scale = 1);
 

@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -34,10 +35,17 @@ class CountingSdlWindow : public ui::SdlWindow {
   }
   uint64_t Presents() const { return presents_; }
   uint64_t PresentedPixels() const { return pixels_; }
+  // Wall time spent presenting: the blits into the window surface and SDL's update, which
+  // waits for the X server.
+  uint64_t PresentNs() const { return present_ns_; }
 
  protected:
   void Present(const std::vector<ui::PixelRect>& rects) override {
+    const auto start = std::chrono::steady_clock::now();
     SdlWindow::Present(rects);
+    present_ns_ += static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                             std::chrono::steady_clock::now() - start)
+                                             .count());
     ++presents_;
     for (const ui::PixelRect& r : rects) {
       pixels_ += static_cast<uint64_t>(r.Width()) * static_cast<uint64_t>(r.Height());
@@ -47,6 +55,7 @@ class CountingSdlWindow : public ui::SdlWindow {
  private:
   uint64_t presents_ = 0;
   uint64_t pixels_ = 0;
+  uint64_t present_ns_ = 0;
 };
 
 // A form in the shape asked for, shown in a real window, first frame presented and synced.
@@ -130,12 +139,15 @@ class Presented {
       : state_(state),
         window_(window),
         presents_(window.Presents()),
-        pixels_(window.PresentedPixels()) {}
+        pixels_(window.PresentedPixels()),
+        present_ns_(window.PresentNs()) {}
   void Report() const {
     const double n =
         static_cast<double>(std::max<benchmark::IterationCount>(state_.iterations(), 1));
     state_.counters["presents"] = static_cast<double>(window_.Presents() - presents_) / n;
     state_.counters["pixels"] = static_cast<double>(window_.PresentedPixels() - pixels_) / n;
+    state_.counters["present_us"] =
+        static_cast<double>(window_.PresentNs() - present_ns_) / 1000 / n;
   }
 
  private:
@@ -143,6 +155,7 @@ class Presented {
   const CountingSdlWindow& window_;
   uint64_t presents_;
   uint64_t pixels_;
+  uint64_t present_ns_;
 };
 
 // BM_HoverMove's move, between neighbouring buttons of the dense ribbon's first block.

@@ -55,7 +55,19 @@ ui::PicturePtr ResourcePictureLoader::LoadSkinPicture(int16_t id,
 ui::PicturePtr ResourcePictureLoader::LoadBackground(int16_t theme) const {
   std::string_view type_name = ThemeTypeName(theme);
   if (type_name.empty()) return LoadThroughTempFile(nullptr);
-  return LoadSkinPicture(kBackgroundId, type_name);
+  ui::PicturePtr one = LoadSkinPicture(kBackgroundId, type_name);
+  if (scale_ == 1) return one;
+  // The denser drawing, when there is one; without it (or when it fails to load) the 1x
+  // picture is resampled where it is drawn, as before.
+  double density = 0;
+  ui::PicturePtr dense;
+  try {
+    dense = LoadDenseSkinPicture(kBackgroundId, type_name, density);
+  } catch (const ui::Error&) {
+    return one;
+  }
+  if (!dense) return one;
+  return ui::CombineDensities({{1, std::move(one)}, {density, std::move(dense)}});
 }
 
 void ResourcePictureLoader::RaiseLastError() const {

@@ -47,8 +47,10 @@ class ResourcePictureLoader {
   // `density` receives the density loaded.
   ui::PicturePtr LoadDenseSkinPicture(int16_t id, std::string_view type_name,
                                       double& density) const;
-  // Resource 141 of theme 0, 1 or 2. Any other theme reads nothing, so the empty temporary
-  // file fails to decode (ui::kErrInvalidPicture) through the same failure path.
+  // Resource 141 of theme 0, 1 or 2, with its denser drawing for the loader's scale when it
+  // is not 1 (a drawing that fails to load is left out: the 1x one is resampled instead). Any
+  // other theme reads nothing, so the empty temporary file fails to decode
+  // (ui::kErrInvalidPicture) through the same failure path.
   ui::PicturePtr LoadBackground(int16_t theme) const;
 
   const TempFiles& Temp() const { return temp_files_; }

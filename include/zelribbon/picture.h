@@ -62,6 +62,22 @@ class ZEL_API Picture {
   // or soft are, and the renderer copies those instead of blending them.
   bool RowIsOpaque(int y) const { return opaque_rows_[static_cast<size_t>(y)] != 0; }
 
+  // A stretch of one row whose pixels draw alike: transparent ones leave the frame as it is,
+  // opaque ones are copied and the rest blended. Only a picture that is not opaque has them.
+  enum class RunKind : uint8_t { kTransparent, kOpaque, kPartial };
+  struct Run {
+    int start;
+    int end;
+    RunKind kind;
+  };
+  // Row `y` as its runs from left to right (empty for an opaque picture).
+  std::span<const Run> RowRuns(int y) const {
+    if (runs_.empty()) return {};
+    const auto from = row_runs_[static_cast<size_t>(y)];
+    const auto to = row_runs_[static_cast<size_t>(y) + 1];
+    return {runs_.data() + from, to - from};
+  }
+
   const std::vector<PictureVariant>& Variants() const { return variants_; }
   bool IsVector() const { return art_ != nullptr; }
 
@@ -85,6 +101,8 @@ class ZEL_API Picture {
   bool has_partial_alpha_;
   std::vector<uint8_t> uniform_rows_;
   std::vector<uint8_t> opaque_rows_;
+  std::vector<Run> runs_;
+  std::vector<uint32_t> row_runs_;  // where each row's runs start in runs_, and the end
   std::vector<PictureVariant> variants_;  // by rising density, none of density 1
   std::shared_ptr<const VectorArt> art_;
   mutable std::mutex rasterised_mutex_;  // pictures are shared between threads

@@ -44,6 +44,12 @@ std::vector<uint8_t> OpaqueRows(int width, int height, const std::vector<uint32_
   return opaque;
 }
 
+Picture::RunKind KindOf(uint32_t pixel) {
+  const uint32_t a = pixel >> 24;
+  return a == 0 ? Picture::RunKind::kTransparent
+                : a == 255 ? Picture::RunKind::kOpaque : Picture::RunKind::kPartial;
+}
+
 bool IsPartial(uint32_t pixel) {
   const uint32_t a = pixel >> 24;
   return a != 0 && a != 255;
@@ -79,7 +85,21 @@ Picture::Picture(int width, int height, std::vector<uint32_t> rgba,
       has_partial_alpha_(std::any_of(rgba_.begin(), rgba_.end(), IsPartial)),
       uniform_rows_(UniformRows(width_, height_, rgba_)),
       opaque_rows_(OpaqueRows(width_, height_, rgba_)),
-      variants_(CheckedVariants(std::move(variants))) {}
+      variants_(CheckedVariants(std::move(variants))) {
+  if (IsOpaque() || width_ <= 0) return;
+  row_runs_.reserve(static_cast<size_t>(height_) + 1);
+  for (int y = 0; y < height_; ++y) {
+    row_runs_.push_back(static_cast<uint32_t>(runs_.size()));
+    const uint32_t* row = Row(y);
+    for (int x = 0; x < width_;) {
+      const RunKind kind = KindOf(row[x]);
+      const int start = x;
+      while (x < width_ && KindOf(row[x]) == kind) ++x;
+      runs_.push_back({start, x, kind});
+    }
+  }
+  row_runs_.push_back(static_cast<uint32_t>(runs_.size()));
+}
 
 Picture::Picture(int width, int height, std::vector<uint32_t> rgba,
                  std::shared_ptr<const VectorArt> art)

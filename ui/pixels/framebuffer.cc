@@ -1,5 +1,6 @@
 #include "ui/pixels/framebuffer.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "ui/model/picture.h"
@@ -14,15 +15,17 @@ int SourceIndex(int d, int dest_size, int source_size) {
   return static_cast<int>((static_cast<int64_t>(2 * d + 1) * source_size) / (2 * dest_size));
 }
 
-[[gnu::always_inline]] inline uint32_t BlendChannel(uint32_t dst, uint32_t src, uint32_t a) {
-  return (src * a + dst * (255 - a) + 127) / 255;
-}
-
+// (s * a + d * (255 - a) + 127) / 255 for each channel, red and blue side by side in one
+// word: no sum passes 65152, so the lanes never carry into each other, and (x + 1 + (x >> 8))
+// >> 8 is x / 255 exactly for every x below 65535. The same pixels as channel by channel,
+// in half the multiplications.
 [[gnu::always_inline]] inline uint32_t Blend(uint32_t dst, uint32_t src, uint32_t a) {
-  const uint32_t r = BlendChannel(dst & 0xFF, src & 0xFF, a);
-  const uint32_t g = BlendChannel((dst >> 8) & 0xFF, (src >> 8) & 0xFF, a);
-  const uint32_t b = BlendChannel((dst >> 16) & 0xFF, (src >> 16) & 0xFF, a);
-  return kOpaque | r | (g << 8) | (b << 16);
+  const uint32_t keep = 255 - a;
+  uint32_t rb = (src & 0xFF00FFu) * a + (dst & 0xFF00FFu) * keep + 0x7F007Fu;
+  uint32_t g = ((src >> 8) & 0xFFu) * a + ((dst >> 8) & 0xFFu) * keep + 0x7Fu;
+  rb = ((rb + 0x10001u + ((rb >> 8) & 0xFF00FFu)) >> 8) & 0xFF00FFu;
+  g = ((g + 1 + (g >> 8)) >> 8) & 0xFFu;
+  return kOpaque | rb | g << 8;
 }
 
 // Source over an opaque frame pixel. The source channel is weighted by its alpha once
@@ -95,20 +98,27 @@ void Framebuffer::DrawPicture(const Picture& picture, int x, int y, const PixelR
       PixelRect{x, y, x + picture.Width(), y + picture.Height()}.Intersect(clip).Intersect(
           Bounds());
   if (r.Empty()) return;
-  const int n = r.Width();
+  const int from = r.x0 - x;  // the picture's columns drawn: [from, to)
+  const int to = r.x1 - x;
   for (int row = r.y0; row < r.y1; ++row) {
-    const uint32_t* src = picture.Row(row - y) + (r.x0 - x);
+    const uint32_t* src = picture.Row(row - y) + from;
     uint32_t* dst = Row(row) + r.x0;
     if (picture.IsOpaque() || picture.RowIsOpaque(row - y)) {
-      std::memcpy(dst, src, static_cast<size_t>(n) * sizeof(uint32_t));
+      std::memcpy(dst, src, static_cast<size_t>(to - from) * sizeof(uint32_t));
       continue;
     }
-    if (picture.HasPartialAlpha()) {
-      OverRow(dst, src, nullptr, n);
-      continue;
-    }
-    for (int i = 0; i < n; ++i) {
-      if (src[i] >> 24) dst[i] = src[i] | kOpaque;
+    // Run by run: an icon's row is mostly transparent margin and opaque body, with a few
+    // soft pixels between, so only those few are blended and none is tested one by one.
+    for (const Picture::Run& run : picture.RowRuns(row - y)) {
+      if (run.start >= to) break;
+      const int a = std::max(run.start, from) - from;
+      const int b = std::min(run.end, to) - from;
+      if (a >= b) continue;
+      if (run.kind == Picture::RunKind::kOpaque) {
+        std::memcpy(dst + a, src + a, static_cast<size_t>(b - a) * sizeof(uint32_t));
+      } else if (run.kind == Picture::RunKind::kPartial) {
+        for (int i = a; i < b; ++i) dst[i] = Blend(dst[i], src[i], src[i] >> 24);
+      }
     }
   }
 }

@@ -30,6 +30,23 @@ bool Holds(const PixelRect& outer, const PixelRect& inner) {
          inner.y1 <= outer.y1;
 }
 
+// `c` less `hole` (clipped to it) as at most four disjoint bands: above, below, left, right.
+int Outside(const PixelRect& c, const PixelRect& hole, PixelRect (&bands)[4]) {
+  const PixelRect h = hole.Intersect(c);
+  if (h.Empty()) {
+    bands[0] = c;
+    return 1;
+  }
+  int n = 0;
+  for (const PixelRect& b : {PixelRect{c.x0, c.y0, c.x1, h.y0}, PixelRect{c.x0, h.y1, c.x1, c.y1},
+                             PixelRect{c.x0, h.y0, h.x0, h.y1}, PixelRect{h.x1, h.y0, c.x1, h.y1}}) {
+    if (!b.Empty()) bands[n++] = b;
+  }
+  return n;
+}
+
+int64_t PixelCount(const PixelRect& r) { return static_cast<int64_t>(r.Width()) * r.Height(); }
+
 // A clip rectangle of a control, in the control's twips, for skipping the elements that
 // cannot touch it before their edges are converted one by one. An edge at t twips lands on
 // pixel floor(t / 15 + 0.5), so a right edge left of (x0 + 0.5) * 15 or a left edge right of
@@ -210,11 +227,30 @@ void Renderer::Paint(const PixelRect& clip) {
   }
   painter_.Reset();
   painter_.ClipTo(c);
-  if (!form_hidden) {
-    painter_.Fill(c, ResolveColor(form_.BackColor()));
+  if (!form_hidden) PaintFormBackground(c, first);
+  for (size_t i = first; i < controls.size(); ++i) PaintLayer(*controls[i], layers_[i]);
+}
+
+// The form's colour and picture, except under the largest control that paints over all of
+// its part of the clip (the ribbon across the top of its form, usually): nothing there is
+// seen, and at a high density it is a large share of the frame's pixels.
+void Renderer::PaintFormBackground(const PixelRect& c, size_t first) {
+  PixelRect hidden;
+  for (size_t i = first; i < form_.Controls().size(); ++i) {
+    const Layer& layer = layers_[i];
+    if (layer.covered && !layer.clip.Empty() && PixelCount(layer.clip) > PixelCount(hidden)) {
+      hidden = layer.clip;
+    }
+  }
+  PixelRect bands[4];
+  const int n = Outside(c, hidden, bands);
+  const uint32_t back = ResolveColor(form_.BackColor());
+  for (int i = 0; i < n; ++i) {
+    Painter::Saver saver(painter_);
+    painter_.ClipTo(bands[i]);
+    painter_.Fill(bands[i], back);
     if (form_.Picture()) painter_.DrawImage(form_.Picture(), {0, 0, 0, 0}, false);
   }
-  for (size_t i = first; i < controls.size(); ++i) PaintLayer(*controls[i], layers_[i]);
 }
 
 // One pass from the top down: each visible element that paints in the clip is kept unless an

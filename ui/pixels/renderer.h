@@ -82,6 +82,7 @@ class Renderer {
 
   void Paint(const PixelRect& clip);
   void CollectLayer(const UserControl& control, Layer& layer);
+  void PaintFormBackground(const PixelRect& clip, size_t first_layer);
   void PaintLayer(const UserControl& control, const Layer& layer);
 
   const Form& form_;
