@@ -12,6 +12,7 @@
 #include "host/accessible_window.h"
 #include "host/font_check.h"
 #include "host/ribbon_dump.h"
+#include "ribbon/scale_dressing.h"
 #include "skins/system_calls.h"
 #include "ui/backends/display_scale.h"
 #include "ui/backends/headless_window.h"
@@ -38,10 +39,7 @@ double HostScale(const HostOptions& o) {
 // Skins, the background and text measurement for a window whose display now has `scale`,
 // and the ribbon built again with them.
 void RedressRibbon(ui::Form& form, ZelRibbon& ribbon, double scale) {
-  skins::ResourcePictureLoader loader;
-  loader.SetScale(scale);
-  SetPictureLoader(ribbon, std::move(loader));
-  ControlOf(ribbon).GetSurface().SetMeasurer(&ui::SystemTextMeasurer(scale));
+  DressForScale(ribbon, scale);
   ReapplyTheme(ribbon);
   form.SetPicture(ribbon.LoadBackground());
   ribbon.Refresh();
@@ -72,11 +70,7 @@ void UseScale(ZelRibbon& ribbon, const HostOptions& options) {
 }
 
 void ScaleRibbon(ZelRibbon& ribbon, double scale) {
-  if (scale == 1) return;
-  skins::ResourcePictureLoader loader;
-  loader.SetScale(scale);
-  SetPictureLoader(ribbon, std::move(loader));
-  ControlOf(ribbon).GetSurface().SetMeasurer(&ui::SystemTextMeasurer(scale));
+  if (scale != 1) DressForScale(ribbon, scale);
 }
 
 void CheckStandardOutput(const HostOptions& o) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ribbon/ribbon_control.h"
+#include "ribbon/scale_dressing.h"
 #include "ui/model/error.h"
 #include "ui/model/error_numbers.h"
 #include "ui/model/geometry.h"
@@ -70,6 +71,7 @@ struct EmbeddedRibbon::Impl {
   Impl(int width, double scale) : scale(scale) {
     ui::UserControl& control = ControlOf(ribbon);
     control.SetSize(TwipsFor(width, scale), control.Height());
+    if (scale != 1) DressForScale(ribbon, scale);
     form.AddControl(&control);
     FitForm();
   }
@@ -183,6 +185,11 @@ void EmbeddedRibbon::SetScale(double scale) {
   }
   impl_->scale = scale;
   impl_->surface->SetScale(scale);
+  // Skins and captions are measured for a density: a theme already applied is dressed again
+  // and the ribbon built again, so that its labels fit the text drawn at the new one.
+  DressForScale(impl_->ribbon, scale);
+  if (impl_->ribbon.IsPropertyChanged("Theme")) ReapplyTheme(impl_->ribbon);
+  impl_->ribbon.Refresh();
   impl_->surface->InvalidateAll();
 }
 

@@ -69,8 +69,9 @@ class ZEL_API EmbeddedRibbon {
   // A new width in pixels, with the constructor's limits; the next Render writes everything.
   void Resize(int width);
   // A new density (the window moved to another display): the ribbon keeps its width in the
-  // design's units, so Width() and Height() follow the scale; the next Render writes
-  // everything. The constructor's limits apply.
+  // design's units, so Width() and Height() follow the scale; the skins and the captions'
+  // measurement follow it too, the ribbon is built again (Refresh, which raises nothing) and
+  // the next Render writes everything. The constructor's limits apply.
   void SetScale(double scale);
   void InvalidateAll();
   // Called once when a change needs a Render, and not again until that Render. It runs in

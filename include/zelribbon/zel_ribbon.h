@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "zelribbon/accessible.h"
 #include "zelribbon/color.h"
 #include "zelribbon/export.h"
 #include "zelribbon/image_list.h"
@@ -29,9 +30,6 @@ namespace zel {
 namespace ui {
 class Element;
 class Surface;
-class AccessibleListener;
-struct AccessibleBounds;
-struct AccessibleNode;
 struct OverlayMark;
 }  // namespace ui
 namespace skins {
@@ -119,21 +117,21 @@ class ZelRibbon {
   // Whether a saved property was marked changed since creation ("Theme", "ButtonCenter").
   bool IsPropertyChanged(std::string_view key) const { return changed_.count(std::string(key)); }
 
-  // ---- Accessibility, for the accessibility bridge (ui/model/accessible.h) ---------------
+  // ---- Accessibility (zelribbon/accessible.h), for a bridge to a screen reader --------
 
   // What a screen reader is told: the tool bar `name`, its visible tabs, the selected tab's
   // blocks and their buttons and launchers, bounds in the form's pixels. Built afresh from the
   // elements, so it is current after every Refresh, tab selection and press.
-  ui::AccessibleNode AccessibleTree(std::string_view name) const;
+  ZEL_API ui::AccessibleNode AccessibleTree(std::string_view name) const;
   // Runs a node's action as the pointer does: "click" on a tab selects it (TabClick), on a
   // button presses, releases and clicks it (ButtonClick), on a launcher raises CatClick.
   // False, and nothing done, for a node that is not shown or an action it does not have.
-  bool DoAccessibleAction(std::string_view node_id, std::string_view action);
+  ZEL_API bool DoAccessibleAction(std::string_view node_id, std::string_view action);
   // From now on tells `listener` of every change of AccessibleTree(name), with what changed
   // since it was last told: after Refresh, on tab selection, keyboard focus moves and presses.
   // Null stops it; a ribbon with no listener builds no tree. The listener must outlive the
   // ribbon or be taken back first.
-  void SetAccessibleListener(ui::AccessibleListener* listener, std::string_view name);
+  ZEL_API void SetAccessibleListener(ui::AccessibleListener* listener, std::string_view name);
 
   // ---- Items that change after they are added ----------------------------------------
   // Kept across Refresh. Every entry holding the ID changes; an ID no entry holds raises

@@ -8,6 +8,7 @@
 //   host.Render(pixels, stride_bytes, zel::PixelFormat::kRGBA8888);
 #pragma once
 
+#include "zelribbon/accessible.h"
 #include "zelribbon/bounds.h"
 #include "zelribbon/color.h"
 #include "zelribbon/embedded_ribbon.h"

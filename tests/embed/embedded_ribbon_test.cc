@@ -12,6 +12,10 @@
 
 #include "host/form1.h"
 #include "host/form_design.h"
+#include "ribbon/ribbon_control.h"
+#include "ribbon/scale_dressing.h"
+#include "ui/model/label_element.h"
+#include "ui/model/text.h"
 #include "ui/backends/headless_window.h"
 #include "zelribbon/zelribbon.h"
 
@@ -94,7 +98,9 @@ class DrawsLikeTheWindowTest : public EmbeddedRibbonTest,
 
 TEST_P(DrawsLikeTheWindowTest, TopOfTheDemoWindowByteForByte) {
   const double scale = GetParam().scale;
+  // The demo as `form1 --scale` draws it: dressed for the density before it loads.
   host::Form1 form(host::BuiltInFormDesign());
+  if (scale != 1) DressForScale(form.ZelRibbon1, scale);
   form.Form_Load();
   ui::HeadlessWindow window(form);
   window.SetScale(scale);
@@ -239,6 +245,37 @@ TEST_F(EmbeddedRibbonTest, AScaleChangeKeepsTheDesignWidthAndWritesEverything) {
   EXPECT_FLOAT_EQ(host.Ribbon().Width(), kWidth * 15);
   pixels = Buffer(host);
   EXPECT_EQ(RenderInto(host, pixels), (std::vector<PixelRect>{{0, 0, 2 * kWidth, 232}}));
+}
+
+// Every caption is measured at the density it is drawn at, however the scale was given: a
+// label measured at 1x would clip its text where hinting makes it wider (1.5x does).
+void ExpectCaptionsMeasuredAt(const ZelRibbon& ribbon, double scale) {
+  const RibbonElements& e = ElementsOf(ribbon);
+  ui::TextMeasurer& measurer = ui::SystemTextMeasurer(scale);
+  for (const ui::LabelFamily* family : {&e.Tab_caption, &e.Cat_Caption, &e.Button_Caption}) {
+    for (int i : family->LoadedIndexes()) {
+      if (i == 0) continue;
+      const ui::LabelElement& label = (*family)(i);
+      if (!label.AutoSize()) continue;
+      EXPECT_FLOAT_EQ(label.Width(), measurer.Measure(label.GetFont(), label.Caption()).width)
+          << family->Name() << "(" << i << ") \"" << label.Caption() << "\" at " << scale;
+    }
+  }
+}
+
+TEST_F(EmbeddedRibbonTest, CaptionsAreMeasuredAtTheScaleGivenAtConstructionOrLater) {
+  for (double scale : {1.25, 1.5, 2.0}) {
+    EmbeddedRibbon built(static_cast<int>(kWidth * scale), scale);
+    FillLikeTheDemo(built.Ribbon(), icons_, true);
+    ExpectCaptionsMeasuredAt(built.Ribbon(), scale);
+
+    EmbeddedRibbon rescaled(kWidth);
+    FillLikeTheDemo(rescaled.Ribbon(), icons_, true);
+    rescaled.SetScale(scale);
+    ExpectCaptionsMeasuredAt(rescaled.Ribbon(), scale);
+    rescaled.SetScale(1);
+    ExpectCaptionsMeasuredAt(rescaled.Ribbon(), 1);
+  }
 }
 
 // --- input and events

@@ -19,6 +19,40 @@ void Check(bool ok, const std::string& what) {
   }
 }
 
+// The first node named `name` in the subtree, or null.
+const zel::AccessibleNode* Named(const zel::AccessibleNode& node, const std::string& name) {
+  if (node.name == name) return &node;
+  for (const zel::AccessibleNode& child : node.children)
+    if (const zel::AccessibleNode* found = Named(child, name)) return found;
+  return nullptr;
+}
+
+// Counts the changes it is told of, as a host's own accessibility layer would take them.
+struct ChangeCounter : zel::AccessibleListener {
+  int changes = 0;
+  void AccessibleChanged(const zel::AccessibleNode&,
+                         const std::vector<zel::AccessibleChange>& told) override {
+    changes += static_cast<int>(told.size());
+  }
+};
+
+// A host with its own accessibility layer reads the tree and runs its actions.
+void CheckAccessibleTree(zel::ZelRibbon& ribbon, const std::vector<std::string>& clicks) {
+  const zel::AccessibleNode tree = ribbon.AccessibleTree("ribbon");
+  Check(tree.role == zel::AccessibleRole::kToolBar && tree.name == "ribbon",
+        "the tree's root is the tool bar");
+  const zel::AccessibleNode* cut = Named(tree, "Cut");
+  Check(cut && cut->role == zel::AccessibleRole::kPushButton, "a button is a push button");
+  if (cut) Check(ribbon.DoAccessibleAction(cut->id, "click"), "its click runs");
+  Check(!clicks.empty() && clicks.back() == "cut", "an accessible click raises ButtonClick");
+
+  ChangeCounter counter;
+  ribbon.SetAccessibleListener(&counter, "ribbon");
+  ribbon.SetButtonEnabled("cut", false);
+  ribbon.SetAccessibleListener(nullptr, "ribbon");
+  Check(counter.changes > 0, "a listener hears a button disabled");
+}
+
 bool Inside(const zel::PixelRect& r, int width, int height) {
   return r.width > 0 && r.height > 0 && r.x >= 0 && r.y >= 0 && r.x + r.width <= width &&
          r.y + r.height <= height;
@@ -79,6 +113,8 @@ int main() {
   } catch (const zel::Error& e) {
     Check(e.Number() == zel::kErrInvalidArgument, "a short stride raises error 5");
   }
+
+  CheckAccessibleTree(ribbon, clicks);
 
   host.Resize(800);
   pixels.assign(static_cast<size_t>(800 * 4) * host.Height(), 0);
