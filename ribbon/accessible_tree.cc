@@ -57,7 +57,7 @@ AccessibleNode Node(std::string id, AccessibleRole role, std::string name, uint3
 
 // Where the keyboard's focus is, as the focused state of the node that stands for the item.
 uint32_t FocusState(const std::optional<KeyItem>& focus, KeyItemKind kind, int index) {
-  return focus && focus->kind == kind && focus->index == index ? ui::kStateFocused : 0;
+  return focus && focus->kind == kind && focus->index == index ? uint32_t{ui::kStateFocused} : 0u;
 }
 
 }  // namespace
@@ -81,7 +81,7 @@ ui::AccessibleNode ZelRibbon::AccessibleTree(std::string_view name) const {
     AccessibleNode tab =
         Node(kTabPrefix + tables_.TabID[i], AccessibleRole::kPageTab,
              CleanLineBreaks(tables_.TabCaption[i]),
-             kPressable | ui::kStateSelectable | (selected ? ui::kStateSelected : 0) |
+             kPressable | ui::kStateSelectable | (selected ? uint32_t{ui::kStateSelected} : 0u) |
                  FocusState(focus, KeyItemKind::kTab, i));
     tab.bounds = AccessibleBoundsOf(*hit);
     tab.actions = {"click"};
@@ -137,9 +137,9 @@ void ZelRibbon::AddAccessibleButtons(int block, ui::AccessibleNode& group) const
     const bool usable = ButtonUsable(j);
     const int entry = ButtonEntry(j);
     const uint32_t states =
-        (usable ? kPressable : kDisabled) | (hit == pressed ? ui::kStatePressed : 0) |
-        (mark != nullptr && mark->Visible() ? ui::kStateHasPopup : 0) |
-        (entry != ItemMap::kNone && tables_.ButChecked[entry] ? ui::kStateChecked : 0) |
+        (usable ? kPressable : kDisabled) | (hit == pressed ? uint32_t{ui::kStatePressed} : 0u) |
+        (mark != nullptr && mark->Visible() ? uint32_t{ui::kStateHasPopup} : 0u) |
+        (entry != ItemMap::kNone && tables_.ButChecked[entry] ? uint32_t{ui::kStateChecked} : 0u) |
         FocusState(focus, KeyItemKind::kButton, j);
     AccessibleNode button = Node(kButtonPrefix + hit->Tag(), AccessibleRole::kPushButton,
                                  CleanLineBreaks(caption->Caption()), states);
