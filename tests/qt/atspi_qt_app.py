@@ -110,11 +110,16 @@ def main():
     app_path = sys.argv[1]
     out_path = os.path.join(os.environ["XDG_RUNTIME_DIR"], "events.txt")
     env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    # The accessibility bus up before the application starts, so that Qt finds it at once and
+    # never has to notice it appearing later.
+    pyatspi.Registry.getDesktop(0)
     with open(out_path, "w", encoding="utf-8") as out:
         proc = subprocess.Popen([app_path, "--events", "--quit-after", "30000"], stdout=out,
                                 stderr=subprocess.STDOUT, env=env)
     try:
-        app = wait_for(find_app, f"no application named {APP_NAME} on the accessibility bus")
+        # A sanitizer build of Qt on a loaded machine can take a while to come up.
+        app = wait_for(find_app, f"no application named {APP_NAME} on the accessibility bus",
+                       seconds=60)
         frame = wait_for(lambda: descendant(app, pyatspi.ROLE_FRAME, "ZelRibbon in Qt"),
                          "no frame 'ZelRibbon in Qt'")
         bar = wait_for(lambda: descendant(frame, pyatspi.ROLE_TOOL_BAR, "ZelRibbon1"),
