@@ -35,13 +35,7 @@ BENCHMARK(BM_A11yTree)->Unit(benchmark::kMicrosecond);
 // bridge does when the selection changes: less BM_TabClick, the tree's share of the change.
 void BM_A11yTabChange(benchmark::State& state) {
   RibbonScene scene(RibbonShape::kFull);
-  const int width = scene.Window().Frame().Width();
-  std::vector<PixelPoint> tabs;
-  const ui::LabelFamily& hit = ElementsOf(scene.Ribbon()).TabMouse;
-  for (int i : hit.LoadedIndexes()) {
-    const PixelPoint p = scene.CentreOf(hit(i));
-    if (p.x < width) tabs.push_back(p);
-  }
+  const std::vector<PixelPoint> tabs = scene.ClickableTabCentres();
   size_t next = 1;
   int nodes = 0;
   for (auto _ : state) {

@@ -79,13 +79,7 @@ BENCHMARK(BM_RefreshDense)
 // be clicked, so the turn wraps there.
 void TabClicks(benchmark::State& state, double scale) {
   RibbonScene scene(RibbonShape::kFull, kPeerButtons, scale);
-  const int width = scene.Window().Frame().Width();
-  std::vector<PixelPoint> tabs;
-  const ui::LabelFamily& hit = ElementsOf(scene.Ribbon()).TabMouse;
-  for (int i : hit.LoadedIndexes()) {
-    const PixelPoint p = scene.CentreOf(hit(i));
-    if (p.x < width) tabs.push_back(p);
-  }
+  const std::vector<PixelPoint> tabs = scene.ClickableTabCentres();
   size_t next = 1;
   const PresentCount count(state, scene.Window());
   for (auto _ : state) {

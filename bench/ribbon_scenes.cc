@@ -90,6 +90,17 @@ PixelPoint RibbonScene::CentreOf(const ui::Element& e) const {
   return bench::CentreOf(*form_, e, scale_);
 }
 
+std::vector<PixelPoint> RibbonScene::ClickableTabCentres() const {
+  const int width = window_->Frame().Width();
+  std::vector<PixelPoint> tabs;
+  const ui::LabelFamily& hit = ElementsOf(form_->ZelRibbon1).TabMouse;
+  for (int i : hit.LoadedIndexes()) {
+    const PixelPoint p = CentreOf(hit(i));
+    if (p.x < width) tabs.push_back(p);
+  }
+  return tabs;
+}
+
 uint64_t RibbonScene::LastElementId() const {
   uint64_t last = 0;
   for (const ui::Element* e : ControlOf(form_->ZelRibbon1).GetSurface().ZOrdered()) {

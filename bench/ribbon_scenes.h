@@ -74,6 +74,8 @@ class RibbonScene {
 
   // The window pixel at the centre of an element of the ribbon.
   PixelPoint CentreOf(const ui::Element& element) const;
+  // The centres of the tabs a click can reach: those whose centre the window shows.
+  std::vector<PixelPoint> ClickableTabCentres() const;
   // The highest element id the ribbon's surface holds: ids are never reused, so the growth
   // of this across a call is the number of elements the call loaded.
   uint64_t LastElementId() const;
