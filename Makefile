@@ -61,7 +61,7 @@ bench-chart:
 art: deps
 	@cmake --preset default >/dev/null
 	@cmake --build --preset default --target zel_skin_art_gen
-	@build/skins/zel_skin_art_gen --skins skins/art --icons host/icons
+	@build/tools/skin_art/zel_skin_art_gen --skins skins/art --icons host/icons
 
 golden: deps
 	@./scripts/update-goldens

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "bench/ribbon_scenes.h"
-#include "ui/model/accessible.h"
+#include "ui/accessibility/accessible.h"
 
 namespace zel::bench {
 namespace {

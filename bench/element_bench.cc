@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "ui/model/element_family.h"
-#include "ui/model/image_element.h"
-#include "ui/model/label_element.h"
-#include "ui/model/picture.h"
-#include "ui/model/surface.h"
+#include "ui/core/element_family.h"
+#include "ui/core/image_element.h"
+#include "ui/core/label_element.h"
+#include "ui/core/surface.h"
+#include "ui/pictures/picture.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/model/picture.h"
+#include "ui/pictures/picture.h"
 
 namespace {
 

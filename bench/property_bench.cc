@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/model/property_bag.h"
+#include "ui/data/property_bag.h"
 
 namespace {
 

@@ -9,12 +9,12 @@
 #include <memory>
 #include <vector>
 
-#include "ui/model/element_family.h"
-#include "ui/model/image_element.h"
-#include "ui/model/label_element.h"
-#include "ui/pixels/renderer.h"
 #include "ui/backends/sdl_window.h"
-#include "ui/model/user_control.h"
+#include "ui/core/element_family.h"
+#include "ui/core/image_element.h"
+#include "ui/core/label_element.h"
+#include "ui/core/user_control.h"
+#include "ui/render/renderer.h"
 
 namespace zel::ui {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "host/form_design.h"
 #include "host/host_options.h"
-#include "ui/pixels/renderer.h"
+#include "ui/render/renderer.h"
 
 namespace zel::bench {
 namespace {

@@ -10,7 +10,7 @@
 #include "host/form1.h"
 #include "ribbon/zel_ribbon.h"
 #include "ui/backends/headless_window.h"
-#include "ui/model/element.h"
+#include "ui/core/element.h"
 
 namespace zel::bench {
 

@@ -11,7 +11,7 @@
 #include "skins/catalogue.h"
 #include "skins/resource_picture.h"
 #include "skins/resources.h"
-#include "ui/model/picture.h"
+#include "ui/pictures/picture.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "ui/model/font.h"
-#include "ui/model/text.h"
+#include "ui/text/font.h"
+#include "ui/text/text.h"
 
 namespace {
 

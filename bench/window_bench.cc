@@ -17,7 +17,7 @@
 
 #include "bench/ribbon_scenes.h"
 #include "ui/backends/sdl_window.h"
-#include "ui/model/error.h"
+#include "ui/data/error.h"
 
 namespace zel::bench {
 namespace {

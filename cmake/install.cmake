@@ -20,11 +20,13 @@ if(BUILD_SHARED_LIBS)
   set(ZEL_PC_PRIVATE "")
 else()
   # The layers are exported under the names the build uses; the window backends are not.
-  set_target_properties(zel_ui_model PROPERTIES EXPORT_NAME ui_model)
-  set_target_properties(zel_ui_pixels PROPERTIES EXPORT_NAME ui_pixels)
+  foreach(layer ${ZEL_UI_LIBRARY_LAYERS})
+    string(REGEX REPLACE "^zel_" "" export_name ${layer})
+    set_target_properties(${layer} PROPERTIES EXPORT_NAME ${export_name})
+  endforeach()
   set_target_properties(zel_skins PROPERTIES EXPORT_NAME skins)
   set_target_properties(zel_ribbon PROPERTIES EXPORT_NAME ribbon)
-  install(TARGETS zel_ui_model zel_ui_pixels zel_skins zel_ribbon EXPORT ZelRibbonTargets
+  install(TARGETS ${ZEL_UI_LIBRARY_LAYERS} zel_skins zel_ribbon EXPORT ZelRibbonTargets
     ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
   # Static archives carry their dependencies' references, not their code.
   string(CONCAT ZEL_CONFIG_DEPENDENCIES
@@ -32,7 +34,10 @@ else()
     "find_dependency(Fontconfig)\nfind_dependency(PkgConfig)\n"
     "pkg_check_modules(harfbuzz REQUIRED IMPORTED_TARGET harfbuzz)\n"
     "pkg_check_modules(fribidi REQUIRED IMPORTED_TARGET fribidi)")
-  set(ZEL_PC_LIBS "-L\${libdir} -lzel_ribbon -lzel_skins -lzel_ui_pixels -lzel_ui_model")
+  set(ZEL_PC_LIBS "-L\${libdir} -lzel_ribbon -lzel_skins")
+  foreach(layer ${ZEL_UI_LIBRARY_LAYERS})
+    string(APPEND ZEL_PC_LIBS " -l${layer}")
+  endforeach()
   set(ZEL_PC_PRIVATE "Requires.private: libpng freetype2 fontconfig harfbuzz fribidi\nLibs.private: -lgif -ldl")
 endif()
 

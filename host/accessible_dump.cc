@@ -1,7 +1,7 @@
 #include "host/accessible_dump.h"
 
-#include "ui/model/accessible.h"
-#include "ui/model/file_io.h"
+#include "ui/accessibility/accessible.h"
+#include "ui/data/file_io.h"
 
 namespace zel::host {
 

@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <system_error>
 
-#include "ui/model/error.h"
-#include "ui/model/error_numbers.h"
-#include "ui/model/text.h"
+#include "ui/data/error.h"
+#include "ui/data/error_numbers.h"
+#include "ui/text/text.h"
 
 namespace zel::host {
 namespace {

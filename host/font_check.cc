@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "ribbon/ribbon_control.h"
-#include "ui/model/element_family.h"
-#include "ui/model/error.h"
-#include "ui/model/font_face.h"
-#include "ui/model/label_element.h"
+#include "ui/core/element_family.h"
+#include "ui/core/label_element.h"
+#include "ui/data/error.h"
+#include "ui/text/font_face.h"
 
 namespace zel::host {
 namespace {

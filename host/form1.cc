@@ -1,7 +1,7 @@
 #include "host/form1.h"
 
 #include "host/icon_data.h"
-#include "ui/model/error.h"
+#include "ui/data/error.h"
 
 namespace zel::host {
 

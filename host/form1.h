@@ -3,8 +3,8 @@
 
 #include "host/form_design.h"
 #include "ribbon/zel_ribbon.h"
-#include "ui/model/image_list.h"
-#include "ui/model/user_control.h"
+#include "ui/core/user_control.h"
+#include "ui/pictures/image_list.h"
 
 namespace zel::host {
 

@@ -6,9 +6,9 @@
 
 #include "host/form1_design_data.h"
 #include "host/text_file.h"
-#include "ui/model/error.h"
-#include "ui/model/error_numbers.h"
-#include "ui/model/json_text.h"
+#include "ui/data/error.h"
+#include "ui/data/error_numbers.h"
+#include "ui/data/json_text.h"
 
 namespace zel::host {
 namespace {

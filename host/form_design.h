@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "ui/model/property_bag.h"
+#include "ui/data/property_bag.h"
 
 namespace zel::host {
 

@@ -16,13 +16,13 @@
 #include "skins/system_calls.h"
 #include "ui/backends/display_scale.h"
 #include "ui/backends/headless_window.h"
-#include "ui/backends/script_runner.h"
 #include "ui/backends/sdl_window.h"
-#include "ui/model/error.h"
-#include "ui/model/error_numbers.h"
-#include "ui/model/file_io.h"
-#include "ui/model/text.h"
-#include "ui/pixels/renderer.h"
+#include "ui/data/error.h"
+#include "ui/data/error_numbers.h"
+#include "ui/data/file_io.h"
+#include "ui/render/renderer.h"
+#include "ui/script/script_runner.h"
+#include "ui/text/text.h"
 
 namespace zel::host {
 namespace {

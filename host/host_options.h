@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "ribbon/zel_ribbon.h"
-#include "ui/model/user_control.h"
+#include "ui/core/user_control.h"
 
 namespace zel::host {
 

@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "cmake/embedded_file.h"
-#include "ui/model/error.h"
-#include "ui/model/error_numbers.h"
-#include "ui/model/picture.h"
+#include "ui/data/error.h"
+#include "ui/data/error_numbers.h"
+#include "ui/pictures/picture.h"
 
 namespace zel::host {
 namespace icons {

@@ -1,6 +1,6 @@
 #include "host/keyboard_dump.h"
 
-#include "ui/model/text.h"
+#include "ui/text/text.h"
 
 namespace zel::host {
 

@@ -5,15 +5,15 @@
 #include <unordered_map>
 
 #include "host/keyboard_dump.h"
-#include "ui/model/element_family.h"
-#include "ui/model/error.h"
-#include "ui/model/error_numbers.h"
-#include "ui/model/file_io.h"
-#include "ui/model/font_face.h"
-#include "ui/model/image_element.h"
-#include "ui/model/label_element.h"
-#include "ui/model/text.h"
-#include "ui/model/text_shaper.h"
+#include "ui/core/element_family.h"
+#include "ui/core/image_element.h"
+#include "ui/core/label_element.h"
+#include "ui/data/error.h"
+#include "ui/data/error_numbers.h"
+#include "ui/data/file_io.h"
+#include "ui/text/font_face.h"
+#include "ui/text/text.h"
+#include "ui/text/text_shaper.h"
 
 namespace zel::host {
 namespace {

@@ -5,9 +5,9 @@
 #include <nlohmann/json.hpp>
 
 #include "host/text_file.h"
-#include "ui/model/error.h"
-#include "ui/model/error_numbers.h"
-#include "ui/model/json_text.h"
+#include "ui/data/error.h"
+#include "ui/data/error_numbers.h"
+#include "ui/data/json_text.h"
 
 namespace zel::host {
 namespace {

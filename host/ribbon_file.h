@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "ribbon/zel_ribbon.h"
-#include "ui/model/variant.h"
+#include "ui/data/variant.h"
 
 namespace zel::host {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "ui/model/json_text.h"
+#include "ui/data/json_text.h"
 
 namespace zel::host {
 namespace {

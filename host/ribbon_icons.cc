@@ -5,8 +5,8 @@
 #include <map>
 
 #include "host/ribbon_file_checks.h"
-#include "ui/model/error.h"
-#include "ui/model/picture.h"
+#include "ui/data/error.h"
+#include "ui/pictures/picture.h"
 
 namespace zel::host {
 

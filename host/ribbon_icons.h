@@ -5,7 +5,7 @@
 #include <string>
 
 #include "host/ribbon_file.h"
-#include "ui/model/image_list.h"
+#include "ui/pictures/image_list.h"
 
 namespace zel::host {
 

@@ -1,6 +1,6 @@
 #include "host/text_file.h"
 
-#include "ui/model/file_io.h"
+#include "ui/data/file_io.h"
 
 namespace zel::host {
 

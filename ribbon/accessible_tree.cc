@@ -7,9 +7,9 @@
 #include <string>
 
 #include "ribbon/zel_ribbon.h"
-#include "ui/model/accessible.h"
-#include "ui/model/text.h"
-#include "ui/pixels/renderer.h"
+#include "ui/accessibility/accessible.h"
+#include "ui/render/renderer.h"
+#include "ui/text/text.h"
 
 namespace zel {
 namespace {

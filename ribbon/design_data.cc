@@ -1,8 +1,8 @@
 #include "ribbon/design_data.h"
 
-#include "ui/model/element_family.h"
-#include "ui/model/image_element.h"
-#include "ui/model/surface.h"
+#include "ui/core/element_family.h"
+#include "ui/core/image_element.h"
+#include "ui/core/surface.h"
 
 namespace zel {
 namespace {

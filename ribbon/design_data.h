@@ -3,10 +3,10 @@
 
 #include <span>
 
-#include "ui/model/color.h"
-#include "ui/model/element.h"
-#include "ui/model/font.h"
-#include "ui/model/label_element.h"
+#include "ui/core/element.h"
+#include "ui/core/label_element.h"
+#include "ui/data/color.h"
+#include "ui/text/font.h"
 
 namespace zel {
 

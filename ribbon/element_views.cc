@@ -1,7 +1,7 @@
 // The read-only views hosts get through ZelRibbon::Elements().
 #include "ribbon/elements.h"
-#include "ui/model/element_family.h"
-#include "ui/model/label_element.h"
+#include "ui/core/element_family.h"
+#include "ui/core/label_element.h"
 #include "zelribbon/ribbon_elements.h"
 
 namespace zel {

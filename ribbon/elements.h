@@ -2,10 +2,10 @@
 // families lie above earlier ones when the control is created.
 #pragma once
 
-#include "ui/model/element_family.h"
-#include "ui/model/image_element.h"
-#include "ui/model/label_element.h"
-#include "ui/model/surface.h"
+#include "ui/core/element_family.h"
+#include "ui/core/image_element.h"
+#include "ui/core/label_element.h"
+#include "ui/core/surface.h"
 
 namespace zel {
 

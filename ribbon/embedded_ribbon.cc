@@ -5,12 +5,12 @@
 
 #include "ribbon/ribbon_control.h"
 #include "ribbon/scale_dressing.h"
-#include "ui/model/error.h"
-#include "ui/model/error_numbers.h"
-#include "ui/model/geometry.h"
-#include "ui/model/user_control.h"
-#include "ui/pixels/form_surface.h"
-#include "ui/pixels/renderer.h"
+#include "ui/core/user_control.h"
+#include "ui/data/error.h"
+#include "ui/data/error_numbers.h"
+#include "ui/data/geometry.h"
+#include "ui/render/renderer.h"
+#include "ui/window/form_surface.h"
 
 namespace zel {
 namespace {

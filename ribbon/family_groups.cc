@@ -1,6 +1,6 @@
 #include "ribbon/family_groups.h"
 
-#include "ui/model/element.h"
+#include "ui/core/element.h"
 
 namespace zel {
 

@@ -8,7 +8,7 @@
 
 #include "ribbon/attempt.h"
 #include "ribbon/elements.h"
-#include "ui/model/element_family.h"
+#include "ui/core/element_family.h"
 
 namespace zel {
 

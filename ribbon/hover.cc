@@ -3,8 +3,8 @@
 #include <charconv>
 
 #include "ribbon/zel_ribbon.h"
-#include "ui/model/error.h"
-#include "ui/model/error_numbers.h"
+#include "ui/data/error.h"
+#include "ui/data/error_numbers.h"
 
 namespace zel {
 namespace {

@@ -1,8 +1,8 @@
 // Changing a button's caption, picture and tooltip after it was added, by the rules AddButton
 // follows; the builders read the tables, so each shows at the next Refresh.
 #include "ribbon/zel_ribbon.h"
-#include "ui/model/error.h"
-#include "ui/model/error_numbers.h"
+#include "ui/data/error.h"
+#include "ui/data/error_numbers.h"
 
 namespace zel {
 

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/model/geometry.h"
+#include "ui/data/geometry.h"
 #include "zelribbon/keyboard.h"
 
 namespace zel {

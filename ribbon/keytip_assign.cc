@@ -4,7 +4,7 @@
 #include <map>
 #include <set>
 
-#include "ui/model/text.h"
+#include "ui/text/text.h"
 
 namespace zel {
 namespace {

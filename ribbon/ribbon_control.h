@@ -12,8 +12,8 @@
 #include "ribbon/keyboard.h"
 #include "skins/resource_picture.h"
 #include "skins/theme.h"
-#include "ui/model/overlay_mark.h"
-#include "ui/model/user_control.h"
+#include "ui/core/overlay_mark.h"
+#include "ui/core/user_control.h"
 #include "zelribbon/zel_ribbon.h"
 
 namespace zel {

@@ -4,8 +4,8 @@
 
 #include "ribbon/ribbon_control.h"
 #include "skins/resource_picture.h"
-#include "ui/model/surface.h"
-#include "ui/model/text.h"
+#include "ui/core/surface.h"
+#include "ui/text/text.h"
 
 namespace zel {
 

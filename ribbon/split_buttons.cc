@@ -5,9 +5,9 @@
 
 #include "ribbon/attempt.h"
 #include "ribbon/zel_ribbon.h"
-#include "ui/model/error.h"
-#include "ui/model/error_numbers.h"
-#include "ui/pixels/renderer.h"
+#include "ui/data/error.h"
+#include "ui/data/error_numbers.h"
+#include "ui/render/renderer.h"
 
 namespace zel {
 

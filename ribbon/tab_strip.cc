@@ -2,8 +2,8 @@
 #include "ribbon/attempt.h"
 #include "ribbon/family_groups.h"
 #include "ribbon/zel_ribbon.h"
-#include "ui/model/error.h"
-#include "ui/model/error_numbers.h"
+#include "ui/data/error.h"
+#include "ui/data/error_numbers.h"
 
 namespace zel {
 namespace {

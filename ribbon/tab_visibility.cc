@@ -3,8 +3,8 @@
 // strip still holds: it is built, not shown, and zero wide.
 #include "ribbon/attempt.h"
 #include "ribbon/zel_ribbon.h"
-#include "ui/model/error.h"
-#include "ui/model/error_numbers.h"
+#include "ui/data/error.h"
+#include "ui/data/error_numbers.h"
 
 namespace zel {
 namespace {

@@ -1,7 +1,7 @@
 #include "ribbon/tables.h"
 
-#include "ui/model/error.h"
-#include "ui/model/error_numbers.h"
+#include "ui/data/error.h"
+#include "ui/data/error_numbers.h"
 
 namespace zel {
 namespace {

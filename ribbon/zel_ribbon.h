@@ -9,11 +9,11 @@
 #include "ribbon/tables.h"
 #include "skins/resource_picture.h"
 #include "skins/theme.h"
-#include "ui/model/accessible.h"
-#include "ui/model/accessible_changes.h"
-#include "ui/model/key.h"
-#include "ui/model/overlay_mark.h"
-#include "ui/model/user_control.h"
+#include "ui/accessibility/accessible.h"
+#include "ui/accessibility/accessible_changes.h"
+#include "ui/core/key.h"
+#include "ui/core/overlay_mark.h"
+#include "ui/core/user_control.h"
 #include "zelribbon/zel_ribbon.h"
 
 namespace zel {

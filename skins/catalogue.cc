@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "ui/model/error.h"
-#include "ui/model/error_numbers.h"
+#include "ui/data/error.h"
+#include "ui/data/error_numbers.h"
 
 namespace zel::skins {
 

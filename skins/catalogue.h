@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "ui/model/color.h"
+#include "ui/data/color.h"
 
 namespace zel::skins {
 

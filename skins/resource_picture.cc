@@ -8,7 +8,7 @@
 
 #include "skins/catalogue.h"
 #include "skins/resources.h"
-#include "ui/model/error.h"
+#include "ui/data/error.h"
 
 namespace zel::skins {
 

@@ -12,7 +12,7 @@
 
 #include "skins/system_calls.h"
 #include "skins/temp_files.h"
-#include "ui/model/picture.h"
+#include "ui/pictures/picture.h"
 
 namespace zel::skins {
 

@@ -4,7 +4,7 @@
 
 #include <utility>
 
-#include "ui/model/error.h"
+#include "ui/data/error.h"
 
 namespace zel::skins {
 

@@ -5,12 +5,12 @@
 #include <string_view>
 
 #include "skins/catalogue.h"
-#include "ui/model/element_family.h"
-#include "ui/model/error.h"
-#include "ui/model/error_numbers.h"
-#include "ui/model/image_element.h"
-#include "ui/model/label_element.h"
-#include "ui/model/resample.h"
+#include "ui/core/element_family.h"
+#include "ui/core/image_element.h"
+#include "ui/core/label_element.h"
+#include "ui/data/error.h"
+#include "ui/data/error_numbers.h"
+#include "ui/pictures/resample.h"
 
 namespace zel::skins {
 

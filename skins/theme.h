@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "skins/resource_picture.h"
-#include "ui/model/color.h"
-#include "ui/model/user_control.h"
+#include "ui/core/user_control.h"
+#include "ui/data/color.h"
 
 namespace zel::skins {
 

@@ -14,8 +14,8 @@
 #include <string>
 #include <string_view>
 
-#include "ui/model/accessible.h"
-#include "ui/model/accessible_changes.h"
+#include "ui/accessibility/accessible.h"
+#include "ui/accessibility/accessible_changes.h"
 
 #define ZEL_A11Y_ATK_API __attribute__((visibility("default")))
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "ui/model/accessible.h"
+#include "ui/accessibility/accessible.h"
 
 class QWidget;
 

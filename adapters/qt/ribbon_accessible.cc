@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "adapters/qt/accessible_nodes.h"
-#include "ui/model/accessible.h"
-#include "ui/model/accessible_changes.h"
+#include "ui/accessibility/accessible.h"
+#include "ui/accessibility/accessible_changes.h"
 #include "zelribbon/qt/ribbon_widget.h"
 
 namespace zel::qt {

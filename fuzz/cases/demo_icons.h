@@ -2,7 +2,7 @@
 // cases create refers to them).
 #pragma once
 
-#include "ui/model/image_list.h"
+#include "ui/pictures/image_list.h"
 
 namespace zel::fuzz {
 

@@ -6,8 +6,8 @@
 #include "fuzz/cases/private_tmpdir.h"
 #include "fuzz/cases/ribbon_watch.h"
 #include "skins/resource_picture.h"
-#include "ui/model/error.h"
-#include "ui/model/picture.h"
+#include "ui/data/error.h"
+#include "ui/pictures/picture.h"
 
 namespace zel::fuzz {
 namespace {

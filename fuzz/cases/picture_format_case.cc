@@ -3,10 +3,10 @@
 
 #include "fuzz/cases/cases.h"
 #include "fuzz/cases/ribbon_watch.h"
-#include "ui/model/error.h"
-#include "ui/model/error_numbers.h"
-#include "ui/model/picture.h"
-#include "ui/model/picture_limits.h"
+#include "ui/data/error.h"
+#include "ui/data/error_numbers.h"
+#include "ui/pictures/picture.h"
+#include "ui/pictures/picture_limits.h"
 
 namespace zel::fuzz {
 namespace {

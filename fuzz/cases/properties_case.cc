@@ -11,8 +11,8 @@
 #include "host/form_design.h"
 #include "ribbon/zel_ribbon.h"
 #include "ui/backends/headless_window.h"
-#include "ui/model/error.h"
-#include "ui/model/property_bag.h"
+#include "ui/data/error.h"
+#include "ui/data/property_bag.h"
 
 namespace zel::fuzz {
 namespace {

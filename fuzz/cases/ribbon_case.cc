@@ -10,10 +10,10 @@
 #include "fuzz/cases/ribbon_values.h"
 #include "fuzz/cases/ribbon_watch.h"
 #include "ribbon/zel_ribbon.h"
-#include "ui/model/error.h"
 #include "ui/backends/headless_window.h"
-#include "ui/model/input.h"
-#include "ui/model/user_control.h"
+#include "ui/core/input.h"
+#include "ui/core/user_control.h"
+#include "ui/data/error.h"
 
 namespace zel::fuzz {
 namespace {

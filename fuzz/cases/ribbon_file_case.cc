@@ -8,9 +8,9 @@
 #include "fuzz/cases/private_tmpdir.h"
 #include "fuzz/cases/ribbon_watch.h"
 #include "host/ribbon_file.h"
-#include "ui/model/error.h"
 #include "ui/backends/headless_window.h"
-#include "ui/model/user_control.h"
+#include "ui/core/user_control.h"
+#include "ui/data/error.h"
 
 namespace zel::fuzz {
 namespace {

@@ -7,8 +7,8 @@
 
 #include "fuzz/cases/byte_reader.h"
 #include "ribbon/zel_ribbon.h"
-#include "ui/model/input.h"
-#include "ui/model/variant.h"
+#include "ui/core/input.h"
+#include "ui/data/variant.h"
 
 namespace zel::fuzz {
 

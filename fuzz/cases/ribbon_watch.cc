@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "ui/model/element_family.h"
+#include "ui/core/element_family.h"
 
 namespace zel::fuzz {
 namespace {

@@ -15,7 +15,7 @@
 #include <string>
 
 #include "tests/support/png_reader.h"
-#include "ui/pixels/framebuffer.h"
+#include "ui/render/framebuffer.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include <cstdlib>
 #include <exception>
 
-#include "ui/pixels/framebuffer.h"
-#include "ui/pixels/png_writer.h"
+#include "ui/render/framebuffer.h"
+#include "ui/render/png_writer.h"
 
 namespace {
 

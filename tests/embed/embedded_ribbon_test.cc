@@ -14,9 +14,9 @@
 #include "host/form_design.h"
 #include "ribbon/ribbon_control.h"
 #include "ribbon/scale_dressing.h"
-#include "ui/model/label_element.h"
-#include "ui/model/text.h"
 #include "ui/backends/headless_window.h"
+#include "ui/core/label_element.h"
+#include "ui/text/text.h"
 #include "zelribbon/zelribbon.h"
 
 namespace zel {

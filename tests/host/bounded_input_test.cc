@@ -10,8 +10,8 @@
 
 #include "host/form_design.h"
 #include "host/ribbon_file.h"
-#include "ui/model/error.h"
-#include "ui/model/error_numbers.h"
+#include "ui/data/error.h"
+#include "ui/data/error_numbers.h"
 
 namespace zel::host {
 namespace {

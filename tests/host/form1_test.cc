@@ -10,9 +10,9 @@
 #include "host/event_log.h"
 #include "host/form_design.h"
 #include "host/ribbon_dump.h"
-#include "ui/model/element_family.h"
 #include "ui/backends/headless_window.h"
-#include "ui/model/label_element.h"
+#include "ui/core/element_family.h"
+#include "ui/core/label_element.h"
 
 namespace zel::host {
 namespace {

@@ -12,8 +12,8 @@
 
 #include "host/form1.h"
 #include "tests/host/support/temp_dir.h"
-#include "ui/model/error.h"
-#include "ui/model/error_numbers.h"
+#include "ui/data/error.h"
+#include "ui/data/error_numbers.h"
 
 namespace zel::host {
 namespace {

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "ui/model/error.h"
-#include "ui/model/error_numbers.h"
-#include "ui/model/picture.h"
+#include "ui/data/error.h"
+#include "ui/data/error_numbers.h"
+#include "ui/pictures/picture.h"
 
 namespace zel::host {
 namespace {

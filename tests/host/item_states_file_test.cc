@@ -14,8 +14,8 @@
 #include "host/ribbon_dump.h"
 #include "host/ribbon_file.h"
 #include "tests/host/support/temp_dir.h"
-#include "ui/model/error.h"
-#include "ui/model/error_numbers.h"
+#include "ui/data/error.h"
+#include "ui/data/error_numbers.h"
 
 namespace zel::host {
 namespace {

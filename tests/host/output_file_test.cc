@@ -21,10 +21,10 @@
 #include "host/form_design.h"
 #include "host/ribbon_dump.h"
 #include "tests/host/support/temp_dir.h"
-#include "ui/model/error.h"
-#include "ui/model/error_numbers.h"
-#include "ui/model/property_bag.h"
-#include "ui/pixels/png_writer.h"
+#include "ui/data/error.h"
+#include "ui/data/error_numbers.h"
+#include "ui/data/property_bag.h"
+#include "ui/render/png_writer.h"
 
 namespace zel::host {
 namespace {

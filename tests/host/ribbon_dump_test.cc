@@ -12,12 +12,12 @@
 
 #include "host/form1.h"
 #include "tests/host/support/temp_dir.h"
-#include "ui/model/element_family.h"
-#include "ui/model/error.h"
-#include "ui/model/error_numbers.h"
-#include "ui/model/font_face.h"
-#include "ui/model/image_element.h"
-#include "ui/model/label_element.h"
+#include "ui/core/element_family.h"
+#include "ui/core/image_element.h"
+#include "ui/core/label_element.h"
+#include "ui/data/error.h"
+#include "ui/data/error_numbers.h"
+#include "ui/text/font_face.h"
 
 namespace zel::host {
 namespace {

@@ -14,9 +14,9 @@
 #include "host/ribbon_file_checks.h"
 #include "host/ribbon_icons.h"
 #include "tests/host/support/temp_dir.h"
-#include "ui/model/error.h"
-#include "ui/model/error_numbers.h"
-#include "ui/model/json_text.h"
+#include "ui/data/error.h"
+#include "ui/data/error_numbers.h"
+#include "ui/data/json_text.h"
 
 namespace zel::host {
 namespace {

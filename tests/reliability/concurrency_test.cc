@@ -14,7 +14,7 @@
 #include "tests/reliability/support/faulty_calls.h"
 #include "tests/skins/support/scoped_tmpdir.h"
 #include "ui/backends/headless_window.h"
-#include "ui/model/user_control.h"
+#include "ui/core/user_control.h"
 
 namespace zel::reliability {
 namespace {

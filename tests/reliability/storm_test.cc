@@ -15,10 +15,10 @@
 #include "fuzz/cases/ribbon_watch.h"
 #include "ribbon/zel_ribbon.h"
 #include "tests/skins/support/scoped_tmpdir.h"
-#include "ui/model/element_family.h"
-#include "ui/model/error.h"
-#include "ui/model/error_numbers.h"
-#include "ui/model/input.h"
+#include "ui/core/element_family.h"
+#include "ui/core/input.h"
+#include "ui/data/error.h"
+#include "ui/data/error_numbers.h"
 
 namespace zel::reliability {
 namespace {

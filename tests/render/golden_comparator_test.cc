@@ -6,7 +6,7 @@
 
 #include "tests/support/golden.h"
 #include "tests/support/png_reader.h"
-#include "ui/pixels/png_writer.h"
+#include "ui/render/png_writer.h"
 
 namespace zel::test_support {
 namespace {

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "ui/model/element_family.h"
 #include "ui/backends/headless_window.h"
-#include "ui/model/image_element.h"
-#include "ui/model/label_element.h"
-#include "ui/model/user_control.h"
+#include "ui/core/element_family.h"
+#include "ui/core/image_element.h"
+#include "ui/core/label_element.h"
+#include "ui/core/user_control.h"
 
 namespace zel::ui {
 namespace {

@@ -13,7 +13,7 @@
 #include "host/ribbon_file.h"
 #include "tests/support/golden.h"
 #include "ui/backends/headless_window.h"
-#include "ui/model/geometry.h"
+#include "ui/data/geometry.h"
 
 namespace zel {
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "tests/ribbon/support/interaction_fixture.h"
-#include "ui/model/accessible_changes.h"
+#include "ui/accessibility/accessible_changes.h"
 
 namespace zel {
 namespace {

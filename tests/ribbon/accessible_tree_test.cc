@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "tests/ribbon/support/interaction_fixture.h"
-#include "ui/model/accessible.h"
+#include "ui/accessibility/accessible.h"
 
 namespace zel {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "tests/ribbon/support/ribbon_fixture.h"
 #include "tests/ribbon/support/table_measurer.h"
-#include "ui/model/text.h"
+#include "ui/text/text.h"
 
 namespace zel {
 namespace {

@@ -11,7 +11,7 @@
 #include "tests/ribbon/support/element_dump.h"
 #include "tests/ribbon/support/layout_pointer.h"
 #include "tests/ribbon/support/ribbon_fixture.h"
-#include "ui/model/text.h"
+#include "ui/text/text.h"
 
 namespace zel {
 namespace {

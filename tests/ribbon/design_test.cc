@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "tests/ribbon/support/ribbon_fixture.h"
-#include "ui/model/element_family.h"
-#include "ui/model/error.h"
-#include "ui/model/error_numbers.h"
+#include "ui/core/element_family.h"
+#include "ui/data/error.h"
+#include "ui/data/error_numbers.h"
 
 namespace zel {
 namespace {

@@ -9,9 +9,9 @@
 #include <string>
 
 #include "ribbon/attempt.h"
-#include "ui/model/error.h"
-#include "ui/model/image_element.h"
-#include "ui/model/surface.h"
+#include "ui/core/image_element.h"
+#include "ui/core/surface.h"
+#include "ui/data/error.h"
 
 namespace zel {
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "tests/ribbon/support/interaction_fixture.h"
-#include "ui/pixels/tooltip.h"
+#include "ui/window/tooltip.h"
 
 namespace zel {
 namespace {

@@ -10,11 +10,11 @@
 
 #include "skins/resource_picture.h"
 #include "tests/ribbon/support/ribbon_fixture.h"
-#include "ui/model/element_family.h"
-#include "ui/model/error.h"
-#include "ui/model/error_numbers.h"
-#include "ui/model/property_bag.h"
-#include "ui/model/variant.h"
+#include "ui/core/element_family.h"
+#include "ui/data/error.h"
+#include "ui/data/error_numbers.h"
+#include "ui/data/property_bag.h"
+#include "ui/data/variant.h"
 
 namespace zel {
 namespace {

@@ -11,9 +11,9 @@
 
 #include "tests/ribbon/support/element_dump.h"
 #include "tests/ribbon/support/interaction_fixture.h"
-#include "ui/model/error.h"
-#include "ui/model/error_numbers.h"
-#include "ui/model/geometry.h"
+#include "ui/data/error.h"
+#include "ui/data/error_numbers.h"
+#include "ui/data/geometry.h"
 
 namespace zel {
 namespace {

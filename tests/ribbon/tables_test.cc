@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "tests/ribbon/support/ribbon_fixture.h"
-#include "ui/model/error.h"
-#include "ui/model/error_numbers.h"
+#include "ui/data/error.h"
+#include "ui/data/error_numbers.h"
 
 namespace zel {
 namespace {

@@ -12,7 +12,7 @@
 #include "tests/ribbon/support/interaction_fixture.h"
 #include "tests/ribbon/support/ribbon_fixture.h"
 #include "ui/backends/headless_window.h"
-#include "ui/model/geometry.h"
+#include "ui/data/geometry.h"
 
 namespace zel {
 namespace {

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "skins/resources.h"
-#include "ui/model/error.h"
-#include "ui/model/error_numbers.h"
+#include "ui/data/error.h"
+#include "ui/data/error_numbers.h"
 
 namespace {
 

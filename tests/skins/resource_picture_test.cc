@@ -26,8 +26,8 @@
 #include "tests/skins/support/scoped_tmpdir.h"
 #include "tests/skins/support/scripted_system_calls.h"
 #include "tests/skins/support/test_resources.h"
-#include "ui/model/error.h"
-#include "ui/model/error_numbers.h"
+#include "ui/data/error.h"
+#include "ui/data/error_numbers.h"
 
 namespace zel::skins {
 namespace {

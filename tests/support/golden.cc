@@ -5,8 +5,8 @@
 #include <sstream>
 
 #include "tests/support/png_reader.h"
-#include "ui/model/error.h"
-#include "ui/pixels/png_writer.h"
+#include "ui/data/error.h"
+#include "ui/render/png_writer.h"
 
 namespace zel::test_support {
 namespace {

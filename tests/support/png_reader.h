@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "ui/pixels/framebuffer.h"
+#include "ui/render/framebuffer.h"
 
 namespace zel::test_support {
 

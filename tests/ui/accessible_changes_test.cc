@@ -1,6 +1,6 @@
 // What a bridge is told between two trees: each kind of change, their order, and what is
 // left out because a parent's change says it already.
-#include "ui/model/accessible_changes.h"
+#include "ui/accessibility/accessible_changes.h"
 
 #include <gtest/gtest.h>
 

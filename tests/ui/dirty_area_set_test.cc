@@ -1,6 +1,6 @@
 // What a surface asks to repaint: nothing drawn yet means everything, and past a limit many
 // small areas become one full repaint.
-#include "ui/model/dirty_area_set.h"
+#include "ui/core/dirty_area_set.h"
 
 #include <gtest/gtest.h>
 

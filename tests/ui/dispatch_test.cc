@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "ui/model/element_family.h"
-#include "ui/model/error.h"
-#include "ui/model/error_numbers.h"
-#include "ui/model/input.h"
-#include "ui/model/label_element.h"
-#include "ui/model/surface.h"
+#include "ui/core/element_family.h"
+#include "ui/core/input.h"
+#include "ui/core/label_element.h"
+#include "ui/core/surface.h"
+#include "ui/data/error.h"
+#include "ui/data/error_numbers.h"
 
 namespace zel::ui {
 namespace {

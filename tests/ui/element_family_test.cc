@@ -1,6 +1,6 @@
 // Element pools: the template at index 0, Load copying it, Unload, UBound, the refusals that
 // must leave a family as it was, and finding families by name.
-#include "ui/model/element_family.h"
+#include "ui/core/element_family.h"
 
 #include <gtest/gtest.h>
 
@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "ui/model/error.h"
-#include "ui/model/error_numbers.h"
-#include "ui/model/image_element.h"
-#include "ui/model/label_element.h"
-#include "ui/model/picture.h"
-#include "ui/model/surface.h"
+#include "ui/core/image_element.h"
+#include "ui/core/label_element.h"
+#include "ui/core/surface.h"
+#include "ui/data/error.h"
+#include "ui/data/error_numbers.h"
+#include "ui/pictures/picture.h"
 
 namespace zel::ui {
 namespace {

@@ -1,6 +1,6 @@
 // Element behaviour the layout code relies on: picture sizing, label auto-size and the
 // repaint areas a change leaves behind.
-#include "ui/model/element.h"
+#include "ui/core/element.h"
 
 #include <gtest/gtest.h>
 
@@ -13,12 +13,12 @@
 #include <utility>
 #include <vector>
 
-#include "ui/model/element_family.h"
-#include "ui/model/image_element.h"
-#include "ui/model/label_element.h"
-#include "ui/model/picture.h"
-#include "ui/model/surface.h"
-#include "ui/model/text.h"
+#include "ui/core/element_family.h"
+#include "ui/core/image_element.h"
+#include "ui/core/label_element.h"
+#include "ui/core/surface.h"
+#include "ui/pictures/picture.h"
+#include "ui/text/text.h"
 
 namespace zel::ui {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/model/font_face.h"
+#include "ui/text/font_face.h"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +10,10 @@
 #include <thread>
 #include <vector>
 
-#include "ui/model/error.h"
-#include "ui/model/error_numbers.h"
-#include "ui/model/font.h"
-#include "ui/model/text.h"
+#include "ui/data/error.h"
+#include "ui/data/error_numbers.h"
+#include "ui/text/font.h"
+#include "ui/text/text.h"
 
 namespace zel::ui {
 namespace {

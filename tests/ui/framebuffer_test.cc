@@ -1,14 +1,14 @@
 // A picture drawn at its own size: transparent pixels leave the frame, opaque ones replace
 // it, soft ones blend source over it with each channel rounded, however the clip cuts the
 // picture's rows (which are drawn run by run).
-#include "ui/pixels/framebuffer.h"
+#include "ui/render/framebuffer.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
 
-#include "ui/model/picture.h"
+#include "ui/pictures/picture.h"
 
 namespace zel::ui {
 namespace {

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "tests/ui/support/gif_writer.h"
-#include "ui/model/error.h"
-#include "ui/model/error_numbers.h"
-#include "ui/model/picture.h"
+#include "ui/data/error.h"
+#include "ui/data/error_numbers.h"
+#include "ui/pictures/picture.h"
 
 namespace zel::ui {
 namespace {

@@ -1,5 +1,4 @@
 #include "ui/backends/headless_window.h"
-#include "ui/backends/script_runner.h"
 
 #include <gtest/gtest.h>
 
@@ -8,11 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "ui/model/element_family.h"
-#include "ui/model/error.h"
-#include "ui/model/error_numbers.h"
-#include "ui/model/label_element.h"
-#include "ui/model/user_control.h"
+#include "ui/core/element_family.h"
+#include "ui/core/label_element.h"
+#include "ui/core/user_control.h"
+#include "ui/data/error.h"
+#include "ui/data/error_numbers.h"
+#include "ui/script/script_runner.h"
 
 namespace zel::ui {
 namespace {

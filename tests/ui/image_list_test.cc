@@ -1,12 +1,12 @@
-#include "ui/model/image_list.h"
+#include "ui/pictures/image_list.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
-#include "ui/model/error.h"
-#include "ui/model/error_numbers.h"
+#include "ui/data/error.h"
+#include "ui/data/error_numbers.h"
 
 namespace zel::ui {
 namespace {

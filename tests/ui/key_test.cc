@@ -1,5 +1,5 @@
 // Key names as scripts write them, and chords with modifiers.
-#include "ui/model/key.h"
+#include "ui/core/key.h"
 
 #include <gtest/gtest.h>
 

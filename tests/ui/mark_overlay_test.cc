@@ -1,15 +1,15 @@
 // Marks a control asks for are laid over its frame and taken away again without a trace, and
 // they are drawn again where the scene repaints under them.
-#include "ui/pixels/mark_overlay.h"
+#include "ui/window/mark_overlay.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "ui/backends/headless_window.h"
-#include "ui/model/element_family.h"
-#include "ui/model/label_element.h"
-#include "ui/model/user_control.h"
+#include "ui/core/element_family.h"
+#include "ui/core/label_element.h"
+#include "ui/core/user_control.h"
 
 namespace zel::ui {
 namespace {

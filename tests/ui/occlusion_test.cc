@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "ui/model/element_family.h"
-#include "ui/model/image_element.h"
-#include "ui/pixels/renderer.h"
-#include "ui/model/user_control.h"
+#include "ui/core/element_family.h"
+#include "ui/core/image_element.h"
+#include "ui/core/user_control.h"
+#include "ui/render/renderer.h"
 
 namespace zel::ui {
 namespace {

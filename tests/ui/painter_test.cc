@@ -1,4 +1,4 @@
-#include "ui/pixels/painter.h"
+#include "ui/render/painter.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <ostream>
 #include <string>
 
-#include "ui/pixels/framebuffer.h"
+#include "ui/render/framebuffer.h"
 
 namespace zel::ui {
 namespace {

@@ -1,7 +1,7 @@
 // The other looks of a picture, made from its own pixels: dimmed (grey, lifted and faded, so
 // what lies under it shows through, also after a repaint of just its area), deepened, and a
 // divider across an image in the colour of the picture's top edge.
-#include "ui/pixels/picture_look.h"
+#include "ui/render/picture_look.h"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "ui/model/element_family.h"
-#include "ui/model/image_element.h"
-#include "ui/model/user_control.h"
-#include "ui/pixels/renderer.h"
+#include "ui/core/element_family.h"
+#include "ui/core/image_element.h"
+#include "ui/core/user_control.h"
+#include "ui/render/renderer.h"
 
 namespace zel::ui {
 namespace {

@@ -1,6 +1,6 @@
 // The router alone, with no window and no pixels drawn: which control's surface gets each
 // pointer event, in whose pixels, and when a control is told the pointer left it.
-#include "ui/pixels/pointer_router.h"
+#include "ui/window/pointer_router.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "ui/model/element_family.h"
-#include "ui/model/label_element.h"
-#include "ui/model/user_control.h"
+#include "ui/core/element_family.h"
+#include "ui/core/label_element.h"
+#include "ui/core/user_control.h"
 
 namespace zel::ui {
 namespace {

@@ -1,6 +1,6 @@
 // Presses of several buttons overlapping: each release hands back its own press, and the
 // capture is the first press of the hold until every button is up.
-#include "ui/model/press_tracker.h"
+#include "ui/core/press_tracker.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ui/pixels/renderer.h"
+#include "ui/render/renderer.h"
 
 #include <gtest/gtest.h>
 
@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "ui/model/element_family.h"
-#include "ui/model/image_element.h"
-#include "ui/model/label_element.h"
-#include "ui/pixels/system_colors.h"
-#include "ui/model/user_control.h"
+#include "ui/core/element_family.h"
+#include "ui/core/image_element.h"
+#include "ui/core/label_element.h"
+#include "ui/core/user_control.h"
+#include "ui/render/system_colors.h"
 
 namespace zel::ui {
 namespace {

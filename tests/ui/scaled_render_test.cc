@@ -9,14 +9,14 @@
 #include <vector>
 
 #include "ui/backends/headless_window.h"
-#include "ui/model/element_family.h"
-#include "ui/model/error.h"
-#include "ui/model/error_numbers.h"
-#include "ui/model/image_element.h"
-#include "ui/model/label_element.h"
-#include "ui/model/resample.h"
-#include "ui/model/user_control.h"
-#include "ui/pixels/renderer.h"
+#include "ui/core/element_family.h"
+#include "ui/core/image_element.h"
+#include "ui/core/label_element.h"
+#include "ui/core/user_control.h"
+#include "ui/data/error.h"
+#include "ui/data/error_numbers.h"
+#include "ui/pictures/resample.h"
+#include "ui/render/renderer.h"
 
 namespace zel::ui {
 namespace {

@@ -6,9 +6,9 @@
 
 #include <cstdlib>
 
-#include "ui/model/error.h"
-#include "ui/model/error_numbers.h"
-#include "ui/model/user_control.h"
+#include "ui/core/user_control.h"
+#include "ui/data/error.h"
+#include "ui/data/error_numbers.h"
 
 namespace zel::ui {
 namespace {

@@ -1,5 +1,5 @@
 // Hit testing and z-order: the topmost visible element under a point, clipped to the surface.
-#include "ui/model/surface.h"
+#include "ui/core/surface.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "ui/model/element_family.h"
-#include "ui/model/image_element.h"
-#include "ui/model/label_element.h"
+#include "ui/core/element_family.h"
+#include "ui/core/image_element.h"
+#include "ui/core/label_element.h"
 
 namespace zel::ui {
 namespace {

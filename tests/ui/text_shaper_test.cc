@@ -1,6 +1,6 @@
 // What the shaper makes of captions in other scripts, read from its glyphs rather than from
 // pixels: ligatures, joining, display order, clusters, fallback faces and kerning.
-#include "ui/model/text_shaper.h"
+#include "ui/text/text_shaper.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "ui/model/font.h"
-#include "ui/model/font_face.h"
-#include "ui/model/text.h"
+#include "ui/text/font.h"
+#include "ui/text/font_face.h"
+#include "ui/text/text.h"
 
 namespace zel::ui {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/model/text.h"
+#include "ui/text/text.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/model/font.h"
-#include "ui/model/font_face.h"
+#include "ui/text/font.h"
+#include "ui/text/font_face.h"
 
 namespace zel::ui {
 namespace {

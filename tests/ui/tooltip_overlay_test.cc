@@ -1,15 +1,15 @@
 // The overlay alone over a bare frame: when the tip is drawn again, and which area the scene
 // must take back.
-#include "ui/pixels/tooltip_overlay.h"
+#include "ui/window/tooltip_overlay.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <vector>
 
-#include "ui/model/element_family.h"
-#include "ui/model/label_element.h"
-#include "ui/model/surface.h"
+#include "ui/core/element_family.h"
+#include "ui/core/label_element.h"
+#include "ui/core/surface.h"
 
 namespace zel::ui {
 

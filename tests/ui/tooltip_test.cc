@@ -1,15 +1,15 @@
-#include "ui/pixels/tooltip.h"
+#include "ui/window/tooltip.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 
-#include "ui/model/element_family.h"
 #include "ui/backends/headless_window.h"
-#include "ui/model/label_element.h"
-#include "ui/pixels/system_colors.h"
-#include "ui/model/user_control.h"
+#include "ui/core/element_family.h"
+#include "ui/core/label_element.h"
+#include "ui/core/user_control.h"
+#include "ui/render/system_colors.h"
 
 namespace zel::ui {
 namespace {

@@ -1,5 +1,5 @@
 // The child control's size-change notification and what its own properties repaint.
-#include "ui/model/user_control.h"
+#include "ui/core/user_control.h"
 
 #include <gtest/gtest.h>
 

@@ -8,10 +8,10 @@
 #include <random>
 #include <vector>
 
-#include "ui/model/element_family.h"
-#include "ui/model/image_element.h"
-#include "ui/model/label_element.h"
-#include "ui/model/surface.h"
+#include "ui/core/element_family.h"
+#include "ui/core/image_element.h"
+#include "ui/core/label_element.h"
+#include "ui/core/surface.h"
 
 namespace zel::ui {
 namespace {

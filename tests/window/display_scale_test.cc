@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "ui/backends/sdl_window.h"
-#include "ui/model/user_control.h"
+#include "ui/core/user_control.h"
 
 // Last: Xlib's macros (None, Bool, Status) would reach into everything included after it.
 #include <X11/Xatom.h>

@@ -4,12 +4,12 @@
 #include <cstdio>
 #include <string>
 
-#include "ui/model/element_family.h"
-#include "ui/model/error.h"
-#include "ui/model/label_element.h"
-#include "ui/backends/script_runner.h"
 #include "ui/backends/sdl_window.h"
-#include "ui/model/user_control.h"
+#include "ui/core/element_family.h"
+#include "ui/core/label_element.h"
+#include "ui/core/user_control.h"
+#include "ui/data/error.h"
+#include "ui/script/script_runner.h"
 
 namespace {
 

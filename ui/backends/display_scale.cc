@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "ui/pixels/renderer.h"
+#include "ui/render/renderer.h"
 
 namespace zel::ui {
 

@@ -3,7 +3,7 @@
 // form surface with nobody copying its pixels out.
 #pragma once
 
-#include "ui/pixels/form_surface.h"
+#include "ui/window/form_surface.h"
 
 namespace zel::ui {
 

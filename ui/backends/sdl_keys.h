@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "ui/model/key.h"
+#include "ui/core/key.h"
 
 namespace zel::ui {
 

@@ -9,9 +9,9 @@
 #include "ui/backends/sdl_keys.h"
 #include "ui/backends/sdl_library.h"
 #include "ui/backends/x11_errors.h"
-#include "ui/model/error.h"
-#include "ui/model/error_numbers.h"
-#include "ui/model/user_control.h"
+#include "ui/core/user_control.h"
+#include "ui/data/error.h"
+#include "ui/data/error_numbers.h"
 
 namespace zel::ui {
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "ui/backends/x11_resources.h"
-#include "ui/pixels/form_surface.h"
+#include "ui/window/form_surface.h"
 
 struct SDL_Window;
 struct SDL_Surface;

@@ -4,8 +4,8 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "ui/model/image_element.h"
-#include "ui/model/label_element.h"
+#include "ui/core/image_element.h"
+#include "ui/core/label_element.h"
 
 namespace zel::test_support {
 namespace {

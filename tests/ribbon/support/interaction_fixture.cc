@@ -5,8 +5,8 @@
 #include <limits>
 #include <stdexcept>
 
-#include "ui/model/element_family.h"
-#include "ui/model/geometry.h"
+#include "ui/core/element_family.h"
+#include "ui/data/geometry.h"
 
 namespace zel::test_support {
 namespace {

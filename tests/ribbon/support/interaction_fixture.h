@@ -13,7 +13,7 @@
 #include "ribbon/zel_ribbon.h"
 #include "tests/ribbon/support/ribbon_fixture.h"
 #include "ui/backends/headless_window.h"
-#include "ui/model/input.h"
+#include "ui/core/input.h"
 
 namespace zel::test_support {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "ribbon/zel_ribbon.h"
-#include "ui/model/input.h"
+#include "ui/core/input.h"
 
 namespace zel::test_support {
 

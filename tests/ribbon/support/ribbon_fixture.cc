@@ -1,6 +1,6 @@
 #include "tests/ribbon/support/ribbon_fixture.h"
 
-#include "ui/model/element_family.h"
+#include "ui/core/element_family.h"
 
 namespace zel::test_support {
 

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "ribbon/zel_ribbon.h"
-#include "ui/model/image_element.h"
-#include "ui/model/image_list.h"
-#include "ui/model/label_element.h"
-#include "ui/model/user_control.h"
+#include "ui/core/image_element.h"
+#include "ui/core/label_element.h"
+#include "ui/core/user_control.h"
+#include "ui/pictures/image_list.h"
 
 namespace zel::test_support {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "ui/model/text.h"
+#include "ui/text/text.h"
 
 namespace zel::test_support {
 

@@ -6,10 +6,10 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/model/element_family.h"
-#include "ui/model/image_element.h"
-#include "ui/model/label_element.h"
-#include "ui/model/user_control.h"
+#include "ui/core/element_family.h"
+#include "ui/core/image_element.h"
+#include "ui/core/label_element.h"
+#include "ui/core/user_control.h"
 
 namespace zel::skins::testing {
 

@@ -3,8 +3,8 @@
 #include <array>
 #include <string>
 
-#include "ui/model/error.h"
-#include "ui/model/error_numbers.h"
+#include "ui/data/error.h"
+#include "ui/data/error_numbers.h"
 
 namespace zel::skins::testing {
 

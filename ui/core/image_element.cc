@@ -1,0 +1,50 @@
+#include "ui/core/image_element.h"
+
+#include "ui/core/element_visitor.h"
+
+namespace zel::ui {
+
+ImageElement::ImageElement(Surface& surface, std::string_view name, int index)
+    : Element(surface, ElementKind::kImage, name, index) {}
+
+void ImageElement::Accept(ElementVisitor& visitor) const { visitor.Visit(*this); }
+
+void ImageElement::SetPicture(PicturePtr picture) {
+  Invalidate();
+  picture_ = std::move(picture);
+  if (picture_ && !stretch_) {
+    Bounds b = GetBounds();
+    b.width = static_cast<float>(picture_->Width()) * kTwipsPerPixel;
+    b.height = static_cast<float>(picture_->Height()) * kTwipsPerPixel;
+    SetBounds(b);
+  }
+  Invalidate();
+}
+
+void ImageElement::SetStretch(bool v) {
+  if (v == stretch_) return;
+  stretch_ = v;
+  Invalidate();
+}
+
+void ImageElement::SetLook(PictureLook v) {
+  if (v == look_) return;
+  look_ = v;
+  Invalidate();
+}
+
+void ImageElement::SetDivider(float twips) {
+  if (twips == divider_) return;
+  divider_ = twips;
+  Invalidate();
+}
+
+void ImageElement::CopyFrom(const ImageElement& other) {
+  CopyCommonFrom(other);
+  picture_ = other.picture_;  // shared, never copied pixel by pixel
+  stretch_ = other.stretch_;
+  look_ = other.look_;
+  divider_ = other.divider_;
+}
+
+}  // namespace zel::ui

@@ -1,0 +1,100 @@
+// LoadPicture and DecodePicture: which decoder a file goes to, its density, and the limits
+// every picture file is held to.
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+#include "ui/data/error.h"
+#include "ui/data/error_numbers.h"
+#include "ui/pictures/picture.h"
+#include "ui/pictures/picture_decoders.h"
+#include "ui/pictures/picture_limits.h"
+
+namespace zel::ui {
+namespace {
+
+[[noreturn]] void Fail(std::string_view name, std::string_view reason) {
+  throw Error(kErrInvalidPicture, kToolkitSource, std::string(name) + ": " + std::string(reason));
+}
+
+struct FileCloser {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+// Stops as soon as the file proves too large, so a huge file is never held in memory.
+std::vector<uint8_t> ReadWholeFile(const std::string& path) {
+  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+  if (!file) Fail(path, std::generic_category().message(errno));
+  std::vector<uint8_t> bytes;
+  std::array<uint8_t, 64 * 1024> chunk;
+  size_t count = 0;
+  while ((count = std::fread(chunk.data(), 1, chunk.size(), file.get())) > 0) {
+    if (static_cast<int64_t>(bytes.size() + count) > kMaxPictureFileBytes) {
+      Fail(path, "the file is larger than " + std::to_string(kMaxPictureFileBytes >> 20) + " MiB");
+    }
+    bytes.insert(bytes.end(), chunk.begin(), chunk.begin() + count);
+  }
+  if (std::ferror(file.get())) Fail(path, std::generic_category().message(errno));
+  return bytes;
+}
+
+bool StartsWith(std::span<const uint8_t> bytes, std::string_view magic) {
+  return bytes.size() >= magic.size() && std::memcmp(bytes.data(), magic.data(), magic.size()) == 0;
+}
+
+// An SVG is XML: after an optional byte order mark and white space, its first character is
+// '<'. No GIF or PNG starts that way.
+bool LooksLikeSvg(std::span<const uint8_t> bytes) {
+  size_t i = StartsWith(bytes, "\xEF\xBB\xBF") ? 3 : 0;
+  while (i < bytes.size() && std::strchr(" \t\r\n", bytes[i]) != nullptr && bytes[i] != 0) ++i;
+  return i < bytes.size() && bytes[i] == '<';
+}
+
+PicturePtr AtDensity(PicturePtr decoded, double density) {
+  if (density == 1 || decoded->IsVector()) return decoded;
+  return CombineDensities({{density, std::move(decoded)}});
+}
+
+PicturePtr DecodeAny(std::span<const uint8_t> bytes, double density, std::string_view name) {
+  if (!(density > 0) || density > 8) Fail(name, "a density must lie above 0 and at most 8");
+  if (static_cast<int64_t>(bytes.size()) > kMaxPictureFileBytes) {
+    Fail(name, "the data is larger than " + std::to_string(kMaxPictureFileBytes >> 20) + " MiB");
+  }
+  if (StartsWith(bytes, "\x89PNG\r\n\x1A\n")) {
+    return AtDensity(DecodePngNamed(bytes, name), density);
+  }
+  if (LooksLikeSvg(bytes)) return DecodeSvgNamed(bytes, name);
+  return AtDensity(DecodeGifNamed(bytes, name), density);
+}
+
+}  // namespace
+
+void CheckPictureSize(int64_t width, int64_t height, std::string_view what) {
+  if (width <= 0 || height <= 0 || width > kMaxPictureSide || height > kMaxPictureSide ||
+      width * height * 4 > kMaxDecodedPictureBytes) {
+    Fail(what,
+         "unsupported picture size " + std::to_string(width) + " x " + std::to_string(height));
+  }
+}
+
+PicturePtr DecodePicture(std::span<const uint8_t> bytes, double density) {
+  return DecodeAny(bytes, density, kMemoryName);
+}
+
+PicturePtr LoadPicture(const std::string& path) {
+  const double named = DensityFromName(path);
+  return LoadPicture(path, named > 0 ? named : 1);
+}
+
+PicturePtr LoadPicture(const std::string& path, double density) {
+  std::vector<uint8_t> bytes = ReadWholeFile(path);
+  return DecodeAny(bytes, density, path);
+}
+
+}  // namespace zel::ui

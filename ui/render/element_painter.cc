@@ -1,0 +1,124 @@
+#include "ui/render/element_painter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "ui/core/element.h"
+#include "ui/core/image_element.h"
+#include "ui/core/label_element.h"
+#include "ui/render/painter.h"
+#include "ui/render/picture_look.h"
+#include "ui/render/renderer.h"
+#include "ui/render/system_colors.h"
+#include "ui/render/text_layouts.h"
+#include "ui/text/font_face.h"
+#include "ui/text/text_shaper.h"
+
+namespace zel::ui {
+namespace {
+
+// Where a line starts inside a label `box_width` pixels wide.
+int AlignOffset(Alignment alignment, int box_width, int line_width) {
+  switch (alignment) {
+    case Alignment::kLeft:
+      return 0;
+    case Alignment::kRight:
+      return box_width - line_width;
+    case Alignment::kCenter:
+      return (box_width - line_width) >> 1;  // floor, also when the line is wider
+  }
+  return 0;
+}
+
+// The size a non-stretched picture takes at `scale`: its 1x size times the scale.
+int Scaled(int size, double scale) {
+  return scale == 1 ? size : static_cast<int>(std::lround(size * scale));
+}
+
+class AreaVisitor final : public ElementVisitor {
+ public:
+  explicit AreaVisitor(double scale) : scale_(scale) {}
+
+  PaintedArea area;
+
+  void Visit(const ImageElement& image) override {
+    const Picture* picture = image.Picture().get();
+    if (!picture || picture->Width() <= 0 || picture->Height() <= 0) return;
+    const PixelRect bounds = ToPixelRect(image.GetBounds(), scale_);
+    // What is drawn at another scale is the drawing chosen for it, which may differ.
+    // A dimmed picture lets what lies under it show through.
+    const bool opaque =
+        image.Look() != PictureLook::kDimmed &&
+        (scale_ == 1 ? picture->IsOpaque() : picture->BestFor(scale_).pixels->IsOpaque());
+    if (image.Stretch()) {
+      area = {bounds, opaque};
+      return;
+    }
+    const PixelRect drawn{bounds.x0, bounds.y0, bounds.x0 + Scaled(picture->Width(), scale_),
+                          bounds.y0 + Scaled(picture->Height(), scale_)};
+    area = {bounds.Intersect(drawn), opaque};
+  }
+
+  void Visit(const LabelElement& label) override {
+    area = {ToPixelRect(label.GetBounds(), scale_)};
+  }
+
+ private:
+  double scale_;
+};
+
+}  // namespace
+
+PaintedArea AreaOf(const Element& element, double scale) {
+  AreaVisitor visitor(scale);
+  element.Accept(visitor);
+  return visitor.area;
+}
+
+void ElementPainter::Paint(const Element& element) { element.Accept(*this); }
+
+void ElementPainter::Visit(const ImageElement& image) {
+  if (!image.Picture()) return;
+  const PixelRect box = painter_.ToPixels(image.GetBounds());
+  Painter::Saver saver(painter_);
+  painter_.ClipTo(box);
+  if (painter_.ClipEmpty()) return;
+  painter_.DrawImage(image.Picture(), box, image.Stretch(), image.Look());
+  if (image.Divider() > 0) PaintDivider(image, box);
+}
+
+// Across the element, whole pixels thick at the painter's scale, in the colour of the middle of
+// the picture's top row: the frame's own edge colour.
+void ElementPainter::PaintDivider(const ImageElement& image, const PixelRect& box) {
+  const Picture& picture = *image.Picture();
+  if (picture.Width() <= 0 || picture.Height() <= 0) return;
+  const uint32_t edge = PixelInLook(picture.At(picture.Width() / 2, 0), image.Look());
+  if ((edge >> 24) == 0) return;
+  const int y =
+      box.y0 + static_cast<int>(std::lround(image.Divider() * painter_.Scale() / kTwipsPerPixel));
+  const int thickness = std::max(1, static_cast<int>(std::lround(painter_.Scale())));
+  painter_.Fill({box.x0, y, box.x1, y + thickness}, edge | 0xFF000000u);
+}
+
+void ElementPainter::Visit(const LabelElement& label) {
+  const PixelRect box = painter_.ToPixels(label.GetBounds());
+  Painter::Saver saver(painter_);
+  painter_.ClipTo(box);
+  if (painter_.ClipEmpty()) return;
+  if (label.GetBackStyle() == BackStyle::kOpaque) {
+    painter_.Fill(box, ResolveColor(label.BackColor()));
+  }
+  if (label.Caption().empty()) return;
+  const TextLayout& layout = layouts_.For(label, painter_.Scale());
+  if (!layout.shaped) return;
+  const ShapedText& text = *layout.shaped;
+  const uint32_t ink = ResolveColor(label.ForeColor());
+  for (size_t i = 0; i < text.lines.size(); ++i) {
+    const int baseline =
+        box.y0 + static_cast<int>(i) * text.face->LineHeightPx() + text.face->AscenderPx();
+    const int x = box.x0 + AlignOffset(label.GetAlignment(), box.Width(), text.lines[i].width_px);
+    painter_.DrawTextLine(text.lines[i], x, baseline, ink);
+  }
+}
+
+}  // namespace zel::ui

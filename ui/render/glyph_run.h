@@ -1,0 +1,16 @@
+// Drawing a shaped line of text into a framebuffer.
+#pragma once
+
+#include <cstdint>
+
+#include "ui/render/framebuffer.h"
+#include "ui/text/text_shaper.h"
+
+namespace zel::ui {
+
+// The line's start at pixel `x`, its baseline at row `baseline`. Outline glyphs are blended in
+// `ink`; colour glyphs keep their own colours. Touches only pixels inside `clip`.
+void DrawShapedLine(Framebuffer& frame, const ShapedLine& line, int x, int baseline, uint32_t ink,
+                    const PixelRect& clip);
+
+}  // namespace zel::ui

@@ -1,0 +1,100 @@
+#include "ui/window/form_surface.h"
+
+#include <algorithm>
+
+#include "ui/core/surface.h"
+#include "ui/core/user_control.h"
+
+namespace zel::ui {
+namespace {
+
+// Beyond this many separate rectangles one covering them all costs a host less than the list.
+constexpr size_t kMaxDamageRects = 32;
+
+// Folds `rect` into `rects` so that no two overlap: a host copies each pixel once.
+void AddMerged(std::vector<PixelRect>& rects, PixelRect rect) {
+  for (bool merged = true; merged;) {
+    merged = false;
+    for (auto it = rects.begin(); it != rects.end(); ++it) {
+      if (it->Intersects(rect)) {
+        rect = rect.Union(*it);
+        rects.erase(it);
+        merged = true;
+        break;
+      }
+    }
+  }
+  if (rects.size() >= kMaxDamageRects) {
+    for (const PixelRect& r : rects) rect = rect.Union(r);
+    rects.clear();
+  }
+  rects.push_back(rect);
+}
+
+}  // namespace
+
+FormSurface::FormSurface(Form& form) : Window(form) { WatchControls(); }
+
+FormSurface::~FormSurface() {
+  for (UserControl* c : watched_) {
+    const std::vector<UserControl*>& all = GetForm().Controls();
+    if (std::find(all.begin(), all.end(), c) != all.end()) c->GetSurface().SetChangeHook({});
+  }
+}
+
+void FormSurface::Wait(int64_t ms) {
+  SetNow(Now() + std::max<int64_t>(ms, 0));
+  Refresh();
+}
+
+std::vector<PixelRect> FormSurface::TakeDamage() {
+  WatchControls();
+  told_ = true;  // bringing the frame up to date is no news to the one asking for it
+  Refresh();
+  // A rectangle from before the frame shrank may reach past it now.
+  const PixelRect bounds = GetRenderer().Frame().Bounds();
+  std::vector<PixelRect> out;
+  for (const PixelRect& r : damage_) {
+    const PixelRect clipped = r.Intersect(bounds);
+    if (!clipped.Empty()) out.push_back(clipped);
+  }
+  damage_.clear();
+  told_ = false;
+  return out;
+}
+
+void FormSurface::InvalidateAll() {
+  GetRenderer().InvalidateAll();
+  Changed();
+}
+
+void FormSurface::SetNeedsRender(std::function<void()> callback) {
+  needs_render_ = std::move(callback);
+  told_ = false;
+  WatchControls();
+}
+
+void FormSurface::Present(const std::vector<PixelRect>& rects) {
+  const PixelRect bounds = GetRenderer().Frame().Bounds();
+  for (const PixelRect& r : rects) {
+    const PixelRect clipped = r.Intersect(bounds);
+    if (!clipped.Empty()) AddMerged(damage_, clipped);
+  }
+  if (!damage_.empty()) Changed();
+}
+
+void FormSurface::WatchControls() {
+  for (UserControl* c : GetForm().Controls()) {
+    if (std::find(watched_.begin(), watched_.end(), c) != watched_.end()) continue;
+    c->GetSurface().SetChangeHook([this] { Changed(); });
+    watched_.push_back(c);
+  }
+}
+
+void FormSurface::Changed() {
+  if (told_ || !needs_render_) return;
+  told_ = true;
+  needs_render_();
+}
+
+}  // namespace zel::ui

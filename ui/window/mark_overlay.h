@@ -1,0 +1,48 @@
+// Lays the controls' overlay marks (ui/model/overlay_mark.h) over a rendered frame, the way
+// the tooltip overlay lays the tip: marks that changed or went have the scene put back what
+// they covered, and a mark is drawn again wherever the scene repainted under it.
+#pragma once
+
+#include <vector>
+
+#include "ui/core/overlay_mark.h"
+#include "ui/render/framebuffer.h"
+#include "ui/text/font.h"
+
+namespace zel::ui {
+
+class Form;
+class Painter;
+
+class MarkOverlay {
+ public:
+  static constexpr int kBadgePaddingX = 3;
+
+  // Before the scene renders: reads every control's marks, placed for a frame at `scale`,
+  // and returns the areas the frame must take back from the scene because the marks drawn
+  // there last changed or went.
+  std::vector<PixelRect> Update(const Form& form, double scale = 1);
+  // After the scene rendered the areas in `present`: draws the marks that are new or that the
+  // scene painted over, and adds what it drew to `present`.
+  void Overlay(Framebuffer& frame, std::vector<PixelRect>& present);
+
+  struct Placed {
+    OverlayMark mark;
+    PixelRect rect;  // frame pixels
+    int line = 1;    // pixels each line of a ring or a badge's border is thick
+    bool operator==(const Placed&) const = default;
+  };
+  const std::vector<Placed>& Marks() const { return now_; }
+
+ private:
+  Placed Place(const OverlayMark& mark, int x0, int y0, double scale) const;
+  void Draw(Painter& painter, const Placed& placed) const;
+
+  Font font_{"Verdana", 8.25f, false};
+  double scale_ = 1;
+  std::vector<Placed> now_;
+  std::vector<Placed> drawn_;
+  bool changed_ = false;
+};
+
+}  // namespace zel::ui

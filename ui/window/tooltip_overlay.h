@@ -1,0 +1,39 @@
+// Keeps the hover tooltip over a rendered frame: decides after each dispatch whether the tip
+// shows, moves or goes, has the scene put back what an old tip covered, and lays the tip over
+// the frame again wherever the scene was repainted under it. How the box looks is the
+// tooltip's own business (tooltip.h).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "ui/render/framebuffer.h"
+#include "ui/window/tooltip.h"
+
+namespace zel::ui {
+
+class Element;
+
+class TooltipOverlay {
+ public:
+  Tooltip& Tip() { return tooltip_; }
+  const Tooltip& Tip() const { return tooltip_; }
+
+  // Before the scene renders: brings the tip up to date for the element now under the pointer
+  // (nullptr for none) and returns the area the frame must take back from the scene because
+  // the tip drawn there last moved, changed or went; empty if none.
+  PixelRect Update(const Element* under, int64_t now_ms, int frame_width, int frame_height);
+  // After the scene rendered the areas in `present`: draws the tip over the frame if it is
+  // new or the scene painted over it, and adds what it drew to `present`.
+  void Overlay(Framebuffer& frame, std::vector<PixelRect>& present);
+
+ private:
+  bool Changed() const;
+
+  Tooltip tooltip_;
+  PixelRect drawn_;  // where the tip was last drawn over the frame
+  std::string drawn_text_;
+};
+
+}  // namespace zel::ui

@@ -1,0 +1,174 @@
+#include "ui/window/window.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
+#include "ui/core/surface.h"
+#include "ui/core/user_control.h"
+#include "ui/render/png_writer.h"
+
+namespace zel::ui {
+
+Window::Window(Form& form) : form_(form), renderer_(form), router_(form) { HookSurfaces(); }
+
+Window::~Window() {
+  for (UserControl* c : form_.Controls()) {
+    if (std::find(hooked_.begin(), hooked_.end(), c) != hooked_.end()) {
+      c->GetSurface().SetPumpHooks({}, {});
+    }
+  }
+}
+
+// --- public input, each dispatched to completion
+
+void Window::MoveTo(int x, int y) {
+  QueueMove(x, y);
+  DispatchQueued();
+}
+
+void Window::Press(MouseButton button) {
+  QueueDown(button);
+  DispatchQueued();
+}
+
+void Window::Release(MouseButton button) {
+  QueueUp(button);
+  DispatchQueued();
+}
+
+void Window::Click(int x, int y) {
+  MoveTo(x, y);
+  Press(MouseButton::kLeft);
+  Release(MouseButton::kLeft);
+}
+
+void Window::Leave() {
+  QueueLeave();
+  DispatchQueued();
+}
+
+void Window::KeyDown(Key key, KeyModifiers modifiers) {
+  QueueKey(true, key, modifiers);
+  DispatchQueued();
+}
+
+void Window::KeyUp(Key key, KeyModifiers modifiers) {
+  QueueKey(false, key, modifiers);
+  DispatchQueued();
+}
+
+void Window::TypeKey(Key key, KeyModifiers modifiers) {
+  static constexpr Key kModifierKeys[] = {Key::kControl, Key::kAlt, Key::kShift};
+  KeyModifiers held = KeyModifiers::kNone;
+  for (Key m : kModifierKeys) {
+    if (!Has(modifiers, ModifierOf(m)) || m == key) continue;
+    held = held | ModifierOf(m);
+    KeyDown(m, held);
+  }
+  KeyDown(key, modifiers);
+  KeyUp(key, modifiers);
+  for (auto it = std::rbegin(kModifierKeys); it != std::rend(kModifierKeys); ++it) {
+    if (!Has(held, ModifierOf(*it))) continue;
+    held = static_cast<KeyModifiers>(static_cast<uint8_t>(held) &
+                                     ~static_cast<uint8_t>(ModifierOf(*it)));
+    KeyUp(*it, held);
+  }
+}
+
+// --- scripts
+
+void Window::EnterScript() { ++scripting_; }
+
+void Window::LeaveScript() { --scripting_; }
+
+// --- frames
+
+const Framebuffer& Window::Frame() {
+  Refresh();
+  return renderer_.Frame();
+}
+
+void Window::WritePng(const std::string& path) { ui::WritePng(Frame(), path); }
+
+// --- routing
+
+void Window::SetScale(double scale) {
+  renderer_.SetScale(scale);
+  tooltip_.Tip().SetScale(scale);
+}
+
+void Window::QueueMove(int x, int y) {
+  tooltip_.Tip().PointerMoved(x, y, now_ms_);
+  const double scale = renderer_.Scale();
+  if (scale == 1) {
+    router_.Move(x, y);
+  } else {
+    router_.Move(static_cast<int>(std::floor(x / scale)), static_cast<int>(std::floor(y / scale)));
+  }
+}
+
+void Window::QueueDown(MouseButton button) {
+  tooltip_.Tip().ButtonPressed();
+  router_.Down(button);
+}
+
+void Window::QueueUp(MouseButton button) { router_.Up(button); }
+
+void Window::QueueKey(bool down, Key key, KeyModifiers modifiers) {
+  if (UserControl* c = form_.Focused()) {
+    InputEvent event;
+    event.type = down ? InputType::kKeyDown : InputType::kKeyUp;
+    event.key = key;
+    event.modifiers = modifiers;
+    c->GetSurface().PostInput(event);
+  }
+}
+
+void Window::QueueLeave() {
+  tooltip_.Tip().PointerLeft();
+  router_.Leave();
+}
+
+void Window::DispatchQueued() {
+  HookSurfaces();
+  // By index: a handler may add a control while we go.
+  for (size_t i = 0; i < form_.Controls().size(); ++i) {
+    Surface& s = form_.Controls()[i]->GetSurface();
+    if (s.PendingInput() > 0) s.DoEvents();
+  }
+  Refresh();
+}
+
+void Window::HookSurfaces() {
+  for (UserControl* c : form_.Controls()) {
+    if (std::find(hooked_.begin(), hooked_.end(), c) != hooked_.end()) continue;
+    // A DoEvents called by a control's own code pumps the OS queue and repaints too.
+    c->GetSurface().SetPumpHooks([this] { PumpOsEvents(); }, [this] { Refresh(); });
+    hooked_.push_back(c);
+  }
+}
+
+// --- repaint
+
+void Window::Refresh() {
+  // A handler's DoEvents inside a repaint (or a present) must not start another one.
+  if (refresh_depth_ > 0) return;
+  ++refresh_depth_;
+  struct Done {
+    int& depth;
+    ~Done() { --depth; }
+  } done{refresh_depth_};
+  HookSurfaces();
+  // Whatever the old tip covered comes back from the scene.
+  renderer_.Invalidate(tooltip_.Update(router_.ElementUnderPointer(), now_ms_,
+                                       TwipsToPixel(form_.ClientWidth(), Scale()),
+                                       TwipsToPixel(form_.ClientHeight(), Scale())));
+  for (const PixelRect& r : marks_.Update(form_, renderer_.Scale())) renderer_.Invalidate(r);
+  present_ = renderer_.Render();
+  marks_.Overlay(renderer_.MutableFrame(), present_);
+  tooltip_.Overlay(renderer_.MutableFrame(), present_);
+  if (!present_.empty()) Present(present_);
+}
+
+}  // namespace zel::ui
