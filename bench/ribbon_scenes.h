@@ -27,9 +27,9 @@ class BenchWindow : public ui::HeadlessWindow {
   uint64_t PresentedPixels() const { return presented_pixels_; }
 
  protected:
-  void Present(const std::vector<ui::PixelRect>& rects) override {
+  void Present(const std::vector<ui::PixelBox>& rects) override {
     ++presents_;
-    for (const ui::PixelRect& r : rects) {
+    for (const ui::PixelBox& r : rects) {
       presented_pixels_ += static_cast<uint64_t>(r.Width()) * static_cast<uint64_t>(r.Height());
     }
   }

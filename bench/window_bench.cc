@@ -40,14 +40,14 @@ class CountingSdlWindow : public ui::SdlWindow {
   uint64_t PresentNs() const { return present_ns_; }
 
  protected:
-  void Present(const std::vector<ui::PixelRect>& rects) override {
+  void Present(const std::vector<ui::PixelBox>& rects) override {
     const auto start = std::chrono::steady_clock::now();
     SdlWindow::Present(rects);
     present_ns_ += static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(
                                              std::chrono::steady_clock::now() - start)
                                              .count());
     ++presents_;
-    for (const ui::PixelRect& r : rects) {
+    for (const ui::PixelBox& r : rects) {
       pixels_ += static_cast<uint64_t>(r.Width()) * static_cast<uint64_t>(r.Height());
     }
   }

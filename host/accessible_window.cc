@@ -43,7 +43,7 @@ a11y::AccessibleSource SourceOf(ui::SdlWindow& window, ZelRibbon& ribbon) {
     }
   };
   source.window = [&window] {
-    const ui::PixelRect r = window.ScreenRect();
+    const ui::PixelBox r = window.ScreenRect();
     return ui::AccessibleBounds{r.x0, r.y0, r.Width(), r.Height()};
   };
   return source;

@@ -63,14 +63,14 @@ uint32_t FocusState(const std::optional<KeyItem>& focus, KeyItemKind kind, int i
 }  // namespace
 
 AccessibleBounds ZelRibbon::AccessibleBoundsOf(const ui::Element& e) const {
-  const ui::PixelRect r = ui::ToPixelRect(e.GetBounds());
-  const ui::PixelRect origin = ui::ToPixelRect({Left(), Top(), 0, 0});
+  const ui::PixelBox r = ui::ToPixelBox(e.GetBounds());
+  const ui::PixelBox origin = ui::ToPixelBox({Left(), Top(), 0, 0});
   return {r.x0 + origin.x0, r.y0 + origin.y0, r.Width(), r.Height()};
 }
 
 ui::AccessibleNode ZelRibbon::AccessibleTree(std::string_view name) const {
   AccessibleNode bar = Node("ribbon", AccessibleRole::kToolBar, std::string(name), kShown);
-  const ui::PixelRect box = ui::ToPixelRect({Left(), Top(), Width(), Height()});
+  const ui::PixelBox box = ui::ToPixelBox({Left(), Top(), Width(), Height()});
   bar.bounds = {box.x0, box.y0, box.Width(), box.Height()};
   AccessibleNode tabs = Node("tabs", AccessibleRole::kPageTabList, "", kShown);
   const std::optional<KeyItem> focus = KeyboardFocus();

@@ -56,7 +56,7 @@ void WritePixel(uint32_t abgr, PixelFormat format, uint8_t* out) {
   out[3] = 0xFF;
 }
 
-void CopyRect(const ui::Framebuffer& frame, const ui::PixelRect& r, uint8_t* pixels, int stride,
+void CopyRect(const ui::Framebuffer& frame, const ui::PixelBox& r, uint8_t* pixels, int stride,
               PixelFormat format) {
   for (int y = r.y0; y < r.y1; ++y) {
     const uint32_t* from = frame.Row(y);
@@ -138,11 +138,11 @@ std::vector<PixelRect> EmbeddedRibbon::Render(uint8_t* pixels, int stride_bytes,
     Refuse("a stride of " + std::to_string(stride_bytes) + " bytes is below " +
            std::to_string(Width()) + " pixels of 4 bytes");
   }
-  const std::vector<ui::PixelRect> damage = impl_->surface->TakeDamage();
+  const std::vector<ui::PixelBox> damage = impl_->surface->TakeDamage();
   const ui::Framebuffer& frame = impl_->surface->Frame();
   std::vector<PixelRect> written;
   written.reserve(damage.size());
-  for (const ui::PixelRect& r : damage) {
+  for (const ui::PixelBox& r : damage) {
     CopyRect(frame, r, pixels, stride_bytes, format);
     written.push_back({r.x0, r.y0, r.Width(), r.Height()});
   }

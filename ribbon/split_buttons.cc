@@ -61,7 +61,7 @@ void ZelRibbon::ApplySplitLook(int k) {
 }
 
 PixelRect ZelRibbon::ButtonRect(int k) const {
-  const ui::PixelRect r = ui::ToPixelRect(elements_.ButMouse(k).GetBounds());
+  const ui::PixelBox r = ui::ToPixelBox(elements_.ButMouse(k).GetBounds());
   return {r.x0, r.y0, r.Width(), r.Height()};
 }
 

@@ -43,7 +43,7 @@ int Same(const zel::ui::Framebuffer& a, const zel::ui::Framebuffer& b, int toler
   return 0;
 }
 
-int Differ(const zel::ui::Framebuffer& a, const zel::ui::Framebuffer& b, zel::ui::PixelRect rect) {
+int Differ(const zel::ui::Framebuffer& a, const zel::ui::Framebuffer& b, zel::ui::PixelBox rect) {
   rect = rect.Intersect(a.Bounds()).Intersect(b.Bounds());
   int differing = 0;
   for (int y = rect.y0; y < rect.y1; ++y) {

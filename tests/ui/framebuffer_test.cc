@@ -46,7 +46,7 @@ PicturePtr Mixed() {
 struct ClipCase {
   const char* name;
   int x, y;  // where the picture's top left lands
-  PixelRect clip;
+  PixelBox clip;
 };
 
 class DrawPictureTest : public ::testing::TestWithParam<ClipCase> {};
@@ -57,8 +57,8 @@ TEST_P(DrawPictureTest, MatchesPixelByPixelSourceOver) {
   Framebuffer frame(20, 6);
   frame.Fill(frame.Bounds(), kFrameColour);
   frame.DrawPicture(*picture, c.x, c.y, c.clip);
-  const PixelRect drawn =
-      PixelRect{c.x, c.y, c.x + 12, c.y + 3}.Intersect(c.clip).Intersect(frame.Bounds());
+  const PixelBox drawn =
+      PixelBox{c.x, c.y, c.x + 12, c.y + 3}.Intersect(c.clip).Intersect(frame.Bounds());
   for (int y = 0; y < frame.Height(); ++y) {
     for (int x = 0; x < frame.Width(); ++x) {
       const bool inside = x >= drawn.x0 && x < drawn.x1 && y >= drawn.y0 && y < drawn.y1;

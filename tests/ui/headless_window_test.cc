@@ -45,7 +45,7 @@ class RecordingWindow : public HeadlessWindow {
   uint32_t presented_corner = 0;  // pixel (5, 5) as last presented
 
  protected:
-  void Present(const std::vector<PixelRect>& rects) override {
+  void Present(const std::vector<PixelBox>& rects) override {
     ++presents;
     presented_corner = GetRenderer().Frame().At(5, 5);
   }

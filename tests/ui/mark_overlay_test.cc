@@ -99,7 +99,7 @@ TEST_F(MarkOverlayTest, BadgeIsCentredOnItsArea) {
   MarkOverlay overlay;
   overlay.Update(form_);
   ASSERT_EQ(overlay.Marks().size(), 1u);
-  const PixelRect r = overlay.Marks()[0].rect;
+  const PixelBox r = overlay.Marks()[0].rect;
   EXPECT_LE(std::abs((r.x0 + r.x1) / 2 - 50), 1) << "x 40 in the control, 50 in the form";
   EXPECT_LE(std::abs((r.y0 + r.y1) / 2 - 20), 1);
   EXPECT_GT(r.Width(), 2 * (1 + MarkOverlay::kBadgePaddingX)) << "room for the text";

@@ -15,7 +15,7 @@ constexpr uint32_t kInk = 0xFFFFFFFFu;
 
 // The smallest rectangle holding every inked pixel, and whether the ink fills all of it.
 struct Inked {
-  PixelRect box;
+  PixelBox box;
   bool solid = true;
 };
 
@@ -36,7 +36,7 @@ Inked InkedArea(const Framebuffer& frame) {
 struct StateCase {
   std::string name;
   std::function<void(Painter&)> steps;  // ends by filling something with kInk
-  PixelRect inked;
+  PixelBox inked;
 };
 
 void PrintTo(const StateCase& c, std::ostream* os) { *os << c.name; }
@@ -52,7 +52,7 @@ TEST_P(PainterStateTest, InksExactlyTheExpectedPixels) {
   EXPECT_TRUE(inked.solid);
 }
 
-const PixelRect kAll{-100, -100, 100, 100};
+const PixelBox kAll{-100, -100, 100, 100};
 
 INSTANTIATE_TEST_SUITE_P(Cases, PainterStateTest,
                          ::testing::Values(StateCase{"FreshPainterDrawsAtFramePixels",
@@ -131,8 +131,8 @@ TEST(PainterTest, ClipReadsBackFromTheOrigin) {
   Painter painter(frame);
   painter.Translate(3, 2);
   painter.ClipTo({-1, -1, 2, 2});
-  EXPECT_EQ(painter.Clip(), (PixelRect{-1, -1, 2, 2}));
-  EXPECT_EQ(painter.FrameClip(), (PixelRect{2, 1, 5, 4}));
+  EXPECT_EQ(painter.Clip(), (PixelBox{-1, -1, 2, 2}));
+  EXPECT_EQ(painter.FrameClip(), (PixelBox{2, 1, 5, 4}));
   painter.ClipTo({4, 4, 5, 5});
   EXPECT_TRUE(painter.ClipEmpty());
 }

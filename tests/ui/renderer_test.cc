@@ -55,11 +55,11 @@ INSTANTIATE_TEST_SUITE_P(
                       MappingCase{30720, 2048}, MappingCase{1e30f, 1 << 28},
                       MappingCase{-1e30f, -(1 << 28)}, MappingCase{std::nanf(""), 0}));
 
-TEST(ToPixelRectTest, SpansLeftEdgePixelToRightEdgePixelExclusive) {
+TEST(ToPixelBoxTest, SpansLeftEdgePixelToRightEdgePixelExclusive) {
   // 7.5 .. 37.5 twips: edges at pixels 1 and 3, so two pixels wide.
-  EXPECT_EQ(ToPixelRect({7.5f, 0, 30, 14}), (PixelRect{1, 0, 3, 1}));
+  EXPECT_EQ(ToPixelBox({7.5f, 0, 30, 14}), (PixelBox{1, 0, 3, 1}));
   // Less than half a pixel wide on both sides of a pixel edge draws nothing.
-  EXPECT_TRUE(ToPixelRect({8, 8, 6, 6}).Empty());
+  EXPECT_TRUE(ToPixelBox({8, 8, 6, 6}).Empty());
 }
 
 // --- system colours, resolved in one table
@@ -374,7 +374,7 @@ TEST_F(PartialRepaintTest, EqualsAFullRepaintAfterEveryChange) {
     SCOPED_TRACE(step.what);
     const Framebuffer before = partial.Frame();
     step.change(*this);
-    const std::vector<PixelRect> rects = partial.Render();
+    const std::vector<PixelBox> rects = partial.Render();
     Renderer full(form_);
     full.Render();
     ASSERT_EQ(partial.Frame().Pixels(), full.Frame().Pixels());
@@ -384,7 +384,7 @@ TEST_F(PartialRepaintTest, EqualsAFullRepaintAfterEveryChange) {
       for (int x = 0; x < after.Width(); ++x) {
         if (after.At(x, y) == before.At(x, y)) continue;
         bool covered = false;
-        for (const PixelRect& r : rects) covered = covered || r.Contains(x, y);
+        for (const PixelBox& r : rects) covered = covered || r.Contains(x, y);
         ASSERT_TRUE(covered) << "pixel " << x << "," << y << " changed outside the rects";
       }
     }
@@ -393,12 +393,12 @@ TEST_F(PartialRepaintTest, EqualsAFullRepaintAfterEveryChange) {
 
 TEST_F(PartialRepaintTest, RepaintsOnlyTheChangedElement) {
   Renderer r(form_);
-  EXPECT_EQ(r.Render(), (std::vector<PixelRect>{{0, 0, 64, 40}}));
+  EXPECT_EQ(r.Render(), (std::vector<PixelBox>{{0, 0, 64, 40}}));
   EXPECT_TRUE(r.Render().empty()) << "nothing changed";
   images_(1).SetVisible(false);  // a copy of the template moved to 67.5 twips
-  EXPECT_EQ(r.Render(), (std::vector<PixelRect>{{5, 3, 22, 12}}));
+  EXPECT_EQ(r.Render(), (std::vector<PixelBox>{{5, 3, 22, 12}}));
   b_.SetBackColor(Rgb(1, 2, 3));
-  EXPECT_EQ(r.Render(), (std::vector<PixelRect>{{0, 0, 64, 40}}));
+  EXPECT_EQ(r.Render(), (std::vector<PixelBox>{{0, 0, 64, 40}}));
 }
 
 TEST_F(PartialRepaintTest, InvalidatedRectangleIsRepaintedFromTheScene) {
@@ -407,7 +407,7 @@ TEST_F(PartialRepaintTest, InvalidatedRectangleIsRepaintedFromTheScene) {
   const Framebuffer clean = r.Frame();
   r.MutableFrame().Fill({50, 30, 60, 40}, Px(1, 1, 1));  // an overlay
   r.Invalidate({50, 30, 60, 40});
-  EXPECT_EQ(r.Render(), (std::vector<PixelRect>{{50, 30, 60, 40}}));
+  EXPECT_EQ(r.Render(), (std::vector<PixelBox>{{50, 30, 60, 40}}));
   EXPECT_EQ(r.Frame().Pixels(), clean.Pixels());
 }
 

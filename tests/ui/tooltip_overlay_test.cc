@@ -13,7 +13,7 @@
 
 namespace zel::ui {
 
-static void PrintTo(const PixelRect& r, std::ostream* os) {
+static void PrintTo(const PixelBox& r, std::ostream* os) {
   *os << "[" << r.x0 << "," << r.y0 << " - " << r.x1 << "," << r.y1 << ")";
 }
 
@@ -35,7 +35,7 @@ class TooltipOverlayTest : public ::testing::Test {
   }
 
   // What Overlay adds to `present` after the scene repainted `repainted`.
-  std::vector<PixelRect> DrawnAfter(std::vector<PixelRect> repainted) {
+  std::vector<PixelBox> DrawnAfter(std::vector<PixelBox> repainted) {
     const size_t before = repainted.size();
     overlay_.Overlay(frame_, repainted);
     return {repainted.begin() + static_cast<long>(before), repainted.end()};
@@ -45,16 +45,16 @@ class TooltipOverlayTest : public ::testing::Test {
   LabelFamily labels_{surface_, "Tips"};
   Framebuffer frame_;
   TooltipOverlay overlay_;
-  PixelRect tip_;
+  PixelBox tip_;
 };
 
 TEST_F(TooltipOverlayTest, DrawsANewTipAndAgainOnlyWhereTheSceneCoveredIt) {
   ASSERT_FALSE(tip_.Empty());
-  EXPECT_EQ(DrawnAfter({}), std::vector<PixelRect>{tip_}) << "a new tip is drawn";
+  EXPECT_EQ(DrawnAfter({}), std::vector<PixelBox>{tip_}) << "a new tip is drawn";
   EXPECT_TRUE(DrawnAfter({}).empty()) << "an unchanged tip over an unchanged frame";
   EXPECT_TRUE(DrawnAfter({{0, 0, 5, 5}}).empty()) << "the scene repainted elsewhere";
   EXPECT_EQ(DrawnAfter({{tip_.x0, tip_.y0, tip_.x0 + 1, tip_.y0 + 1}}),
-            std::vector<PixelRect>{tip_})
+            std::vector<PixelBox>{tip_})
       << "the scene repainted under the tip";
 }
 
@@ -72,9 +72,9 @@ TEST_F(TooltipOverlayTest, GivesTheOldAreaBackOnceTheTipGoes) {
 TEST_F(TooltipOverlayTest, ChangedTextIsDrawnAgainInPlace) {
   DrawnAfter({});
   labels_(0).SetToolTipText("Ingreso de datos");
-  const PixelRect old = overlay_.Update(&labels_(0), Tooltip::kDelayMs + 10, kW, kH);
+  const PixelBox old = overlay_.Update(&labels_(0), Tooltip::kDelayMs + 10, kW, kH);
   EXPECT_EQ(old, tip_) << "the old box comes back from the scene";
-  EXPECT_EQ(DrawnAfter({old}), std::vector<PixelRect>{overlay_.Tip().Rect()});
+  EXPECT_EQ(DrawnAfter({old}), std::vector<PixelBox>{overlay_.Tip().Rect()});
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ TEST_F(TooltipTest, ShowsAfterTheDelayBelowRightOfThePointer) {
   window_.Wait(1);
   ASSERT_TRUE(Tip().Visible());
   EXPECT_EQ(Tip().Text(), "Ingreso");
-  const PixelRect r = Tip().Rect();
+  const PixelBox r = Tip().Rect();
   EXPECT_GE(r.x0, 20);
   EXPECT_EQ(r.y0, 20 + Tooltip::kOffsetY);
   // Drawn into the frame: a 1 px border in the info text colour around the info background.
@@ -149,7 +149,7 @@ TEST_F(TooltipTest, StaysInsideTheWindowNearItsEdges) {
   window_.MoveTo(198, 98);
   window_.Wait(Tooltip::kDelayMs);
   ASSERT_TRUE(Tip().Visible());
-  const PixelRect r = Tip().Rect();
+  const PixelBox r = Tip().Rect();
   EXPECT_LE(r.x1, 200);
   EXPECT_LE(r.y1, 100);
   EXPECT_GE(r.x0, 0);

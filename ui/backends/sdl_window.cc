@@ -159,7 +159,7 @@ void SdlWindow::PumpOsEvents() {
   for (int i = 0; i < kMaxEventsPerPump && Sdl().PollEvent(&event); ++i) Translate(event);
 }
 
-PixelRect SdlWindow::ScreenRect() const {
+PixelBox SdlWindow::ScreenRect() const {
   int x = 0, y = 0, w = 0, h = 0;
   Sdl().GetWindowPosition(window_, &x, &y);
   Sdl().GetWindowSize(window_, &w, &h);
@@ -244,12 +244,12 @@ bool SdlWindow::EnsureSource() {
   return true;
 }
 
-void SdlWindow::Present(const std::vector<PixelRect>& rects) {
+void SdlWindow::Present(const std::vector<PixelBox>& rects) {
   if (!shown_ || !EnsureSource()) return;
   SDL_Surface* target = Sdl().GetWindowSurface(window_);
   if (!target) return;  // the window is being torn down or resized; EXPOSED brings it back
   sdl_rects_.clear();
-  for (const PixelRect& r : rects) {
+  for (const PixelBox& r : rects) {
     SDL_Rect from{r.x0, r.y0, r.Width(), r.Height()};
     SDL_Rect to = from;
     if (Sdl().BlitSurface(source_, &from, target, &to) == 0) sdl_rects_.push_back(to);

@@ -58,11 +58,11 @@ class SdlWindow : public FormSurface {
   void Wait(int64_t ms) override;
   uint32_t WindowId() const { return window_id_; }
   // Where the client area is on the screen, and its size, in pixels.
-  PixelRect ScreenRect() const;
+  PixelBox ScreenRect() const;
 
  protected:
   void PumpOsEvents() override;
-  void Present(const std::vector<PixelRect>& rects) override;
+  void Present(const std::vector<PixelBox>& rects) override;
 
  private:
   void Open(double scale, bool follow_display);

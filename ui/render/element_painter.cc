@@ -44,7 +44,7 @@ class AreaVisitor final : public ElementVisitor {
   void Visit(const ImageElement& image) override {
     const Picture* picture = image.Picture().get();
     if (!picture || picture->Width() <= 0 || picture->Height() <= 0) return;
-    const PixelRect bounds = ToPixelRect(image.GetBounds(), scale_);
+    const PixelBox bounds = ToPixelBox(image.GetBounds(), scale_);
     // What is drawn at another scale is the drawing chosen for it, which may differ.
     // A dimmed picture lets what lies under it show through.
     const bool opaque =
@@ -54,13 +54,13 @@ class AreaVisitor final : public ElementVisitor {
       area = {bounds, opaque};
       return;
     }
-    const PixelRect drawn{bounds.x0, bounds.y0, bounds.x0 + Scaled(picture->Width(), scale_),
+    const PixelBox drawn{bounds.x0, bounds.y0, bounds.x0 + Scaled(picture->Width(), scale_),
                           bounds.y0 + Scaled(picture->Height(), scale_)};
     area = {bounds.Intersect(drawn), opaque};
   }
 
   void Visit(const LabelElement& label) override {
-    area = {ToPixelRect(label.GetBounds(), scale_)};
+    area = {ToPixelBox(label.GetBounds(), scale_)};
   }
 
  private:
@@ -79,7 +79,7 @@ void ElementPainter::Paint(const Element& element) { element.Accept(*this); }
 
 void ElementPainter::Visit(const ImageElement& image) {
   if (!image.Picture()) return;
-  const PixelRect box = painter_.ToPixels(image.GetBounds());
+  const PixelBox box = painter_.ToPixels(image.GetBounds());
   Painter::Saver saver(painter_);
   painter_.ClipTo(box);
   if (painter_.ClipEmpty()) return;
@@ -89,7 +89,7 @@ void ElementPainter::Visit(const ImageElement& image) {
 
 // Across the element, whole pixels thick at the painter's scale, in the colour of the middle of
 // the picture's top row: the frame's own edge colour.
-void ElementPainter::PaintDivider(const ImageElement& image, const PixelRect& box) {
+void ElementPainter::PaintDivider(const ImageElement& image, const PixelBox& box) {
   const Picture& picture = *image.Picture();
   if (picture.Width() <= 0 || picture.Height() <= 0) return;
   const uint32_t edge = PixelInLook(picture.At(picture.Width() / 2, 0), image.Look());
@@ -101,7 +101,7 @@ void ElementPainter::PaintDivider(const ImageElement& image, const PixelRect& bo
 }
 
 void ElementPainter::Visit(const LabelElement& label) {
-  const PixelRect box = painter_.ToPixels(label.GetBounds());
+  const PixelBox box = painter_.ToPixels(label.GetBounds());
   Painter::Saver saver(painter_);
   painter_.ClipTo(box);
   if (painter_.ClipEmpty()) return;

@@ -14,7 +14,7 @@ class TextLayouts;
 // where its picture lands; empty when it has none), and whether it paints every one of them
 // opaquely.
 struct PaintedArea {
-  PixelRect area;
+  PixelBox area;
   bool opaque = false;
 };
 PaintedArea AreaOf(const Element& element, double scale);
@@ -30,7 +30,7 @@ class ElementPainter final : public ElementVisitor {
   void Visit(const LabelElement& label) override;
 
  private:
-  void PaintDivider(const ImageElement& image, const PixelRect& box);
+  void PaintDivider(const ImageElement& image, const PixelBox& box);
 
   Painter& painter_;
   TextLayouts& layouts_;

@@ -85,17 +85,17 @@ void Framebuffer::Resize(int width, int height) {
   pixels_.assign(static_cast<size_t>(width_) * height_, kOpaque);
 }
 
-void Framebuffer::Fill(const PixelRect& rect, uint32_t pixel) {
-  const PixelRect r = rect.Intersect(Bounds());
+void Framebuffer::Fill(const PixelBox& rect, uint32_t pixel) {
+  const PixelBox r = rect.Intersect(Bounds());
   if (r.Empty()) return;
   const size_t bytes = static_cast<size_t>(r.Width()) * sizeof(uint32_t);
   FillPixels(Row(r.y0) + r.x0, r.Width(), pixel);
   for (int y = r.y0 + 1; y < r.y1; ++y) std::memcpy(Row(y) + r.x0, Row(r.y0) + r.x0, bytes);
 }
 
-void Framebuffer::DrawPicture(const Picture& picture, int x, int y, const PixelRect& clip) {
-  const PixelRect r =
-      PixelRect{x, y, x + picture.Width(), y + picture.Height()}.Intersect(clip).Intersect(
+void Framebuffer::DrawPicture(const Picture& picture, int x, int y, const PixelBox& clip) {
+  const PixelBox r =
+      PixelBox{x, y, x + picture.Width(), y + picture.Height()}.Intersect(clip).Intersect(
           Bounds());
   if (r.Empty()) return;
   const int from = r.x0 - x;  // the picture's columns drawn: [from, to)
@@ -123,9 +123,9 @@ void Framebuffer::DrawPicture(const Picture& picture, int x, int y, const PixelR
   }
 }
 
-void Framebuffer::DrawPictureScaled(const Picture& picture, const PixelRect& dest,
-                                    const PixelRect& clip, std::vector<int>& columns) {
-  const PixelRect r = dest.Intersect(clip).Intersect(Bounds());
+void Framebuffer::DrawPictureScaled(const Picture& picture, const PixelBox& dest,
+                                    const PixelBox& clip, std::vector<int>& columns) {
+  const PixelBox r = dest.Intersect(clip).Intersect(Bounds());
   if (r.Empty() || picture.Width() <= 0 || picture.Height() <= 0) return;
   const int n = r.Width();
   if (columns.size() < static_cast<size_t>(n)) columns.resize(n);
@@ -168,8 +168,8 @@ void Framebuffer::DrawPictureScaled(const Picture& picture, const PixelRect& des
 }
 
 void Framebuffer::BlendMask(const uint8_t* coverage, int width, int rows, int x, int y,
-                            uint32_t pixel, const PixelRect& clip) {
-  const PixelRect r = PixelRect{x, y, x + width, y + rows}.Intersect(clip).Intersect(Bounds());
+                            uint32_t pixel, const PixelBox& clip) {
+  const PixelBox r = PixelBox{x, y, x + width, y + rows}.Intersect(clip).Intersect(Bounds());
   if (r.Empty()) return;
   for (int row = r.y0; row < r.y1; ++row) {
     const uint8_t* cov = coverage + static_cast<size_t>(row - y) * width + (r.x0 - x);

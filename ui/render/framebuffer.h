@@ -1,4 +1,4 @@
-// An RGBA8 pixel buffer in client pixels, and the integer rectangles the renderer works in.
+// An RGBA8 pixel buffer in client pixels, and the integer boxes the renderer works in.
 #pragma once
 
 #include <algorithm>
@@ -9,8 +9,9 @@ namespace zel::ui {
 
 class Picture;
 
-// Half-open pixel rectangle [x0, x1) x [y0, y1).
-struct PixelRect {
+// Half-open pixel box [x0, x1) x [y0, y1), the form the renderer clips and unions in. Hosts
+// see the same area as a corner and a size, zel::PixelRect (zelribbon/pixels.h).
+struct PixelBox {
   int x0 = 0;
   int y0 = 0;
   int x1 = 0;
@@ -20,19 +21,19 @@ struct PixelRect {
   int Height() const { return y1 - y0; }
   bool Empty() const { return x1 <= x0 || y1 <= y0; }
   bool Contains(int x, int y) const { return x >= x0 && x < x1 && y >= y0 && y < y1; }
-  bool Intersects(const PixelRect& o) const {
+  bool Intersects(const PixelBox& o) const {
     return !Empty() && !o.Empty() && x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1;
   }
-  PixelRect Intersect(const PixelRect& o) const {
+  PixelBox Intersect(const PixelBox& o) const {
     return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
   }
   // The smallest rectangle holding both; an empty side is ignored.
-  PixelRect Union(const PixelRect& o) const {
+  PixelBox Union(const PixelBox& o) const {
     if (Empty()) return o;
     if (o.Empty()) return *this;
     return {std::min(x0, o.x0), std::min(y0, o.y0), std::max(x1, o.x1), std::max(y1, o.y1)};
   }
-  bool operator==(const PixelRect&) const = default;
+  bool operator==(const PixelBox&) const = default;
 };
 
 // Pixels are 0xAABBGGRR like Picture's, so the bytes in memory read R, G, B, A, which is
@@ -44,7 +45,7 @@ class Framebuffer {
 
   int Width() const { return width_; }
   int Height() const { return height_; }
-  PixelRect Bounds() const { return {0, 0, width_, height_}; }
+  PixelBox Bounds() const { return {0, 0, width_, height_}; }
   // Negative sizes count as zero. Keeps the storage when the size does not grow.
   void Resize(int width, int height);
 
@@ -54,19 +55,19 @@ class Framebuffer {
   const std::vector<uint32_t>& Pixels() const { return pixels_; }
 
   // Every drawing call below touches only pixels inside both `clip` and the buffer.
-  void Fill(const PixelRect& rect, uint32_t pixel);
+  void Fill(const PixelBox& rect, uint32_t pixel);
   // The picture at its own size with its top-left pixel at (x, y); transparent pixels
   // (alpha 0) leave what is behind.
-  void DrawPicture(const Picture& picture, int x, int y, const PixelRect& clip);
+  void DrawPicture(const Picture& picture, int x, int y, const PixelBox& clip);
   // The picture scaled to `dest` by nearest neighbour: each destination pixel takes the
   // source pixel under its centre. `columns` is scratch space the caller keeps between calls
   // so that drawing allocates nothing once it has grown.
-  void DrawPictureScaled(const Picture& picture, const PixelRect& dest, const PixelRect& clip,
+  void DrawPictureScaled(const Picture& picture, const PixelBox& dest, const PixelBox& clip,
                          std::vector<int>& columns);
   // Blends `pixel` over the buffer through an 8-bit coverage mask of width x rows whose
   // top-left is at (x, y): 255 paints the colour, 0 leaves the pixel.
   void BlendMask(const uint8_t* coverage, int width, int rows, int x, int y, uint32_t pixel,
-                 const PixelRect& clip);
+                 const PixelBox& clip);
 
  private:
   int width_ = 0;

@@ -22,9 +22,9 @@ uint32_t Over(uint32_t dst, uint32_t src) {
   return out;
 }
 
-void DrawColor(Framebuffer& frame, const GlyphBitmap& g, int x, int y, const PixelRect& clip) {
-  const PixelRect r =
-      PixelRect{x, y, x + g.width, y + g.rows}.Intersect(clip).Intersect(frame.Bounds());
+void DrawColor(Framebuffer& frame, const GlyphBitmap& g, int x, int y, const PixelBox& clip) {
+  const PixelBox r =
+      PixelBox{x, y, x + g.width, y + g.rows}.Intersect(clip).Intersect(frame.Bounds());
   for (int row = r.y0; row < r.y1; ++row) {
     const uint32_t* src = g.color.data() + static_cast<size_t>(row - y) * g.width + (r.x0 - x);
     uint32_t* dst = frame.Row(row) + r.x0;
@@ -37,7 +37,7 @@ void DrawColor(Framebuffer& frame, const GlyphBitmap& g, int x, int y, const Pix
 }  // namespace
 
 void DrawShapedLine(Framebuffer& frame, const ShapedLine& line, int x, int baseline, uint32_t ink,
-                    const PixelRect& clip) {
+                    const PixelBox& clip) {
   const int64_t origin_64 = static_cast<int64_t>(x) << 6;
   for (const ShapedGlyph& glyph : line.glyphs) {
     const GlyphBitmap& g = glyph.face->GlyphAt(glyph.index);

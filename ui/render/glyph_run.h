@@ -11,6 +11,6 @@ namespace zel::ui {
 // The line's start at pixel `x`, its baseline at row `baseline`. Outline glyphs are blended in
 // `ink`; colour glyphs keep their own colours. Touches only pixels inside `clip`.
 void DrawShapedLine(Framebuffer& frame, const ShapedLine& line, int x, int baseline, uint32_t ink,
-                    const PixelRect& clip);
+                    const PixelBox& clip);
 
 }  // namespace zel::ui

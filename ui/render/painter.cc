@@ -25,20 +25,20 @@ void Painter::Translate(int dx, int dy) {
   state_.origin_y += dy;
 }
 
-void Painter::ClipTo(const PixelRect& rect) { state_.clip = state_.clip.Intersect(ToFrame(rect)); }
+void Painter::ClipTo(const PixelBox& rect) { state_.clip = state_.clip.Intersect(ToFrame(rect)); }
 
 void Painter::Reset() {
   state_ = State{0, 0, frame_.Bounds()};
   saved_.clear();
 }
 
-PixelRect Painter::Clip() const {
-  const PixelRect& c = state_.clip;
+PixelBox Painter::Clip() const {
+  const PixelBox& c = state_.clip;
   return {c.x0 - state_.origin_x, c.y0 - state_.origin_y, c.x1 - state_.origin_x,
           c.y1 - state_.origin_y};
 }
 
-void Painter::Fill(const PixelRect& rect, uint32_t pixel) {
+void Painter::Fill(const PixelBox& rect, uint32_t pixel) {
   frame_.Fill(ToFrame(rect).Intersect(state_.clip), pixel);
 }
 
@@ -46,7 +46,7 @@ void Painter::DrawPicture(const Picture& picture, int x, int y) {
   frame_.DrawPicture(picture, x + state_.origin_x, y + state_.origin_y, state_.clip);
 }
 
-void Painter::DrawPictureScaled(const Picture& picture, const PixelRect& dest) {
+void Painter::DrawPictureScaled(const Picture& picture, const PixelBox& dest) {
   frame_.DrawPictureScaled(picture, ToFrame(dest), state_.clip, columns_);
 }
 
@@ -57,15 +57,15 @@ void Painter::SetScale(double scale) {
   looked_.clear();
 }
 
-PixelRect Painter::ToPixels(const Bounds& twips) const { return ToPixelRect(twips, scale_); }
+PixelBox Painter::ToPixels(const Bounds& twips) const { return ToPixelBox(twips, scale_); }
 
-PixelRect Painter::PictureBox(const Picture& picture, int x, int y) const {
+PixelBox Painter::PictureBox(const Picture& picture, int x, int y) const {
   if (scale_ == 1) return {x, y, x + picture.Width(), y + picture.Height()};
   return {x, y, x + static_cast<int>(std::lround(picture.Width() * scale_)),
           y + static_cast<int>(std::lround(picture.Height() * scale_))};
 }
 
-void Painter::DrawImage(const PicturePtr& picture, const PixelRect& dest, bool stretch,
+void Painter::DrawImage(const PicturePtr& picture, const PixelBox& dest, bool stretch,
                         PictureLook look) {
   if (!picture) return;
   if (scale_ == 1) {
@@ -77,7 +77,7 @@ void Painter::DrawImage(const PicturePtr& picture, const PixelRect& dest, bool s
     }
     return;
   }
-  const PixelRect box = stretch ? dest : PictureBox(*picture, dest.x0, dest.y0);
+  const PixelBox box = stretch ? dest : PictureBox(*picture, dest.x0, dest.y0);
   if (box.Empty() || ToFrame(box).Intersect(state_.clip).Empty()) return;
   const Picture::Choice choice = picture->BestFor(scale_);
   const Picture& drawing = *choice.pixels;

@@ -45,13 +45,13 @@ class Painter {
   // Moves the origin by (dx, dy) pixels.
   void Translate(int dx, int dy);
   // Narrows the clip to `rect`, in pixels from the origin.
-  void ClipTo(const PixelRect& rect);
+  void ClipTo(const PixelBox& rect);
   // Starts again from the frame's top-left corner with the whole frame as the clip.
   void Reset();
 
   // The clip in pixels from the origin, and in frame pixels.
-  PixelRect Clip() const;
-  const PixelRect& FrameClip() const { return state_.clip; }
+  PixelBox Clip() const;
+  const PixelBox& FrameClip() const { return state_.clip; }
   bool ClipEmpty() const { return state_.clip.Empty(); }
   int OriginX() const { return state_.origin_x; }
   int OriginY() const { return state_.origin_y; }
@@ -61,21 +61,21 @@ class Painter {
   void SetScale(double scale);
   double Scale() const { return scale_; }
   // The pixels, from the origin, that a rectangle in twips covers at the painter's scale.
-  PixelRect ToPixels(const Bounds& twips) const;
+  PixelBox ToPixels(const Bounds& twips) const;
   // Where a picture lands whose top-left is at (x, y) and which is not stretched: its 1x size
   // times the scale.
-  PixelRect PictureBox(const Picture& picture, int x, int y) const;
+  PixelBox PictureBox(const Picture& picture, int x, int y) const;
 
-  void Fill(const PixelRect& rect, uint32_t pixel);
+  void Fill(const PixelBox& rect, uint32_t pixel);
   // The picture at its own size with its top-left pixel at (x, y).
   void DrawPicture(const Picture& picture, int x, int y);
   // The picture scaled to `dest`, pixel by pixel.
-  void DrawPictureScaled(const Picture& picture, const PixelRect& dest);
+  void DrawPictureScaled(const Picture& picture, const PixelBox& dest);
   // A picture at the painter's scale: stretched to `dest`, or else at PictureBox(dest.x0,
   // dest.y0). At scale 1 exactly as the two calls above; otherwise the picture's drawing of the
   // density that suits the scale, resampled with a filter when it does not fit as it is. A
   // look other than kNormal draws that drawing in the look (ui/pixels/picture_look.h).
-  void DrawImage(const PicturePtr& picture, const PixelRect& dest, bool stretch,
+  void DrawImage(const PicturePtr& picture, const PixelBox& dest, bool stretch,
                  PictureLook look = PictureLook::kNormal);
   // One shaped line of text in `ink` (colour glyphs keep their colours), its start at x with
   // the baseline at y.
@@ -87,10 +87,10 @@ class Painter {
   struct State {
     int origin_x = 0;
     int origin_y = 0;
-    PixelRect clip;  // frame pixels, always inside the frame
+    PixelBox clip;  // frame pixels, always inside the frame
   };
 
-  PixelRect ToFrame(const PixelRect& r) const {
+  PixelBox ToFrame(const PixelBox& r) const {
     return {r.x0 + state_.origin_x, r.y0 + state_.origin_y, r.x1 + state_.origin_x,
             r.y1 + state_.origin_y};
   }

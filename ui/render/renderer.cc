@@ -16,36 +16,36 @@ namespace {
 // Past this many separate rectangles one bounding rectangle is cheaper to repaint and present.
 constexpr size_t kMaxDirtyRects = 8;
 
-bool Touches(const PixelRect& a, const PixelRect& b) {
+bool Touches(const PixelBox& a, const PixelBox& b) {
   return a.x0 <= b.x1 && b.x0 <= a.x1 && a.y0 <= b.y1 && b.y0 <= a.y1;
 }
 
-PixelRect Offset(const PixelRect& r, int dx, int dy) {
+PixelBox Offset(const PixelBox& r, int dx, int dy) {
   return {r.x0 + dx, r.y0 + dy, r.x1 + dx, r.y1 + dy};
 }
 
 // Whether `inner` lies wholly inside `outer`.
-bool Holds(const PixelRect& outer, const PixelRect& inner) {
+bool Holds(const PixelBox& outer, const PixelBox& inner) {
   return inner.x0 >= outer.x0 && inner.x1 <= outer.x1 && inner.y0 >= outer.y0 &&
          inner.y1 <= outer.y1;
 }
 
 // `c` less `hole` (clipped to it) as at most four disjoint bands: above, below, left, right.
-int Outside(const PixelRect& c, const PixelRect& hole, PixelRect (&bands)[4]) {
-  const PixelRect h = hole.Intersect(c);
+int Outside(const PixelBox& c, const PixelBox& hole, PixelBox (&bands)[4]) {
+  const PixelBox h = hole.Intersect(c);
   if (h.Empty()) {
     bands[0] = c;
     return 1;
   }
   int n = 0;
-  for (const PixelRect& b : {PixelRect{c.x0, c.y0, c.x1, h.y0}, PixelRect{c.x0, h.y1, c.x1, c.y1},
-                             PixelRect{c.x0, h.y0, h.x0, h.y1}, PixelRect{h.x1, h.y0, c.x1, h.y1}}) {
+  for (const PixelBox& b : {PixelBox{c.x0, c.y0, c.x1, h.y0}, PixelBox{c.x0, h.y1, c.x1, c.y1},
+                             PixelBox{c.x0, h.y0, h.x0, h.y1}, PixelBox{h.x1, h.y0, c.x1, h.y1}}) {
     if (!b.Empty()) bands[n++] = b;
   }
   return n;
 }
 
-int64_t PixelCount(const PixelRect& r) { return static_cast<int64_t>(r.Width()) * r.Height(); }
+int64_t PixelCount(const PixelBox& r) { return static_cast<int64_t>(r.Width()) * r.Height(); }
 
 // A clip rectangle of a control, in the control's twips, for skipping the elements that
 // cannot touch it before their edges are converted one by one. An edge at t twips lands on
@@ -54,7 +54,7 @@ int64_t PixelCount(const PixelRect& r) { return static_cast<int64_t>(r.Width()) 
 // dropping an element the exact test would keep.
 class TwipsReach {
  public:
-  TwipsReach(const PixelRect& clip, double scale)
+  TwipsReach(const PixelBox& clip, double scale)
       : left_((static_cast<float>(clip.x0) + 0.5f) * TwipsPer(scale) - 1),
         top_((static_cast<float>(clip.y0) + 0.5f) * TwipsPer(scale) - 1),
         right_((static_cast<float>(clip.x1) - 0.5f) * TwipsPer(scale) + 1),
@@ -88,7 +88,7 @@ int TwipsToPixel(float twips, double scale) {
   return truncated - (truncated > v ? 1 : 0);
 }
 
-PixelRect ToPixelRect(const Bounds& b, double scale) {
+PixelBox ToPixelBox(const Bounds& b, double scale) {
   return {TwipsToPixel(b.left, scale), TwipsToPixel(b.top, scale), TwipsToPixel(b.Right(), scale),
           TwipsToPixel(b.Bottom(), scale)};
 }
@@ -111,11 +111,11 @@ Renderer::Renderer(const Form& form) : form_(form), painter_(frame_) {}
 
 Renderer::~Renderer() = default;
 
-void Renderer::Invalidate(const PixelRect& rect) {
+void Renderer::Invalidate(const PixelBox& rect) {
   if (!rect.Empty()) pending_.push_back(rect);
 }
 
-const std::vector<PixelRect>& Renderer::Render() {
+const std::vector<PixelBox>& Renderer::Render() {
   dirty_.clear();
   if (LayoutChanged()) full_ = true;
   if (full_) {
@@ -123,7 +123,7 @@ const std::vector<PixelRect>& Renderer::Render() {
   } else {
     CollectDirty();
   }
-  for (const PixelRect& r : dirty_) Paint(r);
+  for (const PixelBox& r : dirty_) Paint(r);
   if (full_ || layouts_.Crowded()) layouts_.Prune(form_);
   full_ = false;
   pending_.clear();
@@ -161,26 +161,26 @@ bool Renderer::LayoutChanged() {
 }
 
 void Renderer::CollectDirty() {
-  for (const PixelRect& r : pending_) AddDirty(r.Intersect(frame_.Bounds()));
+  for (const PixelBox& r : pending_) AddDirty(r.Intersect(frame_.Bounds()));
   for (UserControl* c : form_.Controls()) {
     const Surface& s = c->GetSurface();
     if (!s.NeedsFullRepaint() && s.DirtyAreas().empty()) continue;
-    const PixelRect box = ToPixelRect({c->Left(), c->Top(), c->Width(), c->Height()}, scale_);
-    const PixelRect clip = box.Intersect(frame_.Bounds());
+    const PixelBox box = ToPixelBox({c->Left(), c->Top(), c->Width(), c->Height()}, scale_);
+    const PixelBox clip = box.Intersect(frame_.Bounds());
     if (s.NeedsFullRepaint()) {
       AddDirty(clip);
       continue;
     }
     for (const Bounds& area : s.DirtyAreas()) {
-      AddDirty(Offset(ToPixelRect(area, scale_), box.x0, box.y0).Intersect(clip));
+      AddDirty(Offset(ToPixelBox(area, scale_), box.x0, box.y0).Intersect(clip));
     }
   }
 }
 
 // Keeps the dirty rectangles disjoint by merging any that touch, so no pixel is painted twice.
-void Renderer::AddDirty(const PixelRect& rect) {
+void Renderer::AddDirty(const PixelBox& rect) {
   if (rect.Empty()) return;
-  PixelRect r = rect;
+  PixelBox r = rect;
   for (size_t i = 0; i < dirty_.size();) {
     if (Touches(dirty_[i], r)) {
       r = r.Union(dirty_[i]);
@@ -193,8 +193,8 @@ void Renderer::AddDirty(const PixelRect& rect) {
   }
   dirty_.push_back(r);
   if (dirty_.size() > kMaxDirtyRects) {
-    PixelRect all;
-    for (const PixelRect& d : dirty_) all = all.Union(d);
+    PixelBox all;
+    for (const PixelBox& d : dirty_) all = all.Union(d);
     dirty_.assign(1, all);
   }
 }
@@ -202,8 +202,8 @@ void Renderer::AddDirty(const PixelRect& rect) {
 // Whatever lies under an opaque picture that fills the whole clip is never seen, so painting
 // starts at the topmost such picture: the form's background, lower controls and the body
 // under the hover pieces cost nothing.
-void Renderer::Paint(const PixelRect& clip) {
-  const PixelRect c = clip.Intersect(frame_.Bounds());
+void Renderer::Paint(const PixelBox& clip) {
+  const PixelBox c = clip.Intersect(frame_.Bounds());
   if (c.Empty()) return;
   const std::vector<UserControl*>& controls = form_.Controls();
   if (layers_.size() < controls.size()) layers_.resize(controls.size());
@@ -216,7 +216,7 @@ void Renderer::Paint(const PixelRect& clip) {
     if (form_hidden) continue;
     const UserControl& control = *controls[i];
     layer.box =
-        ToPixelRect({control.Left(), control.Top(), control.Width(), control.Height()}, scale_);
+        ToPixelBox({control.Left(), control.Top(), control.Width(), control.Height()}, scale_);
     layer.clip = layer.box.Intersect(c);
     if (layer.clip.Empty()) continue;
     CollectLayer(control, layer);
@@ -234,15 +234,15 @@ void Renderer::Paint(const PixelRect& clip) {
 // The form's colour and picture, except under the largest control that paints over all of
 // its part of the clip (the ribbon across the top of its form, usually): nothing there is
 // seen, and at a high density it is a large share of the frame's pixels.
-void Renderer::PaintFormBackground(const PixelRect& c, size_t first) {
-  PixelRect hidden;
+void Renderer::PaintFormBackground(const PixelBox& c, size_t first) {
+  PixelBox hidden;
   for (size_t i = first; i < form_.Controls().size(); ++i) {
     const Layer& layer = layers_[i];
     if (layer.covered && !layer.clip.Empty() && PixelCount(layer.clip) > PixelCount(hidden)) {
       hidden = layer.clip;
     }
   }
-  PixelRect bands[4];
+  PixelBox bands[4];
   const int n = Outside(c, hidden, bands);
   const uint32_t back = ResolveColor(form_.BackColor());
   for (int i = 0; i < n; ++i) {
@@ -263,10 +263,10 @@ void Renderer::CollectLayer(const UserControl& control, Layer& layer) {
     const Element& e = *order[i];
     if (!e.Visible() || reach.Misses(e.GetBounds())) continue;
     const PaintedArea painted = AreaOf(e, scale_);
-    const PixelRect area = Offset(painted.area, layer.box.x0, layer.box.y0).Intersect(layer.clip);
+    const PixelBox area = Offset(painted.area, layer.box.x0, layer.box.y0).Intersect(layer.clip);
     if (area.Empty()) continue;
     if (std::any_of(opaque_above_.begin(), opaque_above_.end(),
-                    [&](const PixelRect& above) { return Holds(above, area); })) {
+                    [&](const PixelBox& above) { return Holds(above, area); })) {
       continue;
     }
     layer.elements.push_back(&e);

@@ -20,7 +20,7 @@ class UserControl;
 // Values beyond +-2^28 pixels are clamped there, and NaN maps to 0.
 int TwipsToPixel(float twips, double scale = 1);
 // The pixels a rectangle covers: from its left edge's pixel to its right edge's, exclusive.
-PixelRect ToPixelRect(const Bounds& bounds, double scale = 1);
+PixelBox ToPixelBox(const Bounds& bounds, double scale = 1);
 
 // The scales a surface can be drawn at: 1 and up to 4 times the pixels each way.
 inline constexpr double kMinScale = 1;
@@ -40,10 +40,10 @@ class Renderer {
   // control's placement or colours change, otherwise only the dirty areas the controls'
   // surfaces recorded. Returns the repainted rectangles (disjoint; empty when nothing changed)
   // so that a window can present just those. Clears the surfaces' dirty areas.
-  const std::vector<PixelRect>& Render();
+  const std::vector<PixelBox>& Render();
   // Asks for a repaint of a client rectangle at the next Render(), for a window that drew
   // something of its own over the frame and has taken it away.
-  void Invalidate(const PixelRect& rect);
+  void Invalidate(const PixelBox& rect);
   void InvalidateAll() { full_ = true; }
 
   // Draws at `scale` from the next Render() on (the whole frame again when it changes); the
@@ -65,13 +65,13 @@ class Renderer {
 
   bool LayoutChanged();
   void CollectDirty();
-  void AddDirty(const PixelRect& rect);
+  void AddDirty(const PixelBox& rect);
   // What one control paints in the clip being painted: its rectangle, the part of the clip
   // inside it, and its elements that may touch that part, top first, down to the topmost
   // opaque picture that covers all of it (when `covered`).
   struct Layer {
-    PixelRect box;
-    PixelRect clip;
+    PixelBox box;
+    PixelBox clip;
     std::vector<const Element*> elements;
     bool covered = false;
   };
@@ -80,9 +80,9 @@ class Renderer {
   // pieces of a lit button or block, few enough to test each element against cheaply.
   static constexpr size_t kMaxOpaqueAbove = 16;
 
-  void Paint(const PixelRect& clip);
+  void Paint(const PixelBox& clip);
   void CollectLayer(const UserControl& control, Layer& layer);
-  void PaintFormBackground(const PixelRect& clip, size_t first_layer);
+  void PaintFormBackground(const PixelBox& clip, size_t first_layer);
   void PaintLayer(const UserControl& control, const Layer& layer);
 
   const Form& form_;
@@ -92,10 +92,10 @@ class Renderer {
   bool full_ = true;
   uint64_t form_revision_ = 0;
   std::vector<ControlState> controls_;
-  std::vector<PixelRect> pending_;       // from Invalidate(), client pixels
-  std::vector<PixelRect> dirty_;         // what this Render() repaints
+  std::vector<PixelBox> pending_;       // from Invalidate(), client pixels
+  std::vector<PixelBox> dirty_;         // what this Render() repaints
   std::vector<Layer> layers_;            // scratch, one per control, kept to spare allocations
-  std::vector<PixelRect> opaque_above_;  // scratch for CollectLayer
+  std::vector<PixelBox> opaque_above_;  // scratch for CollectLayer
   TextLayouts layouts_;
 };
 

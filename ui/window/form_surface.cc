@@ -12,7 +12,7 @@ namespace {
 constexpr size_t kMaxDamageRects = 32;
 
 // Folds `rect` into `rects` so that no two overlap: a host copies each pixel once.
-void AddMerged(std::vector<PixelRect>& rects, PixelRect rect) {
+void AddMerged(std::vector<PixelBox>& rects, PixelBox rect) {
   for (bool merged = true; merged;) {
     merged = false;
     for (auto it = rects.begin(); it != rects.end(); ++it) {
@@ -25,7 +25,7 @@ void AddMerged(std::vector<PixelRect>& rects, PixelRect rect) {
     }
   }
   if (rects.size() >= kMaxDamageRects) {
-    for (const PixelRect& r : rects) rect = rect.Union(r);
+    for (const PixelBox& r : rects) rect = rect.Union(r);
     rects.clear();
   }
   rects.push_back(rect);
@@ -47,15 +47,15 @@ void FormSurface::Wait(int64_t ms) {
   Refresh();
 }
 
-std::vector<PixelRect> FormSurface::TakeDamage() {
+std::vector<PixelBox> FormSurface::TakeDamage() {
   WatchControls();
   told_ = true;  // bringing the frame up to date is no news to the one asking for it
   Refresh();
   // A rectangle from before the frame shrank may reach past it now.
-  const PixelRect bounds = GetRenderer().Frame().Bounds();
-  std::vector<PixelRect> out;
-  for (const PixelRect& r : damage_) {
-    const PixelRect clipped = r.Intersect(bounds);
+  const PixelBox bounds = GetRenderer().Frame().Bounds();
+  std::vector<PixelBox> out;
+  for (const PixelBox& r : damage_) {
+    const PixelBox clipped = r.Intersect(bounds);
     if (!clipped.Empty()) out.push_back(clipped);
   }
   damage_.clear();
@@ -74,10 +74,10 @@ void FormSurface::SetNeedsRender(std::function<void()> callback) {
   WatchControls();
 }
 
-void FormSurface::Present(const std::vector<PixelRect>& rects) {
-  const PixelRect bounds = GetRenderer().Frame().Bounds();
-  for (const PixelRect& r : rects) {
-    const PixelRect clipped = r.Intersect(bounds);
+void FormSurface::Present(const std::vector<PixelBox>& rects) {
+  const PixelBox bounds = GetRenderer().Frame().Bounds();
+  for (const PixelBox& r : rects) {
+    const PixelBox clipped = r.Intersect(bounds);
     if (!clipped.Empty()) AddMerged(damage_, clipped);
   }
   if (!damage_.empty()) Changed();

@@ -23,7 +23,7 @@ class FormSurface : public Window {
 
   // Brings the frame up to date and hands over every rectangle repainted since the last
   // call, merged where they overlap (the whole frame the first time).
-  std::vector<PixelRect> TakeDamage();
+  std::vector<PixelBox> TakeDamage();
   // The next TakeDamage() hands over the whole frame.
   void InvalidateAll();
 
@@ -33,13 +33,13 @@ class FormSurface : public Window {
   void SetNeedsRender(std::function<void()> callback);
 
  protected:
-  void Present(const std::vector<PixelRect>& rects) override;
+  void Present(const std::vector<PixelBox>& rects) override;
 
  private:
   void WatchControls();
   void Changed();
 
-  std::vector<PixelRect> damage_;
+  std::vector<PixelBox> damage_;
   std::function<void()> needs_render_;
   bool told_ = false;
   std::vector<UserControl*> watched_;

@@ -25,17 +25,17 @@ std::shared_ptr<const ShapedText> ShapedOr(const Font& font, const std::string& 
 int LineAt(double scale) { return std::max(1, static_cast<int>(std::lround(scale))); }
 
 // A frame `t` pixels thick along the inside of `r`.
-void Outline(Painter& painter, const PixelRect& r, int t, uint32_t pixel) {
+void Outline(Painter& painter, const PixelBox& r, int t, uint32_t pixel) {
   painter.Fill({r.x0, r.y0, r.x1, r.y0 + t}, pixel);
   painter.Fill({r.x0, r.y1 - t, r.x1, r.y1}, pixel);
   painter.Fill({r.x0, r.y0, r.x0 + t, r.y1}, pixel);
   painter.Fill({r.x1 - t, r.y0, r.x1, r.y1}, pixel);
 }
 
-PixelRect Inset(const PixelRect& r, int by) { return {r.x0 + by, r.y0 + by, r.x1 - by, r.y1 - by}; }
+PixelBox Inset(const PixelBox& r, int by) { return {r.x0 + by, r.y0 + by, r.x1 - by, r.y1 - by}; }
 
 // Only the two lines of a ring change the frame: the scene inside it stays as it is.
-void AddRingEdges(const PixelRect& r, int line, std::vector<PixelRect>& out) {
+void AddRingEdges(const PixelBox& r, int line, std::vector<PixelBox>& out) {
   const int t = 2 * line;
   out.push_back({r.x0, r.y0, r.x1, r.y0 + t});
   out.push_back({r.x0, r.y1 - t, r.x1, r.y1});
@@ -44,7 +44,7 @@ void AddRingEdges(const PixelRect& r, int line, std::vector<PixelRect>& out) {
 }
 
 // What a placed mark covers of the frame.
-void AddCovered(const MarkOverlay::Placed& p, std::vector<PixelRect>& out) {
+void AddCovered(const MarkOverlay::Placed& p, std::vector<PixelBox>& out) {
   if (p.mark.kind == OverlayKind::kRing) {
     AddRingEdges(p.rect, p.line, out);
   } else {
@@ -56,8 +56,8 @@ void AddCovered(const MarkOverlay::Placed& p, std::vector<PixelRect>& out) {
 
 MarkOverlay::Placed MarkOverlay::Place(const OverlayMark& mark, int x0, int y0,
                                        double scale) const {
-  const PixelRect area = ToPixelRect(mark.area, scale);
-  const PixelRect in_frame{area.x0 + x0, area.y0 + y0, area.x1 + x0, area.y1 + y0};
+  const PixelBox area = ToPixelBox(mark.area, scale);
+  const PixelBox in_frame{area.x0 + x0, area.y0 + y0, area.x1 + x0, area.y1 + y0};
   const int line = LineAt(scale);
   if (mark.kind == OverlayKind::kRing) return {mark, in_frame, line};
   int w = 0, h = 0;
@@ -73,25 +73,25 @@ MarkOverlay::Placed MarkOverlay::Place(const OverlayMark& mark, int x0, int y0,
   return {mark, {cx - w / 2, cy - h / 2, cx - w / 2 + w, cy - h / 2 + h}, line};
 }
 
-std::vector<PixelRect> MarkOverlay::Update(const Form& form, double scale) {
+std::vector<PixelBox> MarkOverlay::Update(const Form& form, double scale) {
   scale_ = scale;
   std::vector<Placed> marks;
   for (const UserControl* c : form.Controls()) {
     const OverlayMarks own = c->Overlay();
     if (own.empty()) continue;
-    const PixelRect box = ToPixelRect({c->Left(), c->Top(), c->Width(), c->Height()}, scale);
+    const PixelBox box = ToPixelBox({c->Left(), c->Top(), c->Width(), c->Height()}, scale);
     for (const OverlayMark& m : own) marks.push_back(Place(m, box.x0, box.y0, scale));
   }
   changed_ = marks != drawn_;
   now_ = std::move(marks);
-  std::vector<PixelRect> stale;
+  std::vector<PixelBox> stale;
   if (changed_) {
     for (const Placed& p : drawn_) AddCovered(p, stale);
   }
   return stale;
 }
 
-void MarkOverlay::Overlay(Framebuffer& frame, std::vector<PixelRect>& present) {
+void MarkOverlay::Overlay(Framebuffer& frame, std::vector<PixelBox>& present) {
   const size_t scene = present.size();
   Painter painter(frame);
   for (const Placed& p : now_) {
@@ -99,10 +99,10 @@ void MarkOverlay::Overlay(Framebuffer& frame, std::vector<PixelRect>& present) {
     for (size_t i = 0; i < scene && !redraw; ++i) redraw = present[i].Intersects(p.rect);
     if (!redraw) continue;
     Draw(painter, p);
-    std::vector<PixelRect> drawn;
+    std::vector<PixelBox> drawn;
     AddCovered(p, drawn);
-    for (const PixelRect& r : drawn) {
-      const PixelRect shown = r.Intersect(frame.Bounds());
+    for (const PixelBox& r : drawn) {
+      const PixelBox shown = r.Intersect(frame.Bounds());
       if (!shown.Empty()) present.push_back(shown);
     }
   }
@@ -113,7 +113,7 @@ void MarkOverlay::Overlay(Framebuffer& frame, std::vector<PixelRect>& present) {
 void MarkOverlay::Draw(Painter& painter, const Placed& p) const {
   const uint32_t ink = ResolveColor(p.mark.ink);
   const uint32_t paper = ResolveColor(p.mark.paper);
-  const PixelRect& r = p.rect;
+  const PixelBox& r = p.rect;
   if (p.mark.kind == OverlayKind::kRing) {
     Outline(painter, r, p.line, ink);
     Outline(painter, Inset(r, p.line), p.line, paper);
@@ -121,7 +121,7 @@ void MarkOverlay::Draw(Painter& painter, const Placed& p) const {
   }
   Painter::Saver saver(painter);
   painter.Fill(r, ink);
-  const PixelRect inner = Inset(r, p.line);
+  const PixelBox inner = Inset(r, p.line);
   painter.ClipTo(inner);
   painter.Fill(inner, paper);
   const std::shared_ptr<const ShapedText> shaped = ShapedOr(ScaledFont(font_, scale_), p.mark.text);

@@ -21,14 +21,14 @@ class MarkOverlay {
   // Before the scene renders: reads every control's marks, placed for a frame at `scale`,
   // and returns the areas the frame must take back from the scene because the marks drawn
   // there last changed or went.
-  std::vector<PixelRect> Update(const Form& form, double scale = 1);
+  std::vector<PixelBox> Update(const Form& form, double scale = 1);
   // After the scene rendered the areas in `present`: draws the marks that are new or that the
   // scene painted over, and adds what it drew to `present`.
-  void Overlay(Framebuffer& frame, std::vector<PixelRect>& present);
+  void Overlay(Framebuffer& frame, std::vector<PixelBox>& present);
 
   struct Placed {
     OverlayMark mark;
-    PixelRect rect;  // frame pixels
+    PixelBox rect;  // frame pixels
     int line = 1;    // pixels each line of a ring or a badge's border is thick
     bool operator==(const Placed&) const = default;
   };

@@ -10,8 +10,8 @@
 namespace zel::ui {
 namespace {
 
-PixelRect BoxOf(const UserControl& c) {
-  return ToPixelRect({c.Left(), c.Top(), c.Width(), c.Height()});
+PixelBox BoxOf(const UserControl& c) {
+  return ToPixelBox({c.Left(), c.Top(), c.Width(), c.Height()});
 }
 
 }  // namespace
@@ -34,12 +34,12 @@ const Element* PointerRouter::ElementUnderPointer() const {
   if (!inside_) return nullptr;
   const UserControl* c = ControlAt(x_, y_);
   if (!c) return nullptr;
-  const PixelRect box = BoxOf(*c);
+  const PixelBox box = BoxOf(*c);
   return c->GetSurface().HitTestPixel(x_ - box.x0, y_ - box.y0);
 }
 
 void PointerRouter::Post(UserControl* control, InputType type, MouseButton button) {
-  const PixelRect box = BoxOf(*control);
+  const PixelBox box = BoxOf(*control);
   control->GetSurface().PostInput({type, x_ - box.x0, y_ - box.y0, button});
 }
 

@@ -114,7 +114,7 @@ void Tooltip::Show(const std::string& text, int frame_width, int frame_height) {
   visible_ = true;
 }
 
-void Tooltip::Draw(Framebuffer& frame, const PixelRect& clip) const {
+void Tooltip::Draw(Framebuffer& frame, const PixelBox& clip) const {
   Painter painter(frame);
   painter.ClipTo(clip);
   Draw(painter);
@@ -128,7 +128,7 @@ void Tooltip::Draw(Painter& painter) const {
   const uint32_t ink = ResolveColor(kInfoText);
   painter.Fill(rect_, ink);
   const int border = Px(1);
-  const PixelRect inner{rect_.x0 + border, rect_.y0 + border, rect_.x1 - border, rect_.y1 - border};
+  const PixelBox inner{rect_.x0 + border, rect_.y0 + border, rect_.x1 - border, rect_.y1 - border};
   painter.ClipTo(inner);
   painter.Fill(inner, ResolveColor(kInfoBackground));
   const std::shared_ptr<const ShapedText> shaped = ShapedOr(ScaledFont(font_, scale_), text_);

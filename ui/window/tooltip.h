@@ -45,10 +45,10 @@ class Tooltip {
 
   bool Visible() const { return visible_; }
   const std::string& Text() const { return text_; }
-  PixelRect Rect() const { return visible_ ? rect_ : PixelRect{}; }
+  PixelBox Rect() const { return visible_ ? rect_ : PixelBox{}; }
 
   // Draws the box over the frame, clipped to `clip`.
-  void Draw(Framebuffer& frame, const PixelRect& clip) const;
+  void Draw(Framebuffer& frame, const PixelBox& clip) const;
   // The same through a painter whose origin is the frame's top-left corner.
   void Draw(Painter& painter) const;
 
@@ -74,7 +74,7 @@ class Tooltip {
   int pointer_x_ = 0;
   int pointer_y_ = 0;
   std::string text_;
-  PixelRect rect_;
+  PixelBox rect_;
 };
 
 }  // namespace zel::ui

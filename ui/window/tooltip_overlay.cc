@@ -3,21 +3,21 @@
 namespace zel::ui {
 
 bool TooltipOverlay::Changed() const {
-  const PixelRect tip = tooltip_.Rect();
+  const PixelBox tip = tooltip_.Rect();
   return tip != drawn_ || (!tip.Empty() && tooltip_.Text() != drawn_text_);
 }
 
-PixelRect TooltipOverlay::Update(const Element* under, int64_t now_ms, int frame_width,
+PixelBox TooltipOverlay::Update(const Element* under, int64_t now_ms, int frame_width,
                                  int frame_height) {
   tooltip_.Update(under, now_ms, frame_width, frame_height);
-  return Changed() ? drawn_ : PixelRect{};
+  return Changed() ? drawn_ : PixelBox{};
 }
 
-void TooltipOverlay::Overlay(Framebuffer& frame, std::vector<PixelRect>& present) {
-  const PixelRect tip = tooltip_.Rect();
+void TooltipOverlay::Overlay(Framebuffer& frame, std::vector<PixelBox>& present) {
+  const PixelBox tip = tooltip_.Rect();
   if (!tip.Empty()) {
     bool redraw = Changed();
-    for (const PixelRect& r : present) redraw = redraw || r.Intersects(tip);
+    for (const PixelBox& r : present) redraw = redraw || r.Intersects(tip);
     if (redraw) {
       tooltip_.Draw(frame, tip);
       present.push_back(tip.Intersect(frame.Bounds()));

@@ -23,16 +23,16 @@ class TooltipOverlay {
   // Before the scene renders: brings the tip up to date for the element now under the pointer
   // (nullptr for none) and returns the area the frame must take back from the scene because
   // the tip drawn there last moved, changed or went; empty if none.
-  PixelRect Update(const Element* under, int64_t now_ms, int frame_width, int frame_height);
+  PixelBox Update(const Element* under, int64_t now_ms, int frame_width, int frame_height);
   // After the scene rendered the areas in `present`: draws the tip over the frame if it is
   // new or the scene painted over it, and adds what it drew to `present`.
-  void Overlay(Framebuffer& frame, std::vector<PixelRect>& present);
+  void Overlay(Framebuffer& frame, std::vector<PixelBox>& present);
 
  private:
   bool Changed() const;
 
   Tooltip tooltip_;
-  PixelRect drawn_;  // where the tip was last drawn over the frame
+  PixelBox drawn_;  // where the tip was last drawn over the frame
   std::string drawn_text_;
 };
 

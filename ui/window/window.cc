@@ -164,7 +164,7 @@ void Window::Refresh() {
   renderer_.Invalidate(tooltip_.Update(router_.ElementUnderPointer(), now_ms_,
                                        TwipsToPixel(form_.ClientWidth(), Scale()),
                                        TwipsToPixel(form_.ClientHeight(), Scale())));
-  for (const PixelRect& r : marks_.Update(form_, renderer_.Scale())) renderer_.Invalidate(r);
+  for (const PixelBox& r : marks_.Update(form_, renderer_.Scale())) renderer_.Invalidate(r);
   present_ = renderer_.Render();
   marks_.Overlay(renderer_.MutableFrame(), present_);
   tooltip_.Overlay(renderer_.MutableFrame(), present_);

@@ -87,7 +87,7 @@ class Window {
   // Backend hooks: run by every DoEvents before the queued input is dispatched, and for each
   // repaint with the client rectangles that changed.
   virtual void PumpOsEvents() {}
-  virtual void Present(const std::vector<PixelRect>& rects) {}
+  virtual void Present(const std::vector<PixelBox>& rects) {}
 
  private:
   void HookSurfaces();
@@ -99,7 +99,7 @@ class Window {
   TooltipOverlay tooltip_;
   int64_t now_ms_ = 0;
   std::vector<UserControl*> hooked_;
-  std::vector<PixelRect> present_;
+  std::vector<PixelBox> present_;
   int refresh_depth_ = 0;
   int scripting_ = 0;
 };
