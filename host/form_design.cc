@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "host/form1_design_data.h"
+#include "host/json_numbers.h"
 #include "host/text_file.h"
 #include "ui/data/error.h"
 #include "ui/data/error_numbers.h"
@@ -44,10 +45,7 @@ float Number(const json& object, const char* key, std::string_view file_name,
   return v.get<float>();
 }
 
-// A window side is 1 to 8192 pixels, as ribbon-view allows: a bigger one cannot be drawn in
-// memory, and one of 0 pixels is never presented.
-constexpr double kMinSideTwips = 15;
-constexpr double kMaxSideTwips = 15 * 8192;
+// A window side is 1 to 8192 pixels, the limit ribbon-view keeps too.
 constexpr const char* kSideUnit = "twips (1 to 8192 pixels)";
 // The ribbon may stand partly outside the window, but not further than a window is wide, so
 // that every position and size derived from it stays finite.
@@ -57,11 +55,8 @@ constexpr const char* kRibbonUnit = "twips";
 void CheckSixteenBitProperties(const json& props, std::string_view file_name,
                                const std::string& path) {
   if (!props.contains("Theme") || !props.at("Theme").is_number_integer()) return;
-  const json& theme = props.at("Theme");
-  const bool fits = theme.is_number_unsigned()
-                        ? theme.get<uint64_t>() <= 32767
-                        : theme.get<int64_t>() >= -32768 && theme.get<int64_t>() <= 32767;
-  if (!fits) Fail(file_name, "field " + path + "Theme is outside -32768 to 32767");
+  if (!SixteenBit(props.at("Theme")))
+    Fail(file_name, "field " + path + "Theme is outside -32768 to 32767");
 }
 
 }  // namespace

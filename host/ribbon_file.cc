@@ -1,10 +1,11 @@
 #include "host/ribbon_file.h"
 
 #include <initializer_list>
-#include <limits>
 #include <nlohmann/json.hpp>
 
+#include "host/json_numbers.h"
 #include "host/text_file.h"
+#include "skins/catalogue.h"
 #include "ui/data/error.h"
 #include "ui/data/error_numbers.h"
 #include "ui/data/json_text.h"
@@ -59,19 +60,13 @@ class Reader {
 
   int16_t Int16(const json& v, const std::string& field) const {
     if (!v.is_number_integer()) Fail(field, "not an integer");
-    // Read as signed, a number past the signed range would wrap into it.
-    const bool huge =
-        v.is_number_unsigned() &&
-        v.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int16_t>::max());
-    const auto n = huge ? int64_t{std::numeric_limits<int16_t>::max()} + 1 : v.get<int64_t>();
-    if (n < std::numeric_limits<int16_t>::min() || n > std::numeric_limits<int16_t>::max()) {
-      Fail(field, "outside -32768 to 32767");
-    }
-    return static_cast<int16_t>(n);
+    const std::optional<int16_t> n = SixteenBit(v);
+    if (!n) Fail(field, "outside -32768 to 32767");
+    return *n;
   }
 
   float Twips(const json& v, const std::string& field) const {
-    if (!v.is_number() || v.get<double>() < 15 || v.get<double>() > 15 * 8192) {
+    if (!v.is_number() || v.get<double>() < kMinSideTwips || v.get<double>() > kMaxSideTwips) {
       Fail(field, "not a size in twips between 15 and 122880");
     }
     return v.get<float>();
@@ -103,25 +98,79 @@ ui::Variant ToVariant(const Reader& r, const json& v) {
   r.Fail("buttonCenter", "not a Boolean, number or string");
 }
 
-// The states an entry's host changes after adding it, each left out when not given.
-void ReadTabState(const Reader& r, const json& tab, const std::string& at, RibbonFileTab& t) {
+// Each entry in the order its fields are checked; the states its host changes after adding
+// it are left out when not given.
+RibbonFileTab ReadTab(const Reader& r, const json& tab, const std::string& at) {
+  r.OnlyKeys(tab, at, {"id", "caption", "visible"});
+  RibbonFileTab t;
+  t.id = r.String(tab, at, "id");
+  t.caption = r.String(tab, at, "caption");
   t.visible = r.OptionalBool(tab, at, "visible");
+  return t;
 }
 
-void ReadCategoryState(const Reader& r, const json& cat, const std::string& at,
-                       RibbonFileCategory& c) {
+RibbonFileCategory ReadCategory(const Reader& r, const json& cat, const std::string& at) {
+  r.OnlyKeys(cat, at, {"id", "tab", "caption", "dialogLauncher", "launcherEnabled"});
+  RibbonFileCategory c;
+  c.id = r.String(cat, at, "id");
+  c.tab = r.String(cat, at, "tab");
+  c.caption = r.String(cat, at, "caption");
+  c.dialog_launcher = r.Bool(cat, at, "dialogLauncher");
   c.launcher_enabled = r.OptionalBool(cat, at, "launcherEnabled");
+  return c;
 }
 
-void ReadButtonState(const Reader& r, const json& button, const std::string& at,
-                     RibbonFileButton& b) {
+// An item of the image list by number, or a picture file by its path.
+void ReadIcon(const Reader& r, const json& v, const std::string& field, RibbonFileButton& b) {
+  if (v.is_string()) {
+    b.icon_file = v.get<std::string>();
+    if (b.icon_file.empty()) r.Fail(field, "an empty path");
+    if (b.icon_file.find('\0') != std::string::npos) r.Fail(field, "a path holding a NUL");
+    return;
+  }
+  if (!v.is_number_integer()) r.Fail(field, "not an integer or a path");
+  b.icon = r.Int16(v, field);
+}
+
+RibbonFileButton ReadButton(const Reader& r, const json& button, const std::string& at) {
+  r.OnlyKeys(
+      button, at,
+      {"id", "category", "caption", "icon", "more", "tooltip", "enabled", "checked", "split"});
+  if (!button.contains("icon")) r.Fail(at + ".icon", "missing");
+  RibbonFileButton b;
+  b.id = r.String(button, at, "id");
+  b.category = r.String(button, at, "category");
+  b.caption = r.String(button, at, "caption");
+  b.more = r.Bool(button, at, "more");
+  b.tooltip = r.String(button, at, "tooltip", std::string());
+  ReadIcon(r, button.at("icon"), at + ".icon", b);
   b.enabled = r.OptionalBool(button, at, "enabled");
   b.checked = r.OptionalBool(button, at, "checked");
   b.split = r.OptionalBool(button, at, "split");
+  return b;
 }
 
 void ReadSelected(const Reader& r, const json& doc, RibbonFile& f) {
   if (doc.contains("selected")) f.selected = r.String(doc, "", "selected");
+}
+
+// Each Add call through `call(where, add)`, where is "tabs[2]" and the like.
+template <class Call>
+void AddItems(const RibbonFile& f, ZelRibbon& ribbon, Call&& call) {
+  for (size_t i = 0; i < f.tabs.size(); ++i) {
+    call("tabs[" + std::to_string(i) + "]",
+         [&] { ribbon.AddTab(f.tabs[i].id, f.tabs[i].caption); });
+  }
+  for (size_t i = 0; i < f.categories.size(); ++i) {
+    const RibbonFileCategory& c = f.categories[i];
+    call("categories[" + std::to_string(i) + "]",
+         [&] { ribbon.AddCat(c.id, c.tab, c.caption, c.dialog_launcher); });
+  }
+  for (size_t i = 0; i < f.buttons.size(); ++i) {
+    const RibbonFileButton& b = f.buttons[i];
+    call("buttons[" + std::to_string(i) + "]",
+         [&] { ribbon.AddButton(b.id, b.category, b.caption, b.icon, b.more, b.tooltip); });
+  }
 }
 
 // After every Add call, so a state names entries that exist; a refused one is reported as the
@@ -151,30 +200,40 @@ void ApplyItemStates(const RibbonFile& f, ZelRibbon& ribbon, Call&& call) {
   if (f.selected) call("selected", [&] { ribbon.SelectTab(*f.selected); });
 }
 
+// "\"BLACK\", \"BLUE\" or \"SILVER\"", as the catalogue spells them.
+std::string QuotedThemeNames() {
+  std::string names;
+  for (int16_t i = 0; i < skins::kThemeCount; ++i) {
+    if (i > 0) names += i + 1 == skins::kThemeCount ? " or " : ", ";
+    names += "\"" + std::string(skins::ThemeTypeName(i)) + "\"";
+  }
+  return names;
+}
+
 // A theme by number, as the control takes it, or by its resource name in capitals as the
 // catalogue spells it. A name in other letters, an unknown name or a number that is no theme
 // is a warning: the number still goes to the control, which shows theme 0 for it; a name the
 // reader does not know leaves theme 0.
 void ReadTheme(const Reader& r, const json& v, RibbonFile& f) {
-  static constexpr const char* kNames[] = {"BLACK", "BLUE", "SILVER"};
+  const std::string numbers = "0 to " + std::to_string(skins::kThemeCount - 1);
   if (v.is_string()) {
     const std::string name = v.get<std::string>();
-    for (int16_t i = 0; i < 3; ++i) {
-      if (name == kNames[i]) {
+    for (int16_t i = 0; i < skins::kThemeCount; ++i) {
+      if (name == skins::ThemeTypeName(i)) {
         f.theme = i;
         return;
       }
     }
-    f.warnings.push_back("theme: \"" + ui::EchoText(name) +
-                         "\" is no theme (\"BLACK\", \"BLUE\" or \"SILVER\", in capitals, or 0 "
-                         "to 2); the default theme 0 is shown");
+    f.warnings.push_back("theme: \"" + ui::EchoText(name) + "\" is no theme (" +
+                         QuotedThemeNames() + ", in capitals, or " + numbers +
+                         "); the default theme 0 is shown");
     return;
   }
   if (!v.is_number_integer()) r.Fail("theme", "not an integer or a theme name");
   f.theme = r.Int16(v, "theme");
-  if (f.theme < 0 || f.theme > 2) {
-    f.warnings.push_back("theme: " + std::to_string(f.theme) +
-                         " is no theme (0 to 2); the control shows theme 0 for it");
+  if (f.theme < 0 || f.theme >= skins::kThemeCount) {
+    f.warnings.push_back("theme: " + std::to_string(f.theme) + " is no theme (" + numbers +
+                         "); the control shows theme 0 for it");
   }
 }
 
@@ -185,25 +244,13 @@ void ReadWidth(const Reader& r, const json& doc, RibbonFile& f) {
   if (doc.contains("pixelWidth")) {
     if (doc.contains("width")) r.Fail("pixelWidth", "give either width (twips) or pixelWidth");
     const json& v = doc.at("pixelWidth");
-    if (!v.is_number_integer() || v.get<int64_t>() < 1 || v.get<int64_t>() > 8192) {
+    if (!v.is_number_integer() || v.get<int64_t>() < 1 || v.get<int64_t>() > kMaxSidePixels) {
       r.Fail("pixelWidth", "not a whole number of pixels between 1 and 8192");
     }
-    f.width = static_cast<float>(v.get<int64_t>() * 15);
+    f.width = static_cast<float>(v.get<int64_t>()) * ui::kTwipsPerPixel;
   } else if (doc.contains("width")) {
     f.width = r.Twips(doc.at("width"), "width");
   }
-}
-
-// An item of the image list by number, or a picture file by its path.
-void ReadIcon(const Reader& r, const json& v, const std::string& field, RibbonFileButton& b) {
-  if (v.is_string()) {
-    b.icon_file = v.get<std::string>();
-    if (b.icon_file.empty()) r.Fail(field, "an empty path");
-    if (b.icon_file.find('\0') != std::string::npos) r.Fail(field, "a path holding a NUL");
-    return;
-  }
-  if (!v.is_number_integer()) r.Fail(field, "not an integer or a path");
-  b.icon = r.Int16(v, field);
 }
 
 }  // namespace
@@ -222,33 +269,15 @@ RibbonFile ParseRibbonFile(std::string_view text, std::string_view file_name) {
   if (doc.contains("height")) f.height = r.Twips(doc.at("height"), "height");
   const json& tabs = r.Array(doc, "tabs");
   for (size_t i = 0; i < tabs.size(); ++i) {
-    const std::string at = Reader::Item("tabs", i);
-    r.OnlyKeys(tabs[i], at, {"id", "caption", "visible"});
-    f.tabs.push_back({r.String(tabs[i], at, "id"), r.String(tabs[i], at, "caption")});
-    ReadTabState(r, tabs[i], at, f.tabs.back());
+    f.tabs.push_back(ReadTab(r, tabs[i], Reader::Item("tabs", i)));
   }
   const json& cats = r.Array(doc, "categories");
   for (size_t i = 0; i < cats.size(); ++i) {
-    const std::string at = Reader::Item("categories", i);
-    r.OnlyKeys(cats[i], at, {"id", "tab", "caption", "dialogLauncher", "launcherEnabled"});
-    f.categories.push_back({r.String(cats[i], at, "id"), r.String(cats[i], at, "tab"),
-                            r.String(cats[i], at, "caption"),
-                            r.Bool(cats[i], at, "dialogLauncher")});
-    ReadCategoryState(r, cats[i], at, f.categories.back());
+    f.categories.push_back(ReadCategory(r, cats[i], Reader::Item("categories", i)));
   }
   const json& buttons = r.Array(doc, "buttons");
   for (size_t i = 0; i < buttons.size(); ++i) {
-    const std::string at = Reader::Item("buttons", i);
-    const json& b = buttons[i];
-    r.OnlyKeys(
-        b, at,
-        {"id", "category", "caption", "icon", "more", "tooltip", "enabled", "checked", "split"});
-    if (!b.contains("icon")) r.Fail(at + ".icon", "missing");
-    f.buttons.push_back({r.String(b, at, "id"), r.String(b, at, "category"),
-                         r.String(b, at, "caption"), 0, r.Bool(b, at, "more"),
-                         r.String(b, at, "tooltip", std::string()), std::string()});
-    ReadIcon(r, b.at("icon"), at + ".icon", f.buttons.back());
-    ReadButtonState(r, b, at, f.buttons.back());
+    f.buttons.push_back(ReadButton(r, buttons[i], Reader::Item("buttons", i)));
   }
   ReadSelected(r, doc, f);
   return f;
@@ -271,22 +300,13 @@ int ApplyRibbonFile(const RibbonFile& f, ZelRibbon& ribbon, std::ostream& errors
   };
   ribbon.SetTheme(f.theme);
   if (f.button_center) call("buttonCenter", [&] { ribbon.SetButtonCenter(*f.button_center); });
-  for (size_t i = 0; i < f.tabs.size(); ++i) {
-    call("tabs[" + std::to_string(i) + "]",
-         [&] { ribbon.AddTab(f.tabs[i].id, f.tabs[i].caption); });
-  }
-  for (size_t i = 0; i < f.categories.size(); ++i) {
-    const RibbonFileCategory& c = f.categories[i];
-    call("categories[" + std::to_string(i) + "]",
-         [&] { ribbon.AddCat(c.id, c.tab, c.caption, c.dialog_launcher); });
-  }
-  for (size_t i = 0; i < f.buttons.size(); ++i) {
-    const RibbonFileButton& b = f.buttons[i];
-    call("buttons[" + std::to_string(i) + "]",
-         [&] { ribbon.AddButton(b.id, b.category, b.caption, b.icon, b.more, b.tooltip); });
-  }
+  AddItems(f, ribbon, call);
   ApplyItemStates(f, ribbon, call);
   return refused;
+}
+
+void AddRibbonItems(const RibbonFile& file, ZelRibbon& ribbon) {
+  AddItems(file, ribbon, [](const std::string&, auto&& fn) { fn(); });
 }
 
 }  // namespace zel::host

@@ -24,20 +24,20 @@ namespace zel::host {
 
 struct RibbonFileTab {
   std::string id, caption;
-  std::optional<bool> visible;
+  std::optional<bool> visible = std::nullopt;
 };
 struct RibbonFileCategory {
   std::string id, tab, caption;
   bool dialog_launcher = false;
-  std::optional<bool> launcher_enabled;
+  std::optional<bool> launcher_enabled = std::nullopt;
 };
 struct RibbonFileButton {
   std::string id, category, caption;
   int16_t icon = 0;  // an item of the image list; for an icon file, set once it is loaded
   bool more = false;
-  std::string tooltip;
-  std::string icon_file;  // "icon" given as a path, as written in the file
-  std::optional<bool> enabled, checked, split;
+  std::string tooltip = {};
+  std::string icon_file = {};  // "icon" given as a path, as written in the file
+  std::optional<bool> enabled = std::nullopt, checked = std::nullopt, split = std::nullopt;
 };
 
 struct RibbonFile {
@@ -62,5 +62,9 @@ RibbonFile LoadRibbonFile(const std::string& path);
 // reported on `errors` as "ribbon-view: tabs[31]: error 9: <description>" and the rest goes
 // on. Returns the number of refused calls.
 int ApplyRibbonFile(const RibbonFile& file, ZelRibbon& ribbon, std::ostream& errors);
+
+// Only the Add calls: the tabs, then the categories, then the buttons, each in file order.
+// Errors are not caught.
+void AddRibbonItems(const RibbonFile& file, ZelRibbon& ribbon);
 
 }  // namespace zel::host
