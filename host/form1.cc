@@ -19,6 +19,22 @@ void FillDemoImageList(ui::ImageList& list) {
   }
 }
 
+RibbonFile DemoRibbonItems() {
+  RibbonFile demo;
+  demo.tabs = {{"1", "EMPRESA"}};
+  demo.categories = {{"1", "1",
+                      "  Usuario             Contrase\xC3\xB1"
+                      "a    Sucursal ",
+                      false},
+                     {"2", "1", "USUARIO", false},
+                     {"3", "2",
+                      "Ingrese la Contrase\xC3\xB1"
+                      "a",
+                      false}};
+  demo.buttons = {{"0", "2", "INGRESO", 7}, {"1", "2", "SALIDA", 6}};
+  return demo;
+}
+
 Form1::Form1(const FormDesign& design) {
   SetCaption(design.caption);
   SetClientSize(design.client_width, design.client_height);
@@ -41,18 +57,7 @@ void Form1::Form_Load() {
   SetBackColor(ZelRibbon1.BackColor());
   ZelRibbon1.SetImageList(&ImageList);
   ZelRibbon1.SetButtonCenter(false);
-  ZelRibbon1.AddTab("1", "EMPRESA");
-  ZelRibbon1.AddCat("1", "1",
-                    "  Usuario             Contrase\xC3\xB1"
-                    "a    Sucursal ",
-                    false);
-  ZelRibbon1.AddCat("2", "1", "USUARIO", false);
-  ZelRibbon1.AddCat("3", "2",
-                    "Ingrese la Contrase\xC3\xB1"
-                    "a",
-                    false);
-  ZelRibbon1.AddButton("0", "2", "INGRESO", 7);
-  ZelRibbon1.AddButton("1", "2", "SALIDA", 6);
+  AddRibbonItems(DemoRibbonItems(), ZelRibbon1);
   ZelRibbon1.Refresh();
 }
 

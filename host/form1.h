@@ -2,6 +2,7 @@
 #pragma once
 
 #include "host/form_design.h"
+#include "host/ribbon_file.h"
 #include "ribbon/zel_ribbon.h"
 #include "ui/core/user_control.h"
 #include "ui/pictures/image_list.h"
@@ -10,6 +11,10 @@ namespace zel::host {
 
 // The 11 icons of the demo's image list, items 1 to 11.
 void FillDemoImageList(ui::ImageList& list);
+
+// The tab, categories and buttons the load handler adds, for hosts that show the demo's
+// ribbon elsewhere (AddRibbonItems makes the calls, in the handler's order).
+RibbonFile DemoRibbonItems();
 
 class Form1 : public ui::Form {
  public:

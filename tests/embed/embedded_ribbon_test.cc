@@ -36,22 +36,15 @@ std::vector<PixelRect> RenderInto(EmbeddedRibbon& host, std::vector<uint8_t>& bu
 // The demo window's ribbon, filled the way its load handler fills it, plus a second tab and
 // a tooltip so that tab clicks and tooltips have something to do.
 void FillLikeTheDemo(ZelRibbon& r, const ui::ImageList& icons, bool extras) {
+  host::RibbonFile demo = host::DemoRibbonItems();
+  if (extras) {
+    demo.tabs.push_back({"9", "EXTRA"});
+    demo.buttons[0].tooltip = "Log in";
+  }
   r.SetTheme(0);
   r.SetImageList(&icons);
   r.SetButtonCenter(false);
-  r.AddTab("1", "EMPRESA");
-  if (extras) r.AddTab("9", "EXTRA");
-  r.AddCat("1", "1",
-           "  Usuario             Contrase\xC3\xB1"
-           "a    Sucursal ",
-           false);
-  r.AddCat("2", "1", "USUARIO", false);
-  r.AddCat("3", "2",
-           "Ingrese la Contrase\xC3\xB1"
-           "a",
-           false);
-  r.AddButton("0", "2", "INGRESO", 7, false, extras ? "Log in" : "");
-  r.AddButton("1", "2", "SALIDA", 6);
+  host::AddRibbonItems(demo, r);
   r.Refresh();
 }
 

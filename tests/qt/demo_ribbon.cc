@@ -8,20 +8,17 @@
 namespace zel::qt::testing {
 
 void FillLikeTheDemo(ZelRibbon& r, const ImageList& icons) {
+  host::RibbonFile demo = host::DemoRibbonItems();
+  demo.tabs.push_back({"9", "EXTRA"});
+  demo.categories[1].dialog_launcher = true;
+  // The demo's third category names a tab it has not, so it never shows; here it fills EXTRA.
+  demo.categories[2] = {"3", "9", "Otros", false};
+  demo.buttons[0].tooltip = "Log in";
+  demo.buttons.push_back({"2", "3", "MAS", 5, true});
   r.SetTheme(0);
   r.SetImageList(&icons);
   r.SetButtonCenter(false);
-  r.AddTab("1", "EMPRESA");
-  r.AddTab("9", "EXTRA");
-  r.AddCat("1", "1",
-           "  Usuario             Contrase\xC3\xB1"
-           "a    Sucursal ",
-           false);
-  r.AddCat("2", "1", "USUARIO", true);
-  r.AddCat("3", "9", "Otros", false);
-  r.AddButton("0", "2", "INGRESO", 7, false, "Log in");
-  r.AddButton("1", "2", "SALIDA", 6);
-  r.AddButton("2", "3", "MAS", 5, true);
+  host::AddRibbonItems(demo, r);
   r.Refresh();
 }
 
