@@ -4,13 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "host/form1.h"
-#include "host/host_options.h"
-#include "host/ribbon_file.h"
+#include "tests/render_ribbon/support/view_form.h"
 #include "tests/support/golden.h"
 #include "ui/backends/headless_window.h"
 #include "ui/data/geometry.h"
@@ -18,26 +15,8 @@
 namespace zel {
 namespace {
 
-constexpr int kTolerance = 6;
-
-struct StatesForm : ui::Form {
-  StatesForm(const host::RibbonFile& described, double scale) {
-    host::ScaleRibbon(ribbon, scale);
-    SetClientSize(described.width, described.height);
-    ribbon.UserControl_InitProperties();
-    ControlOf(ribbon).SetSize(described.width, ribbon.Height());
-    AddControl(&ControlOf(ribbon));
-    host::FillDemoImageList(icons);
-    ribbon.SetImageList(&icons);
-    std::ostringstream refused;
-    EXPECT_EQ(host::ApplyRibbonFile(described, ribbon, refused), 0) << refused.str();
-    SetPicture(ribbon.LoadBackground());
-    SetBackColor(ribbon.BackColor());
-    ribbon.Refresh();
-  }
-  ZelRibbon ribbon;
-  ui::ImageList icons;
-};
+using test_support::kRibbonGoldenTolerance;
+using test_support::ViewForm;
 
 struct StatesGolden {
   const char* theme;
@@ -50,9 +29,7 @@ class ItemStatesGolden : public testing::TestWithParam<StatesGolden> {};
 TEST_P(ItemStatesGolden, MatchesTheCommittedImage) {
   const std::string theme = GetParam().theme;
   const double scale = GetParam().scale;
-  const host::RibbonFile described = host::LoadRibbonFile(
-      std::string(ZEL_SOURCE_DIR) + "/tests/golden/fixtures/states_" + theme + ".json");
-  auto form = std::make_unique<StatesForm>(described, scale);
+  auto form = std::make_unique<ViewForm>(test_support::LoadGoldenFixture("states_" + theme), scale);
   ui::HeadlessWindow window(*form);
   window.SetScale(scale);
   // Over the split button's icon: its hover frame shows the divider.
@@ -62,7 +39,7 @@ TEST_P(ItemStatesGolden, MatchesTheCommittedImage) {
   window.MoveTo(static_cast<int>((b.left + b.width / 2) / ui::kTwipsPerPixel * scale),
                 static_cast<int>((b.top + b.height / 3) / ui::kTwipsPerPixel * scale));
   const std::string name = "states_" + theme + (scale == 1 ? "" : "_2x");
-  EXPECT_TRUE(test_support::GoldenComparator(kTolerance).Matches(window.Frame(), name));
+  EXPECT_TRUE(test_support::GoldenComparator(kRibbonGoldenTolerance).Matches(window.Frame(), name));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -4,37 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "host/form1.h"
-#include "host/ribbon_file.h"
+#include "tests/render_ribbon/support/view_form.h"
 #include "tests/support/golden.h"
 #include "ui/backends/headless_window.h"
 
 namespace zel {
 namespace {
 
-constexpr int kTolerance = 6;
-
-struct KeyedForm : ui::Form {
-  explicit KeyedForm(const host::RibbonFile& described) {
-    SetClientSize(described.width, described.height);
-    ribbon.UserControl_InitProperties();
-    ControlOf(ribbon).SetSize(described.width, ribbon.Height());
-    AddControl(&ControlOf(ribbon));
-    host::FillDemoImageList(icons);
-    ribbon.SetImageList(&icons);
-    std::ostringstream refused;
-    EXPECT_EQ(host::ApplyRibbonFile(described, ribbon, refused), 0) << refused.str();
-    SetPicture(ribbon.LoadBackground());
-    SetBackColor(ribbon.BackColor());
-    ribbon.Refresh();
-  }
-  ZelRibbon ribbon;
-  ui::ImageList icons;
-};
+using test_support::kRibbonGoldenTolerance;
+using test_support::ViewForm;
 
 struct KeyedGolden {
   const char* name;
@@ -46,13 +27,12 @@ void PrintTo(const KeyedGolden& c, std::ostream* os) { *os << c.name; }
 class KeyboardGolden : public testing::TestWithParam<KeyedGolden> {};
 
 TEST_P(KeyboardGolden, MatchesTheCommittedImage) {
-  const host::RibbonFile described =
-      host::LoadRibbonFile(std::string(ZEL_SOURCE_DIR) + "/tests/golden/fixtures/rich_blue.json");
-  auto form = std::make_unique<KeyedForm>(described);
+  auto form = std::make_unique<ViewForm>(test_support::LoadGoldenFixture("rich_blue"));
   ui::HeadlessWindow window(*form);
   window.SetScale(GetParam().scale);
   for (ui::Key k : GetParam().keys) window.TypeKey(k);
-  EXPECT_TRUE(test_support::GoldenComparator(kTolerance).Matches(window.Frame(), GetParam().name));
+  EXPECT_TRUE(test_support::GoldenComparator(kRibbonGoldenTolerance)
+                  .Matches(window.Frame(), GetParam().name));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -4,58 +4,40 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include "host/form1.h"
 #include "host/form_design.h"
 #include "host/host_options.h"
 #include "host/ribbon_file.h"
+#include "tests/render_ribbon/support/view_form.h"
 #include "tests/support/golden.h"
 #include "ui/backends/headless_window.h"
 
 namespace zel {
 namespace {
 
-// Antialiased text may round differently between FreeType builds; shapes may not move.
-constexpr int kTolerance = 6;
-
-// The window ribbon-view opens for a file: one new ribbon across the top, the demo's icons.
-struct ViewForm : ui::Form {
-  explicit ViewForm(const host::RibbonFile& described, double scale = 1) {
-    host::ScaleRibbon(ribbon, scale);
-    SetClientSize(described.width, described.height);
-    ribbon.UserControl_InitProperties();
-    ControlOf(ribbon).SetSize(described.width, ribbon.Height());
-    AddControl(&ControlOf(ribbon));
-    host::FillDemoImageList(icons);
-    ribbon.SetImageList(&icons);
-    std::ostringstream refused;
-    EXPECT_EQ(host::ApplyRibbonFile(described, ribbon, refused), 0) << refused.str();
-    SetPicture(ribbon.LoadBackground());
-    SetBackColor(ribbon.BackColor());
-    ribbon.Refresh();
-  }
-  ZelRibbon ribbon;
-  ui::ImageList icons;
-};
+using test_support::kRibbonGoldenTolerance;
+using test_support::LoadGoldenFixture;
+using test_support::ViewForm;
 
 TEST(RibbonGolden, DemoWindowInBlack) {
   host::Form1 form(host::BuiltInFormDesign());
   form.Form_Load();
   ui::HeadlessWindow window(form);
-  EXPECT_TRUE(test_support::GoldenComparator(kTolerance).Matches(window.Frame(), "form1_black"));
+  EXPECT_TRUE(test_support::GoldenComparator(kRibbonGoldenTolerance)
+                  .Matches(window.Frame(), "form1_black"));
 }
 
 class RibbonFixtureGolden : public testing::TestWithParam<std::string> {};
 
 TEST_P(RibbonFixtureGolden, MatchesTheCommittedImage) {
   const std::string name = "rich_" + GetParam();
-  const host::RibbonFile described = host::LoadRibbonFile(
-      std::string(ZEL_SOURCE_DIR) + "/tests/golden/fixtures/" + name + ".json");
+  const host::RibbonFile described = LoadGoldenFixture(name);
   auto form = std::make_unique<ViewForm>(described);
   ui::HeadlessWindow window(*form);
-  EXPECT_TRUE(test_support::GoldenComparator(kTolerance).Matches(window.Frame(), "ribbon_" + name));
+  EXPECT_TRUE(test_support::GoldenComparator(kRibbonGoldenTolerance)
+                  .Matches(window.Frame(), "ribbon_" + name));
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, RibbonFixtureGolden, testing::Values("black", "blue", "silver"));
@@ -68,20 +50,20 @@ TEST(RibbonGoldenAt2x, DemoWindowInBlack) {
   form.Form_Load();
   ui::HeadlessWindow window(form);
   window.SetScale(2);
-  EXPECT_TRUE(test_support::GoldenComparator(kTolerance).Matches(window.Frame(), "form1_black_2x"));
+  EXPECT_TRUE(test_support::GoldenComparator(kRibbonGoldenTolerance)
+                  .Matches(window.Frame(), "form1_black_2x"));
 }
 
 class RibbonFixtureGoldenAt2x : public testing::TestWithParam<std::string> {};
 
 TEST_P(RibbonFixtureGoldenAt2x, MatchesTheCommittedImage) {
   const std::string name = "rich_" + GetParam();
-  const host::RibbonFile described = host::LoadRibbonFile(
-      std::string(ZEL_SOURCE_DIR) + "/tests/golden/fixtures/" + name + ".json");
+  const host::RibbonFile described = LoadGoldenFixture(name);
   auto form = std::make_unique<ViewForm>(described, 2);
   ui::HeadlessWindow window(*form);
   window.SetScale(2);
-  EXPECT_TRUE(
-      test_support::GoldenComparator(kTolerance).Matches(window.Frame(), "ribbon_" + name + "_2x"));
+  EXPECT_TRUE(test_support::GoldenComparator(kRibbonGoldenTolerance)
+                  .Matches(window.Frame(), "ribbon_" + name + "_2x"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, RibbonFixtureGoldenAt2x,
@@ -93,11 +75,11 @@ class ScriptFixtureGolden : public testing::TestWithParam<std::string> {};
 
 TEST_P(ScriptFixtureGolden, MatchesTheCommittedImage) {
   const std::string name = "script_" + GetParam();
-  const host::RibbonFile described = host::LoadRibbonFile(
-      std::string(ZEL_SOURCE_DIR) + "/tests/golden/fixtures/" + name + ".json");
+  const host::RibbonFile described = LoadGoldenFixture(name);
   auto form = std::make_unique<ViewForm>(described);
   ui::HeadlessWindow window(*form);
-  EXPECT_TRUE(test_support::GoldenComparator(kTolerance).Matches(window.Frame(), "ribbon_" + name));
+  EXPECT_TRUE(test_support::GoldenComparator(kRibbonGoldenTolerance)
+                  .Matches(window.Frame(), "ribbon_" + name));
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, ScriptFixtureGolden,
