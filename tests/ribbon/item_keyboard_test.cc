@@ -4,18 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "tests/ribbon/support/interaction_fixture.h"
+#include "tests/ribbon/support/keyboard_fixture.h"
 #include "ui/accessibility/accessible.h"
 
 namespace zel {
 namespace {
 
 using test_support::InteractionTest;
+using test_support::KeyboardInteractionTest;
 using test_support::RaisedEvent;
 
 const RaisedEvent kHomeClick{"TabClick", "home", "Home"};
@@ -32,26 +33,8 @@ struct StateKeyCase {
 };
 void PrintTo(const StateKeyCase& c, std::ostream* os) { *os << c.name; }
 
-class ItemKeyboardTest : public InteractionTest, public testing::WithParamInterface<StateKeyCase> {
- protected:
-  void Type(const char* chord) {
-    const std::optional<ui::KeyChord> k = ui::ParseKeyChord(chord);
-    ASSERT_TRUE(k) << chord;
-    window_.TypeKey(k->key, k->modifiers);
-  }
-  std::string Focus() const {
-    const std::optional<KeyItem> f = r_.KeyboardFocus();
-    return f ? std::string(KeyItemKindName(f->kind)) + ":" + std::to_string(f->index) : "";
-  }
-  std::vector<std::string> KeyTips() const {
-    std::vector<std::string> out;
-    for (const ShownKeyTip& t : r_.ShownKeyTips()) {
-      out.push_back(std::string(KeyItemKindName(t.kind)) + ":" + std::to_string(t.index) + ":" +
-                    t.keys);
-    }
-    return out;
-  }
-};
+class ItemKeyboardTest : public KeyboardInteractionTest,
+                         public testing::WithParamInterface<StateKeyCase> {};
 
 TEST_P(ItemKeyboardTest, EndsInThisState) {
   const StateKeyCase& c = GetParam();

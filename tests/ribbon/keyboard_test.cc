@@ -3,13 +3,13 @@
 // the pointer leave; nothing of the elements changes but what the reached routine changes.
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "tests/ribbon/support/element_dump.h"
 #include "tests/ribbon/support/interaction_fixture.h"
+#include "tests/ribbon/support/keyboard_fixture.h"
 #include "ui/data/error.h"
 #include "ui/data/error_numbers.h"
 
@@ -17,6 +17,7 @@ namespace zel {
 namespace {
 
 using test_support::InteractionTest;
+using test_support::KeyboardInteractionTest;
 using test_support::RaisedEvent;
 
 struct KeyCase {
@@ -29,26 +30,7 @@ struct KeyCase {
 };
 void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
 
-class KeyboardTest : public InteractionTest, public testing::WithParamInterface<KeyCase> {
- protected:
-  void Type(const char* chord) {
-    const std::optional<ui::KeyChord> k = ui::ParseKeyChord(chord);
-    ASSERT_TRUE(k) << chord;
-    window_.TypeKey(k->key, k->modifiers);
-  }
-  std::string Focus() const {
-    const std::optional<KeyItem> f = r_.KeyboardFocus();
-    return f ? std::string(KeyItemKindName(f->kind)) + ":" + std::to_string(f->index) : "";
-  }
-  std::vector<std::string> KeyTips() const {
-    std::vector<std::string> out;
-    for (const ShownKeyTip& t : r_.ShownKeyTips()) {
-      out.push_back(std::string(KeyItemKindName(t.kind)) + ":" + std::to_string(t.index) + ":" +
-                    t.keys);
-    }
-    return out;
-  }
-};
+class KeyboardTest : public KeyboardInteractionTest, public testing::WithParamInterface<KeyCase> {};
 
 TEST_P(KeyboardTest, EndsInThisState) {
   const KeyCase& c = GetParam();
