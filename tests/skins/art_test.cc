@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "skins/resources.h"
+#include "tools/skin_art/transparent_pieces.h"
 #include "ui/data/error.h"
 #include "ui/data/error_numbers.h"
 
@@ -80,7 +81,8 @@ GifFacts Decode(std::span<const uint8_t> bytes) {
   return facts;
 }
 
-// The catalogue: pixel size by ID, and which IDs carry a transparent colour.
+// The catalogue: pixel size by ID (which IDs carry a transparent colour is the generator's
+// list).
 std::pair<int, int> CatalogueSize(const std::string& type, int id) {
   if (id <= 103) return {id == 101 ? 11 : 7, 142};
   if (id <= 109) return {40, 23};
@@ -129,10 +131,6 @@ std::pair<int, int> CatalogueSize(const std::string& type, int id) {
   }
 }
 
-bool CatalogueTransparent(int id) {
-  return id == 133 || id == 134 || id == 135 || id == 137 || id == 138 || id == 140;
-}
-
 struct SkinCase {
   std::string type;
   int id;
@@ -162,7 +160,7 @@ TEST_P(SkinPictureTest, CommittedFileMatchesTheCatalogue) {
   auto [width, height] = CatalogueSize(type, id);
   EXPECT_EQ(facts.width, width);
   EXPECT_EQ(facts.height, height);
-  EXPECT_EQ(facts.transparent >= 0, CatalogueTransparent(id));
+  EXPECT_EQ(facts.transparent >= 0, zel::art::HasTransparency(id));
 }
 
 TEST_P(SkinPictureTest, EmbeddedBytesEqualTheCommittedFile) {

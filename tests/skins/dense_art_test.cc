@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/skin_art/transparent_pieces.h"
+
 namespace {
 
 using Bytes = std::vector<uint8_t>;
@@ -145,21 +147,6 @@ std::string DensePath(const std::string& stem_1x, double density) {
 const double kSkinDensities[] = {1.5, 2, 3};
 const char* const kTypes[] = {"BLACK", "BLUE", "SILVER"};
 
-// Pieces with a transparent colour in every set; every other piece is opaque.
-bool Transparent(int id) {
-  switch (id) {
-    case 133:
-    case 134:
-    case 135:
-    case 137:
-    case 138:
-    case 140:
-      return true;
-    default:
-      return false;
-  }
-}
-
 struct DenseCase {
   std::string type;
   int id;
@@ -195,7 +182,7 @@ TEST_P(DenseSkinTest, IsTheOneXPieceDrawnDenser) {
   EXPECT_TRUE(png.eight_bit);
   EXPECT_EQ(png.width, std::lround(mask.width * c.density));
   EXPECT_EQ(png.height, std::lround(mask.height * c.density));
-  if (Transparent(c.id)) {
+  if (zel::art::HasTransparency(c.id)) {
     EXPECT_TRUE(HasSoftEdges(png)) << "edges are on/off, as in a GIF";
     EXPECT_EQ(SilhouetteMismatches(mask, png, c.density), 0);
   } else {

@@ -17,6 +17,7 @@
 #include "tools/skin_art/preview.h"
 #include "tools/skin_art/skin_art.h"
 #include "tools/skin_art/theme.h"
+#include "tools/skin_art/transparent_pieces.h"
 
 namespace {
 

@@ -5,20 +5,6 @@
 
 namespace zel::art {
 
-bool HasTransparency(int id) {
-  switch (id) {
-    case 133:
-    case 134:
-    case 135:
-    case 137:
-    case 138:
-    case 140:
-      return true;
-    default:
-      return false;
-  }
-}
-
 Canvas DrawSkinPicture(const Theme& theme, int id, const Grid& grid) {
   if (id >= 101 && id <= 103) return DrawBodyPiece(theme, id, grid);
   if (id >= 104 && id <= 117) return DrawSparePiece(theme, id, grid);

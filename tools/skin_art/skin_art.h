@@ -25,7 +25,6 @@ inline constexpr int kRibbonHeight = 116;
 
 // Throws std::out_of_range for an ID outside 101..141.
 Canvas DrawSkinPicture(const Theme& theme, int id, const Grid& grid = Grid(1));
-bool HasTransparency(int id);
 
 // The body's colour at a pixel row of the body picture drawn on `grid`, which is what every
 // piece's corners show.
