@@ -10,10 +10,10 @@
 #include <map>
 #include <string>
 
+#include "tools/skin_art/canvas_png.h"
 #include "tools/skin_art/gif_writer.h"
 #include "tools/skin_art/grid.h"
 #include "tools/skin_art/icon_art.h"
-#include "tools/skin_art/png_writer.h"
 #include "tools/skin_art/preview.h"
 #include "tools/skin_art/skin_art.h"
 #include "tools/skin_art/theme.h"
@@ -41,8 +41,8 @@ void WriteSkins(const fs::path& dir) {
                      art::EncodeGif(art::DrawSkinPicture(theme, id), options));
       for (double density : art::kDensities) {
         if (density == 1.0) continue;
-        art::WriteFile(dir / theme.name / (stem + DensitySuffix(density) + ".png"),
-                       art::EncodePng(art::DrawSkinPicture(theme, id, art::Grid(density))));
+        art::WriteCanvasPng(art::DrawSkinPicture(theme, id, art::Grid(density)),
+                            dir / theme.name / (stem + DensitySuffix(density) + ".png"));
       }
     }
   }
@@ -57,8 +57,8 @@ void WriteIcons(const fs::path& dir) {
     options.palette_size = art::kIconColors;
     std::string stem = std::to_string(item);
     art::WriteFile(dir / (stem + ".gif"), art::EncodeGif(icon.canvas, options));
-    art::WriteFile(dir / (stem + DensitySuffix(art::kIconDensity) + ".png"),
-                   art::EncodePng(art::DrawIcon(item, art::kIconDensity).canvas));
+    art::WriteCanvasPng(art::DrawIcon(item, art::kIconDensity).canvas,
+                        dir / (stem + DensitySuffix(art::kIconDensity) + ".png"));
   }
 }
 

@@ -1,12 +1,10 @@
 #include "tools/skin_art/preview.h"
 
-#include <png.h>
-
 #include <algorithm>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "tools/skin_art/canvas_png.h"
 #include "tools/skin_art/drawing.h"
 #include "tools/skin_art/icon_art.h"
 #include "tools/skin_art/preview_text.h"
@@ -134,23 +132,12 @@ Canvas Window(const Theme& t, const Fonts& f) {
   return w;
 }
 
-void SavePng(const std::filesystem::path& file, const Canvas& c, int scale) {
-  std::vector<uint8_t> rgba;
-  rgba.reserve(static_cast<size_t>(c.Width()) * c.Height() * 4 * scale * scale);
-  for (int y = 0; y < c.Height() * scale; ++y) {
-    for (int x = 0; x < c.Width() * scale; ++x) {
-      Rgba p = c.At(x / scale, y / scale);
-      rgba.insert(rgba.end(), {p.r, p.g, p.b, 255});
-    }
+// The sheets are drawn on opaque white; whatever a piece leaves of its alpha is not shown.
+void SavePng(const std::filesystem::path& file, Canvas c, int zoom) {
+  for (int y = 0; y < c.Height(); ++y) {
+    for (int x = 0; x < c.Width(); ++x) c.At(x, y).a = 255;
   }
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  image.width = c.Width() * scale;
-  image.height = c.Height() * scale;
-  image.format = PNG_FORMAT_RGBA;
-  if (!png_image_write_to_file(&image, file.c_str(), 0, rgba.data(), 0, nullptr)) {
-    throw std::runtime_error("cannot write " + file.string() + ": " + image.message);
-  }
+  WriteCanvasPng(c, file, zoom);
 }
 
 // Every picture of every set side by side on a checkerboard, so transparency shows.

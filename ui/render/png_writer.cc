@@ -27,7 +27,8 @@ void AppendToString(png_structp png, png_bytep data, png_size_t size) {
 void NoFlush(png_structp) {}
 
 // libpng reports errors by longjmp; keep everything with a destructor outside this frame.
-bool Encode(std::string* out, const Framebuffer& frame, std::vector<png_bytep>& rows) {
+bool Encode(std::string* out, const Framebuffer& frame, PngPacking packing,
+            std::vector<png_bytep>& rows) {
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   if (!png) return false;
   png_infop info = png_create_info_struct(png);
@@ -38,11 +39,15 @@ bool Encode(std::string* out, const Framebuffer& frame, std::vector<png_bytep>& 
   png_set_write_fn(png, out, AppendToString, NoFlush);
   png_set_IHDR(png, info, frame.Width(), frame.Height(), 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  // libpng's default tries every row filter on every row and compresses at zlib's level 6:
-  // about three times the cost of the one fixed filter and level 3 for a third more bytes,
-  // and the frame written at start-up is on the way to the demo's first picture.
-  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
-  png_set_compression_level(png, 3);
+  if (packing == PngPacking::kQuick) {
+    // libpng's default tries every row filter on every row and compresses at zlib's level 6:
+    // about three times the cost of the one fixed filter and level 3 for a third more bytes,
+    // and the frame written at start-up is on the way to the demo's first picture.
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+    png_set_compression_level(png, 3);
+  } else {
+    png_set_sRGB(png, info, PNG_sRGB_INTENT_PERCEPTUAL);
+  }
   png_write_info(png, info);
   png_write_image(png, rows.data());
   png_write_end(png, nullptr);
@@ -52,7 +57,7 @@ bool Encode(std::string* out, const Framebuffer& frame, std::vector<png_bytep>& 
 
 }  // namespace
 
-void WritePng(const Framebuffer& frame, const std::string& path) {
+void WritePng(const Framebuffer& frame, const std::string& path, PngPacking packing) {
   if (frame.Width() <= 0 || frame.Height() <= 0) Fail(path, "the frame is empty");
   std::vector<png_bytep> rows(frame.Height());
   for (int y = 0; y < frame.Height(); ++y) {
@@ -61,7 +66,7 @@ void WritePng(const Framebuffer& frame, const std::string& path) {
   }
   // Encoded in memory first, so that the file is written in one piece or not at all.
   std::string encoded;
-  if (!Encode(&encoded, frame, rows)) Fail(path, "encoding failed");
+  if (!Encode(&encoded, frame, packing, rows)) Fail(path, "encoding failed");
   WriteWholeFile(path, encoded);
 }
 
