@@ -1,7 +1,6 @@
 // Decoding speed of an icon-sized GIF, the kind every skin and button loads.
 #include <benchmark/benchmark.h>
 #include <gif_lib.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -11,6 +10,7 @@
 #include <vector>
 
 #include "ui/pictures/picture.h"
+#include "ui/platform/system_calls.h"
 
 namespace {
 
@@ -58,9 +58,11 @@ BENCHMARK(BM_DecodeGif);
 
 void BM_LoadPicture(benchmark::State& state) {
   const std::vector<uint8_t> gif = IconGif();
-  std::string path =
-      (std::filesystem::temp_directory_path() / ("zel_bench_" + std::to_string(getpid()) + ".gif"))
-          .string();
+  zel::platform::SystemCalls calls;
+  std::string path = (std::filesystem::temp_directory_path() / "zel_bench_XXXXXX").string();
+  const zel::platform::FileHandle file = calls.MakeTemp(path);
+  if (!file.IsOpen()) return state.SkipWithError("temporary file");
+  calls.Close(file);
   std::ofstream(path, std::ios::binary)
       .write(reinterpret_cast<const char*>(gif.data()), static_cast<std::streamsize>(gif.size()));
   for (auto _ : state) benchmark::DoNotOptimize(zel::ui::LoadPicture(path));

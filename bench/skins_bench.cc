@@ -2,8 +2,6 @@
 // done directly on the system calls and giflib, and against decoding from memory.
 #include <benchmark/benchmark.h>
 #include <gif_lib.h>
-#include <stdlib.h>
-#include <unistd.h>
 
 #include <string>
 
@@ -12,6 +10,8 @@
 #include "skins/resource_picture.h"
 #include "skins/resources.h"
 #include "ui/pictures/picture.h"
+#include "ui/platform/file_handle.h"
+#include "ui/platform/system_calls.h"
 
 namespace {
 
@@ -20,9 +20,8 @@ using zel::skins::SkinTarget;
 
 constexpr std::string_view kType = "BLUE";
 
-std::string TempTemplate() {
-  const char* dir = getenv("TMPDIR");
-  return std::string(dir != nullptr && *dir != '\0' ? dir : "/tmp") + "/LRPXXXXXX";
+std::string TempTemplate(zel::platform::SystemCalls& calls) {
+  return calls.TempDir().value_or("/tmp") + "/LRPXXXXXX";
 }
 
 void BM_LoadSkinPicture(benchmark::State& state) {
@@ -40,26 +39,28 @@ void BM_ThemeApply(benchmark::State& state) {
 BENCHMARK(BM_ThemeApply)->Unit(benchmark::kMicrosecond);
 
 // The least the file detour can cost: the same 26 files made, read and removed with nothing
-// of ours in between.
+// of ours in between but the system calls themselves.
 void BM_ThemeFloor(benchmark::State& state) {
+  zel::platform::SystemCalls calls;
   for (auto _ : state) {
     for (const SkinTarget& target : kSkinTargets) {
       std::span<const uint8_t> bytes = zel::skins::FindSkinResource(kType, target.id);
-      std::string path = TempTemplate();
-      int fd = mkstemp(path.data());
-      if (fd < 0) return state.SkipWithError("temporary file");
-      bool written = write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
-      close(fd);
+      std::string path = TempTemplate(calls);
+      const zel::platform::FileHandle file = calls.MakeTemp(path);
+      if (!file.IsOpen()) return state.SkipWithError("temporary file");
+      const bool written =
+          calls.Write(file, bytes.data(), bytes.size()) == static_cast<int64_t>(bytes.size());
+      calls.Close(file);
       int error = 0;
       GifFileType* gif = written ? DGifOpenFileName(path.c_str(), &error) : nullptr;
       if (gif == nullptr || DGifSlurp(gif) != GIF_OK) {
         if (gif != nullptr) DGifCloseFile(gif, &error);
-        unlink(path.c_str());
+        calls.Unlink(path);
         return state.SkipWithError("decode");
       }
       benchmark::DoNotOptimize(gif->SavedImages);
       DGifCloseFile(gif, &error);
-      unlink(path.c_str());
+      calls.Unlink(path);
     }
   }
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(kSkinTargets.size()));

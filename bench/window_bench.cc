@@ -5,8 +5,6 @@
 // "scale" argument is the window's density, fixed (not the display's). Without a display
 // these report an error and are left out.
 #include <SDL.h>
-#include <SDL_syswm.h>
-#include <X11/Xlib.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -15,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/platform/x_round_trip.h"
 #include "bench/ribbon_scenes.h"
 #include "ui/backends/sdl_window.h"
 #include "ui/data/error.h"
@@ -64,7 +63,7 @@ class WindowScene {
   WindowScene(RibbonShape shape, double scale)
       : form_(BuildForm(shape, kPeerButtons, scale)), scale_(scale) {
     window_ = std::make_unique<CountingSdlWindow>(*form_, scale);
-    display_ = DisplayOf(window_->WindowId());
+    round_trip_ = std::make_unique<XRoundTrip>(window_->WindowId());
     window_->Turn();
     window_->Frame();
     RoundTrip();
@@ -73,7 +72,7 @@ class WindowScene {
   host::Form1& Form() { return *form_; }
   ZelRibbon& Ribbon() { return form_->ZelRibbon1; }
   CountingSdlWindow& Window() { return *window_; }
-  bool OnX() const { return display_ != nullptr; }
+  bool OnX() const { return round_trip_->OnX(); }
   // The window pixel at the centre of an element of the ribbon.
   PixelPoint CentreOf(const ui::Element& element) const {
     return bench::CentreOf(*form_, element, scale_);
@@ -99,25 +98,13 @@ class WindowScene {
     SDL_PushEvent(&e);
   }
   // Returns once the X server has handled every request sent so far.
-  void RoundTrip() {
-    if (display_) XSync(display_, False);
-  }
+  void RoundTrip() { round_trip_->Run(); }
 
  private:
-  static Display* DisplayOf(uint32_t window_id) {
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    SDL_Window* window = SDL_GetWindowFromID(window_id);
-    if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) {
-      return nullptr;
-    }
-    return info.info.x11.display;
-  }
-
   std::unique_ptr<host::Form1> form_;
   double scale_;
   std::unique_ptr<CountingSdlWindow> window_;
-  Display* display_ = nullptr;
+  std::unique_ptr<XRoundTrip> round_trip_;
 };
 
 // Opens the scene, or marks the benchmark skipped when no X window can be opened.

@@ -1,11 +1,10 @@
 #include "host/accessible_window.h"
 
-#include <dlfcn.h>
-
 #include <exception>
 
 #include "host/accessible_dump.h"
 #include "ribbon/ribbon_control.h"
+#include "ui/platform/shared_library.h"
 
 namespace zel::host {
 namespace {
@@ -21,10 +20,9 @@ const BridgeModule* LoadBridgeModule() {
   static bool tried = false;
   if (!tried) {
     tried = true;
-    if (void* handle = dlopen(ZEL_A11Y_ATK_MODULE, RTLD_NOW | RTLD_LOCAL)) {
-      module.bus_present =
-          reinterpret_cast<ZelA11yAtkBusPresent>(dlsym(handle, "zel_a11y_atk_bus_present"));
-      module.create = reinterpret_cast<ZelA11yAtkCreate>(dlsym(handle, "zel_a11y_atk_create"));
+    if (auto library = platform::SharedLibrary::Open(ZEL_A11Y_ATK_MODULE)) {
+      module.bus_present = library->FindFunction<ZelA11yAtkBusPresent>("zel_a11y_atk_bus_present");
+      module.create = library->FindFunction<ZelA11yAtkCreate>("zel_a11y_atk_create");
     }
   }
   return module.bus_present && module.create ? &module : nullptr;

@@ -1,25 +1,22 @@
 #include "host/host_options.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <iostream>
 #include <memory>
-#include <system_error>
+#include <optional>
 
 #include "host/accessible_dump.h"
 #include "host/accessible_window.h"
 #include "host/font_check.h"
 #include "host/ribbon_dump.h"
 #include "ribbon/scale_dressing.h"
-#include "skins/system_calls.h"
 #include "ui/backends/display_scale.h"
 #include "ui/backends/headless_window.h"
 #include "ui/backends/sdl_window.h"
 #include "ui/data/error.h"
 #include "ui/data/error_numbers.h"
 #include "ui/data/file_io.h"
+#include "ui/platform/process.h"
+#include "ui/platform/system_calls.h"
 #include "ui/render/renderer.h"
 #include "ui/script/script_runner.h"
 #include "ui/text/text.h"
@@ -76,10 +73,10 @@ void ScaleRibbon(ZelRibbon& ribbon, double scale) {
 void CheckStandardOutput(const HostOptions& o) {
   // A closed descriptor 1 would be handed to the next file opened, and the event lines would
   // land in that file instead.
-  if (o.events && ::fcntl(STDOUT_FILENO, F_GETFD) < 0) {
-    throw Error(
-        ui::kErrFileIo, o.program,
-        "cannot write the events to standard output: " + std::generic_category().message(errno));
+  if (!o.events) return;
+  if (const std::optional<platform::SystemError> closed = platform::StandardOutputClosed()) {
+    throw Error(ui::kErrFileIo, o.program,
+                "cannot write the events to standard output: " + closed->text);
   }
 }
 
@@ -132,7 +129,7 @@ void PrintError(std::string_view program, const std::exception& error) {
     if (e->Source().ends_with(".cLoadResPicture") && (e->Number() & 10000) == 10000 &&
         e->Number() < 16384) {
       std::cerr << program << ": the skin pictures pass through temporary files in "
-                << skins::SystemCalls().TempDir().value_or("?")
+                << platform::SystemCalls().TempDir().value_or("?")
                 << " (the directory named by TMPDIR, or /tmp when it is unset)" << std::endl;
     }
   } else {

@@ -1,7 +1,5 @@
 #include "skins/resource_picture.h"
 
-#include <errno.h>
-
 #include <algorithm>
 #include <string>
 #include <utility>
@@ -9,6 +7,8 @@
 #include "skins/catalogue.h"
 #include "skins/resources.h"
 #include "ui/data/error.h"
+#include "ui/platform/process.h"
+#include "ui/platform/system_error.h"
 
 namespace zel::skins {
 
@@ -20,9 +20,9 @@ constexpr std::string_view kTempPrefix = "LRP";
 
 ResourcePictureLoader::ResourcePictureLoader() : ResourcePictureLoader(nullptr, nullptr) {}
 
-ResourcePictureLoader::ResourcePictureLoader(std::shared_ptr<SystemCalls> calls,
+ResourcePictureLoader::ResourcePictureLoader(std::shared_ptr<platform::SystemCalls> calls,
                                              ResourceSource source, DenseSkinSource dense)
-    : temp_files_(calls ? std::move(calls) : std::make_shared<SystemCalls>()),
+    : temp_files_(calls ? std::move(calls) : std::make_shared<platform::SystemCalls>()),
       source_(source ? std::move(source) : ResourceSource([](std::string_view type, int id) {
         return FindSkinResource(type, id);
       })),
@@ -76,25 +76,26 @@ void ResourcePictureLoader::RaiseLastError() const {
   throw ui::Error(SystemErrorNumber(code), std::string(), ApiErrorText(code));
 }
 
-void ResourcePictureLoader::WriteAll(int fd, std::span<const uint8_t> bytes) const {
-  SystemCalls& calls = temp_files_.Calls();
+void ResourcePictureLoader::WriteAll(platform::FileHandle file,
+                                     std::span<const uint8_t> bytes) const {
+  platform::SystemCalls& calls = temp_files_.Calls();
   while (!bytes.empty()) {
-    ssize_t written = calls.Write(fd, bytes.data(), bytes.size());
-    if (written < 0 && calls.LastError() == EINTR) continue;
+    const int64_t written = calls.Write(file, bytes.data(), bytes.size());
+    if (written < 0 && platform::Interrupted(calls.LastError())) continue;
     if (written <= 0) RaiseLastError();
     bytes = bytes.subspan(static_cast<size_t>(written));
   }
 }
 
-std::vector<uint8_t> ResourcePictureLoader::ReadAll(int fd, size_t expected) const {
-  SystemCalls& calls = temp_files_.Calls();
+std::vector<uint8_t> ResourcePictureLoader::ReadAll(platform::FileHandle file,
+                                                    size_t expected) const {
+  platform::SystemCalls& calls = temp_files_.Calls();
   // One byte more than was written, so that a file that somehow grew is read to its end.
   std::vector<uint8_t> bytes(expected + 1);
   size_t have = 0;
   while (have < bytes.size()) {
-    ssize_t count =
-        calls.ReadAt(fd, bytes.data() + have, bytes.size() - have, static_cast<off_t>(have));
-    if (count < 0 && calls.LastError() == EINTR) continue;
+    const int64_t count = calls.ReadAt(file, bytes.data() + have, bytes.size() - have, have);
+    if (count < 0 && platform::Interrupted(calls.LastError())) continue;
     if (count < 0) RaiseLastError();
     if (count == 0) break;
     have += static_cast<size_t>(count);
@@ -105,27 +106,28 @@ std::vector<uint8_t> ResourcePictureLoader::ReadAll(int fd, size_t expected) con
 
 ui::PicturePtr ResourcePictureLoader::LoadThroughTempFile(
     const std::function<std::span<const uint8_t>()>& bytes) const {
-  SystemCalls& calls = temp_files_.Calls();
-  int fd = -1;
+  platform::SystemCalls& calls = temp_files_.Calls();
+  platform::FileHandle file;
   try {
     std::span<const uint8_t> data = bytes ? bytes() : std::span<const uint8_t>();
     // The file has no name from the moment it is handed over, so a kill at any moment leaves
     // nothing behind, and nobody can put another file in its place: the bytes go in and come
     // back out through this one descriptor.
-    fd = temp_files_.OpenUnnamedTempFile(kTempPrefix, {});
+    file = temp_files_.OpenUnnamedTempFile(kTempPrefix, {});
     // Other readers stay locked out until the bytes are complete.
-    if (calls.LockExclusive(fd) != 0) RaiseLastError();
-    WriteAll(fd, data);
-    std::vector<uint8_t> written = ReadAll(fd, data.size());
-    if (calls.Close(std::exchange(fd, -1)) != 0) RaiseLastError();
+    if (calls.LockExclusive(file) != 0) RaiseLastError();
+    WriteAll(file, data);
+    std::vector<uint8_t> written = ReadAll(file, data.size());
+    if (calls.Close(std::exchange(file, platform::FileHandle{})) != 0) RaiseLastError();
     return ui::DecodePicture(written);
   } catch (const ui::Error& error) {
-    if (fd >= 0) calls.Close(fd);
-    throw ui::Error(error.Number(), ExecutableName() + ".cLoadResPicture", error.Description());
+    if (file.IsOpen()) calls.Close(file);
+    throw ui::Error(error.Number(), platform::ExecutableName() + ".cLoadResPicture",
+                    error.Description());
   } catch (...) {
     // Not a toolkit error (out of memory): it has no number to keep, so it goes on as it is,
     // but the file goes all the same.
-    if (fd >= 0) calls.Close(fd);
+    if (file.IsOpen()) calls.Close(file);
     throw;
   }
 }

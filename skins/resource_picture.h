@@ -10,9 +10,10 @@
 #include <string_view>
 #include <vector>
 
-#include "skins/system_calls.h"
 #include "skins/temp_files.h"
 #include "ui/pictures/picture.h"
+#include "ui/platform/file_handle.h"
+#include "ui/platform/system_calls.h"
 
 namespace zel::skins {
 
@@ -31,7 +32,7 @@ class ResourcePictureLoader {
   // The real system calls and the embedded skin resources.
   ResourcePictureLoader();
   // Empty arguments stand for the real ones.
-  ResourcePictureLoader(std::shared_ptr<SystemCalls> calls, ResourceSource source,
+  ResourcePictureLoader(std::shared_ptr<platform::SystemCalls> calls, ResourceSource source,
                         DenseSkinSource dense = {});
 
   // The scale of the surface the skins are for. At 1 (the default) a theme loads its 1x
@@ -58,9 +59,9 @@ class ResourcePictureLoader {
  private:
   // `bytes` is called once the load has begun; a null function writes nothing.
   ui::PicturePtr LoadThroughTempFile(const std::function<std::span<const uint8_t>()>& bytes) const;
-  void WriteAll(int fd, std::span<const uint8_t> bytes) const;
-  // Everything in the file from its start, through the descriptor.
-  std::vector<uint8_t> ReadAll(int fd, size_t expected) const;
+  void WriteAll(platform::FileHandle file, std::span<const uint8_t> bytes) const;
+  // Everything in the file from its start, through the file as it was opened.
+  std::vector<uint8_t> ReadAll(platform::FileHandle file, size_t expected) const;
   [[noreturn]] void RaiseLastError() const;
 
   TempFiles temp_files_;

@@ -1,10 +1,10 @@
 #include "skins/temp_files.h"
 
-#include <errno.h>
-
 #include <utility>
 
 #include "ui/data/error.h"
+#include "ui/platform/process.h"
+#include "ui/platform/system_error.h"
 
 namespace zel::skins {
 
@@ -16,11 +16,14 @@ constexpr std::string_view kUniqueSuffix = "XXXXXX";
 
 }  // namespace
 
-TempFiles::TempFiles(std::shared_ptr<SystemCalls> calls) : calls_(std::move(calls)) {}
+std::string ApiErrorText(int32_t code) { return platform::SystemErrorText(code); }
+
+TempFiles::TempFiles(std::shared_ptr<platform::SystemCalls> calls) : calls_(std::move(calls)) {}
 
 void TempFiles::RaiseLastError() const {
   int32_t code = calls_->LastError();
-  throw ui::Error(SystemErrorNumber(code), ExecutableName() + ".cAniCursor", ApiErrorText(code));
+  throw ui::Error(SystemErrorNumber(code), platform::ExecutableName() + ".cAniCursor",
+                  ApiErrorText(code));
 }
 
 std::string TempFiles::GetTempDir() const {
@@ -36,27 +39,28 @@ TempFile TempFiles::CreateTempFile(std::string_view prefix, std::string_view dir
   path += kUniqueSuffix;
   // Judged by the call's own result: errno is only meaningful once the call has failed, and
   // a stale code left by an earlier call must not turn a created file into an error.
-  int fd = calls_->MakeTemp(path);
-  if (fd < 0) RaiseLastError();
-  return TempFile{std::move(path), fd};
+  const platform::FileHandle file = calls_->MakeTemp(path);
+  if (!file.IsOpen()) RaiseLastError();
+  return TempFile{std::move(path), file};
 }
 
-int TempFiles::OpenUnnamedTempFile(std::string_view prefix, std::string_view dir) const {
+platform::FileHandle TempFiles::OpenUnnamedTempFile(std::string_view prefix,
+                                                    std::string_view dir) const {
   const std::string where = dir.empty() ? GetTempDir() : std::string(dir);
-  const int fd = calls_->OpenNameless(where);
-  if (fd >= 0) return fd;
+  const platform::FileHandle nameless = calls_->OpenNameless(where);
+  if (nameless.IsOpen()) return nameless;
   const int32_t code = calls_->LastError();
   // Only "this file system or kernel cannot" falls back; a missing, unwritable or full
   // directory is the failure to report.
-  if (code != EOPNOTSUPP && code != EISDIR) RaiseLastError();
+  if (!platform::NamelessUnsupported(code)) RaiseLastError();
   TempFile file = CreateTempFile(prefix, where);
   DeleteTempFile(file.path);
-  return file.fd;
+  return file.file;
 }
 
 std::string TempFiles::GetTempFile(std::string_view prefix, std::string_view dir) const {
   TempFile file = CreateTempFile(prefix, dir);
-  calls_->Close(file.fd);
+  calls_->Close(file.file);
   return std::move(file.path);
 }
 

@@ -1,11 +1,11 @@
 #include "fuzz/cases/private_tmpdir.h"
 
 #include <stdlib.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <stdexcept>
+#include <system_error>
 
 #include "fuzz/cases/ribbon_watch.h"
 
@@ -19,7 +19,10 @@ const std::string& UsePrivateTmpDir() {
     return path;
   }();
   // Only an empty directory goes: what a failed run left stays there to be looked at.
-  static const bool removed_at_exit = std::atexit([] { rmdir(dir.c_str()); }) == 0;
+  static const bool removed_at_exit = std::atexit([] {
+                                        std::error_code error;
+                                        std::filesystem::remove(dir, error);
+                                      }) == 0;
   (void)removed_at_exit;
   return dir;
 }

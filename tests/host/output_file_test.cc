@@ -3,15 +3,11 @@
 // write raises naming the path and the system's reason, and never removes or truncates what
 // was there.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <random>
 #include <string>
@@ -21,6 +17,7 @@
 #include "host/form_design.h"
 #include "host/ribbon_dump.h"
 #include "tests/host/support/temp_dir.h"
+#include "tests/support/platform/posix_test_calls.h"
 #include "ui/data/error.h"
 #include "ui/data/error_numbers.h"
 #include "ui/data/property_bag.h"
@@ -33,7 +30,7 @@ namespace fs = std::filesystem;
 
 // Each writes something well past kSizeLimit to the path.
 using Writer = std::function<void(const std::string& path)>;
-constexpr rlim_t kSizeLimit = 4096;
+constexpr uint64_t kSizeLimit = 4096;
 
 void WriteNoisyPng(const std::string& path) {
   ui::Framebuffer frame(96, 96);
@@ -81,33 +78,16 @@ void PrintTo(const OutputCase& c, std::ostream* os) {
 
 // Runs the write in a child, under a file size limit, and hands back what it raised.
 std::string DescriptionFromChild(const Writer& write, const std::string& path, bool limited) {
-  int pipe_fds[2];
-  if (pipe(pipe_fds) != 0) return "no pipe";
-  const pid_t child = fork();
-  if (child == 0) {
-    close(pipe_fds[0]);
-    std::string result = "no error";
-    if (limited) {
-      signal(SIGXFSZ, SIG_IGN);
-      rlimit small{kSizeLimit, kSizeLimit};
-      setrlimit(RLIMIT_FSIZE, &small);
-    }
+  return test_platform::ResultFromChild([&] {
+    std::optional<test_platform::ScopedFileSizeLimit> limit;
+    if (limited) limit.emplace(kSizeLimit);
     try {
       write(path);
     } catch (const Error& e) {
-      result = std::to_string(e.Number()) + " " + e.Description();
+      return std::to_string(e.Number()) + " " + e.Description();
     }
-    (void)!::write(pipe_fds[1], result.data(), result.size());
-    _exit(0);
-  }
-  close(pipe_fds[1]);
-  std::string result;
-  char chunk[512];
-  for (ssize_t n; (n = read(pipe_fds[0], chunk, sizeof chunk)) > 0;) result.append(chunk, n);
-  close(pipe_fds[0]);
-  int status = 0;
-  waitpid(child, &status, 0);
-  return result;
+    return std::string("no error");
+  });
 }
 
 class OutputFileTest : public ::testing::TestWithParam<OutputCase> {
@@ -143,9 +123,7 @@ TEST_P(OutputFileTest, FailsNamingPathAndReasonAndKeepsWhatWasThere) {
     EXPECT_EQ(test_support::ReadBytes(path), old_bytes);
   }
   if (c.target == Target::kFullDevice) {
-    struct stat info;
-    ASSERT_EQ(stat(path.c_str(), &info), 0);
-    EXPECT_TRUE(S_ISCHR(info.st_mode));
+    EXPECT_TRUE(fs::is_character_file(path));
   }
   if (c.target == Target::kDirectory) EXPECT_TRUE(fs::is_directory(path));
 }
@@ -178,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(WritersAndTargets, OutputFileTest, ::testing::ValuesIn(
 TEST(OutputFileModeTest, ReplacesTheOldFileKeepingItsMode) {
   test_support::TempDir dir;
   const std::string path = dir.Write("out.png", "old");
-  ASSERT_EQ(chmod(path.c_str(), 0640), 0);
+  fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   WriteNoisyPng(path);
   EXPECT_EQ(test_support::ReadBytes(path).substr(1, 3), "PNG");
   EXPECT_EQ(fs::status(path).permissions() & fs::perms::all,

@@ -3,7 +3,6 @@
 // cannot be read or a temporary directory that cannot be used says why.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -11,6 +10,7 @@
 #include <string>
 
 #include "tests/host/support/temp_dir.h"
+#include "tests/support/platform/posix_test_calls.h"
 
 namespace zel::host {
 namespace {
@@ -70,8 +70,7 @@ class ToolRunFixture : public ::testing::Test {
                                "' FIXTURES='" ZEL_SOURCE_DIR "/tests/host/fixtures' && " +
                                command + " 2>err.txt";
     const int status = std::system(("/bin/sh -c \"" + Escaped(script) + "\"").c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1,
-            test_support::ReadBytes(dir_.Path() + "/err.txt")};
+    return {test_platform::ExitCodeOf(status), test_support::ReadBytes(dir_.Path() + "/err.txt")};
   }
 
   static std::string Escaped(const std::string& text) {

@@ -4,9 +4,8 @@
 #include <errno.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,12 +15,14 @@
 #include "ribbon/zel_ribbon.h"
 #include "skins/catalogue.h"
 #include "skins/resource_picture.h"
-#include "skins/system_calls.h"
 #include "tests/reliability/support/faulty_calls.h"
 #include "tests/skins/support/scoped_tmpdir.h"
 #include "tests/skins/support/scripted_system_calls.h"
+#include "tests/support/platform/posix_test_calls.h"
 #include "ui/data/error.h"
 #include "ui/data/error_numbers.h"
+#include "ui/platform/process.h"
+#include "ui/platform/system_calls.h"
 
 namespace zel::reliability {
 namespace {
@@ -31,7 +32,7 @@ using skins::testing::ScriptedSystemCalls;
 using skins::testing::Step;
 using ::testing::IsEmpty;
 
-std::string LoadSource() { return skins::ExecutableName() + ".cLoadResPicture"; }
+std::string LoadSource() { return platform::ExecutableName() + ".cLoadResPicture"; }
 
 class RibbonUnderFault : public ::testing::Test {
  protected:
@@ -78,7 +79,7 @@ class RibbonUnderFault : public ::testing::Test {
     EXPECT_THAT(tmp_.LrpFiles(), IsEmpty());
   }
 
-  void UseCalls(std::shared_ptr<skins::SystemCalls> calls, skins::ResourceSource source = {}) {
+  void UseCalls(std::shared_ptr<platform::SystemCalls> calls, skins::ResourceSource source = {}) {
     SetPictureLoader(ribbon_, skins::ResourcePictureLoader(std::move(calls), std::move(source)));
   }
 
@@ -128,13 +129,15 @@ class RibbonFaultTest : public RibbonUnderFault, public ::testing::WithParamInte
   }
 
   void LockTempDir() {
-    if (geteuid() == 0) {
+    if (test_platform::RunningAsSuperuser()) {
       // Permissions do not stop the superuser, so the refusal comes through the seam.
       UseCalls(std::make_shared<ScriptedSystemCalls>(Step::kCreate, EACCES));
       return;
     }
     const std::string locked = tmp_.Path() + "/locked";
-    ASSERT_EQ(mkdir(locked.c_str(), 0500), 0);
+    ASSERT_TRUE(std::filesystem::create_directory(locked));
+    std::filesystem::permissions(
+        locked, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     ScopedTmpDir::SetTmpDir(locked);
   }
 

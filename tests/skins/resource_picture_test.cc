@@ -2,11 +2,8 @@
 
 #include <errno.h>
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -21,18 +18,21 @@
 
 #include "skins/catalogue.h"
 #include "skins/resources.h"
-#include "skins/system_calls.h"
 #include "skins/temp_files.h"
 #include "tests/skins/support/scoped_tmpdir.h"
 #include "tests/skins/support/scripted_system_calls.h"
 #include "tests/skins/support/test_resources.h"
+#include "tests/support/platform/posix_test_calls.h"
 #include "ui/data/error.h"
 #include "ui/data/error_numbers.h"
+#include "ui/platform/file_handle.h"
+#include "ui/platform/system_calls.h"
 
 namespace zel::skins {
 namespace {
 
 namespace fs = std::filesystem;
+using platform::SystemCalls;
 using testing::kCorruptGifId;
 using testing::kTestType;
 using testing::kTinyGifId;
@@ -180,9 +180,10 @@ class LoaderTest : public ::testing::Test {
 // Whether the directory can hold a file with no name; where it cannot, the loader takes the
 // named way and the tests that need the nameless one skip.
 bool NamelessFilesWork(const std::string& dir) {
-  const int fd = SystemCalls().OpenNameless(dir);
-  if (fd < 0) return false;
-  close(fd);
+  SystemCalls calls;
+  const platform::FileHandle file = calls.OpenNameless(dir);
+  if (!file.IsOpen()) return false;
+  calls.Close(file);
   return true;
 }
 
@@ -282,7 +283,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // Opened by name, a FIFO would hang the load for ever.
                       SwapCase{"Fifo",
                                [](const std::string& path, const std::string&) {
-                                 ASSERT_EQ(mkfifo((path + ".fifo").c_str(), 0600), 0);
+                                 ASSERT_TRUE(test_platform::MakeFifo(path + ".fifo"));
                                  fs::rename(path + ".fifo", path);
                                }}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -309,19 +310,14 @@ TEST_P(KilledLoadTest, LeavesTheTemporaryDirectoryEmpty) {
   std::mt19937 random(GetParam().signal);
   std::uniform_int_distribution<int> delay_us(0, 8000);
   for (int run = 0; run < kRuns; ++run) {
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
+    const auto load_for_ever = [] {
       ResourcePictureLoader loader;
       for (;;) {
         for (const SkinTarget& target : kSkinTargets) loader.LoadSkinPicture(target.id, "BLUE");
       }
-    }
-    usleep(static_cast<useconds_t>(delay_us(random)));
-    kill(child, GetParam().signal);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "run " << run;
+    };
+    ASSERT_TRUE(test_platform::KilledBySignal(load_for_ever, delay_us(random), GetParam().signal))
+        << "run " << run;
   }
   EXPECT_TRUE(fs::is_empty(tmp_.Path())) << "after " << kRuns << " runs";
 }

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -9,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/platform/posix_test_calls.h"
 #include "tests/ui/support/gif_writer.h"
 #include "ui/data/error.h"
 #include "ui/data/error_numbers.h"
@@ -33,7 +33,7 @@ class TempDir {
  public:
   TempDir() {
     std::string pattern = (std::filesystem::temp_directory_path() / "zel_gif_XXXXXX").string();
-    path_ = mkdtemp(pattern.data());
+    path_ = test_platform::MakeUniqueDir(pattern);
   }
   ~TempDir() { std::filesystem::remove_all(path_); }
   std::string File(const std::string& name) const { return (path_ / name).string(); }
@@ -279,23 +279,18 @@ TEST(GifFileTest, UnreadablePathIsInvalidPicture) {
   ExpectInvalid([&] { LoadPicture(directory); }, directory, "Is a directory");
 }
 
-size_t OpenDescriptors() {
-  return static_cast<size_t>(std::distance(std::filesystem::directory_iterator("/proc/self/fd"),
-                                           std::filesystem::directory_iterator()));
-}
-
 TEST(GifFileTest, FileIsClosedOnSuccessAndFailure) {
   TempDir dir;
   std::string good = dir.File("good.gif");
   std::string bad = dir.File("bad.gif");
   test_support::WriteFile(good, ValidGif());
   test_support::WriteFile(bad, Cut(30));
-  size_t before = OpenDescriptors();
+  size_t before = test_platform::OpenFileCount();
   for (int i = 0; i < 5; ++i) {
     LoadPicture(good);
     EXPECT_THROW(LoadPicture(bad), Error);
   }
-  EXPECT_EQ(OpenDescriptors(), before);
+  EXPECT_EQ(test_platform::OpenFileCount(), before);
 }
 
 // Every prefix and every single-byte corruption of a valid file either decodes to a picture of

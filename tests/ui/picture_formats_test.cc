@@ -1,7 +1,6 @@
 // PNG and SVG pictures, densities stated by the host or a file name, and the limits a picture
 // file is held to.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -11,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/platform/posix_test_calls.h"
 #include "tests/ui/support/png_bytes.h"
 #include "ui/data/error.h"
 #include "ui/data/error_numbers.h"
@@ -32,7 +32,7 @@ class TempDir {
  public:
   TempDir() {
     std::string pattern = (std::filesystem::temp_directory_path() / "zel_pic_XXXXXX").string();
-    path_ = mkdtemp(pattern.data());
+    path_ = test_platform::MakeUniqueDir(pattern);
   }
   ~TempDir() { std::filesystem::remove_all(path_); }
   std::string Write(const std::string& name, const std::vector<uint8_t>& bytes) const {

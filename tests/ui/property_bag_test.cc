@@ -1,9 +1,7 @@
 #include "ui/data/property_bag.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/platform/posix_test_calls.h"
 #include "ui/data/error.h"
 #include "ui/data/error_numbers.h"
 
@@ -280,15 +279,11 @@ TEST_F(PropertyBagFileTest, FailedWriteLeavesTheOldFileAndNoTemporary) {
   PropertyBag big;
   big.Write("Text", std::string(100000, 'x'), "");
 
-  rlimit old_limit{};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old_limit), 0);
-  auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit small = old_limit;
-  small.rlim_cur = 4096;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  ExpectError([&] { big.SaveFile(path_); }, kErrFileIo, path_);
-  setrlimit(RLIMIT_FSIZE, &old_limit);
-  std::signal(SIGXFSZ, old_handler);
+  {
+    const test_platform::ScopedFileSizeLimit small(4096);
+    ASSERT_TRUE(small.Set());
+    ExpectError([&] { big.SaveFile(path_); }, kErrFileIo, path_);
+  }
 
   EXPECT_EQ(Contents(path_), before);
   EXPECT_EQ(DirectoryEntries(), std::vector<std::string>{"form1.json"});

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
+#include <string>
 
+#include "ui/platform/process.h"
 #include "ui/render/renderer.h"
 
 namespace zel::ui {
@@ -26,6 +29,9 @@ double ScaleFromXResources(const char* resources) {
   return std::clamp(dpi / 96.0, kMinScale, kMaxScale);
 }
 
-double StatedScale() { return ScaleFromText(std::getenv("ZEL_SCALE")); }
+double StatedScale() {
+  const std::optional<std::string> stated = platform::EnvironmentValue("ZEL_SCALE");
+  return ScaleFromText(stated ? stated->c_str() : nullptr);
+}
 
 }  // namespace zel::ui

@@ -1,30 +1,32 @@
 #include "ui/backends/sdl_library.h"
 
-#include <dlfcn.h>
-
+#include <optional>
 #include <string>
 
 #include "ui/data/error.h"
 #include "ui/data/error_numbers.h"
+#include "ui/platform/shared_library.h"
 
 namespace zel::ui {
 namespace {
 
 [[noreturn]] void Fail(const std::string& what) {
-  const char* why = dlerror();
-  throw Error(kErrWindowSystem, kToolkitSource, what + ": " + (why ? why : "unknown error"));
+  const std::optional<std::string> why = platform::LastLoadError();
+  throw Error(kErrWindowSystem, kToolkitSource, what + ": " + why.value_or("unknown error"));
 }
 
 template <class Function>
-void Bind(void* library, const char* name, Function& out) {
-  out = reinterpret_cast<Function>(dlsym(library, name));
+void Bind(const platform::SharedLibrary& library, const char* name, Function& out) {
+  out = library.FindFunction<Function>(name);
   if (!out) Fail(std::string("SDL2 has no ") + name);
 }
 
 SdlLibrary Load() {
   // Never closed: SDL keeps threads and handlers of its own while the process runs.
-  void* library = dlopen(ZEL_SDL_LIBRARY, RTLD_NOW | RTLD_LOCAL);
-  if (!library) Fail("cannot load SDL2 (" ZEL_SDL_LIBRARY ")");
+  const std::optional<platform::SharedLibrary> opened =
+      platform::SharedLibrary::Open(ZEL_SDL_LIBRARY);
+  if (!opened) Fail("cannot load SDL2 (" ZEL_SDL_LIBRARY ")");
+  const platform::SharedLibrary& library = *opened;
   SdlLibrary s{};
   Bind(library, "SDL_SetHint", s.SetHint);
   Bind(library, "SDL_GetError", s.GetError);

@@ -1,33 +1,36 @@
 #include "ui/pictures/svg_library.h"
 
-#include <dlfcn.h>
-
+#include <optional>
 #include <string>
 
 #include "ui/data/error.h"
 #include "ui/data/error_numbers.h"
+#include "ui/platform/shared_library.h"
 
 namespace zel::ui {
 namespace {
 
 [[noreturn]] void Fail(std::string_view picture, const std::string& what) {
-  const char* why = dlerror();
+  const std::optional<std::string> why = platform::LastLoadError();
   throw Error(kErrInvalidPicture, kToolkitSource,
               std::string(picture) + ": cannot decode an SVG: " + what + ": " +
-                  (why ? why : "unknown error"));
+                  why.value_or("unknown error"));
 }
 
 template <class Function>
-void Bind(void* library, const char* name, Function& out, std::string_view picture) {
+void Bind(const platform::SharedLibrary& library, const char* name, Function& out,
+          std::string_view picture) {
   // A handle finds the names of the libraries it depends on too (cairo, GIO, GObject).
-  out = reinterpret_cast<Function>(dlsym(library, name));
+  out = library.FindFunction<Function>(name);
   if (!out) Fail(picture, std::string("librsvg has no ") + name);
 }
 
 SvgLibrary Load(std::string_view picture) {
   // Never closed: GLib keeps type registrations and threads of its own once started.
-  void* library = dlopen(ZEL_RSVG_LIBRARY, RTLD_NOW | RTLD_LOCAL);
-  if (!library) Fail(picture, "cannot load " ZEL_RSVG_LIBRARY);
+  const std::optional<platform::SharedLibrary> opened =
+      platform::SharedLibrary::Open(ZEL_RSVG_LIBRARY);
+  if (!opened) Fail(picture, "cannot load " ZEL_RSVG_LIBRARY);
+  const platform::SharedLibrary& library = *opened;
   SvgLibrary s{};
   Bind(library, "rsvg_handle_new_from_stream_sync", s.HandleNewFromStreamSync, picture);
   Bind(library, "rsvg_handle_set_dpi", s.HandleSetDpi, picture);

@@ -19,7 +19,7 @@
 
 #include "ui/data/error.h"
 #include "ui/data/error_numbers.h"
-#include "ui/text/font_match.h"
+#include "ui/platform/font_lookup.h"
 #include "ui/text/glyph_raster.h"
 
 namespace zel::ui {
@@ -56,7 +56,7 @@ FT_Library Library() {
 }
 
 FaceFile Resolve(const std::string& family, bool bold) {
-  std::optional<FaceFile> found = MatchFace(family, bold);
+  std::optional<FaceFile> found = platform::MatchFace(family, bold);
   if (!found) Fail(kErrFontNotFound, "no installed font face for \"" + family + "\"");
   return *std::move(found);
 }

@@ -10,9 +10,13 @@
 
 struct hb_font_t;  // HarfBuzz's font, which the shaper uses
 
+namespace zel::platform {
+struct FaceFile;
+}  // namespace zel::platform
+
 namespace zel::ui {
 
-struct FaceFile;
+using platform::FaceFile;
 
 struct GlyphBitmap {
   int left = 0;  // pixels from the pen position to the bitmap's left edge

@@ -6,8 +6,8 @@
 #include <string>
 #include <tuple>
 
+#include "ui/platform/font_lookup.h"
 #include "ui/text/font_face.h"
-#include "ui/text/font_match.h"
 
 namespace zel::ui {
 namespace {
@@ -22,7 +22,7 @@ class FallbackCache {
     auto key = std::make_tuple(font.name, font.size, font.bold, codepoint);
     if (auto it = faces_.find(key); it != faces_.end()) return it->second;
     FontFace* face = nullptr;
-    std::optional<FaceFile> file = MatchFaceCovering(font.name, font.bold, codepoint);
+    std::optional<FaceFile> file = platform::MatchFaceCovering(font.name, font.bold, codepoint);
     if (file) {
       try {
         face = &FontFace::ForFile(*file, font);

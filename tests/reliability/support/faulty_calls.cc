@@ -1,12 +1,10 @@
 #include "tests/reliability/support/faulty_calls.h"
 
-#include <errno.h>
-#include <sys/stat.h>
-
 #include <span>
 #include <vector>
 
 #include "skins/resources.h"
+#include "tests/support/platform/posix_test_calls.h"
 
 namespace zel::reliability {
 
@@ -42,32 +40,22 @@ int LiveFileMonitor::CreatedFiles() const {
   return created_;
 }
 
-namespace {
-
-std::string Identity(int fd) {
-  struct stat info;
-  if (fstat(fd, &info) != 0) return "unknown";
-  return std::to_string(info.st_dev) + ":" + std::to_string(info.st_ino);
+platform::FileHandle MonitoredSystemCalls::OpenNameless(const std::string& dir) {
+  const platform::FileHandle file = SystemCalls::OpenNameless(dir);
+  if (file.IsOpen()) monitor_->Created(test_platform::FileIdentity(file));
+  return file;
 }
 
-}  // namespace
-
-int MonitoredSystemCalls::OpenNameless(const std::string& dir) {
-  const int fd = SystemCalls::OpenNameless(dir);
-  if (fd >= 0) monitor_->Created(Identity(fd));
-  return fd;
+platform::FileHandle MonitoredSystemCalls::MakeTemp(std::string& path_template) {
+  const platform::FileHandle file = SystemCalls::MakeTemp(path_template);
+  if (file.IsOpen()) monitor_->Created(test_platform::FileIdentity(file));
+  return file;
 }
 
-int MonitoredSystemCalls::MakeTemp(std::string& path_template) {
-  const int fd = SystemCalls::MakeTemp(path_template);
-  if (fd >= 0) monitor_->Created(Identity(fd));
-  return fd;
-}
-
-int MonitoredSystemCalls::Close(int fd) {
-  // Reported first: once the descriptor is closed, the other thread may get the same inode.
-  monitor_->Deleted(Identity(fd));
-  return SystemCalls::Close(fd);
+int MonitoredSystemCalls::Close(platform::FileHandle file) {
+  // Reported first: once the file is closed, the other thread may get the same inode.
+  monitor_->Deleted(test_platform::FileIdentity(file));
+  return SystemCalls::Close(file);
 }
 
 }  // namespace zel::reliability

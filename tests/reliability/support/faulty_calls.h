@@ -10,7 +10,8 @@
 #include <string>
 
 #include "skins/resource_picture.h"
-#include "skins/system_calls.h"
+#include "ui/platform/file_handle.h"
+#include "ui/platform/system_calls.h"
 
 namespace zel::reliability {
 
@@ -37,14 +38,14 @@ class LiveFileMonitor {
 
 // The real calls, reporting each file created to a monitor, and its end when its descriptor
 // is closed (the last moment it can be told apart from a later file on the same inode).
-class MonitoredSystemCalls : public skins::SystemCalls {
+class MonitoredSystemCalls : public platform::SystemCalls {
  public:
   explicit MonitoredSystemCalls(std::shared_ptr<LiveFileMonitor> monitor)
       : monitor_(std::move(monitor)) {}
 
-  int OpenNameless(const std::string& dir) override;
-  int MakeTemp(std::string& path_template) override;
-  int Close(int fd) override;
+  platform::FileHandle OpenNameless(const std::string& dir) override;
+  platform::FileHandle MakeTemp(std::string& path_template) override;
+  int Close(platform::FileHandle file) override;
 
  private:
   std::shared_ptr<LiveFileMonitor> monitor_;

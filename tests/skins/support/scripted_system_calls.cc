@@ -36,60 +36,61 @@ std::optional<std::string> ScriptedSystemCalls::TempDir() {
   return SystemCalls::TempDir();
 }
 
-int ScriptedSystemCalls::OpenNameless(const std::string& dir) {
+platform::FileHandle ScriptedSystemCalls::OpenNameless(const std::string& dir) {
   Note("nameless");
-  if (Fails(Step::kCreate)) return -1;
+  if (Fails(Step::kCreate)) return {};
   if (without_nameless_) {
     errno = EOPNOTSUPP;
-    return -1;
+    return {};
   }
-  int fd = SystemCalls::OpenNameless(dir);
+  const platform::FileHandle file = SystemCalls::OpenNameless(dir);
   std::lock_guard lock(mutex_);
-  if (fd >= 0) ++nameless_;
-  return fd;
+  if (file.IsOpen()) ++nameless_;
+  return file;
 }
 
-int ScriptedSystemCalls::MakeTemp(std::string& path_template) {
+platform::FileHandle ScriptedSystemCalls::MakeTemp(std::string& path_template) {
   Note("mktemp");
-  if (Fails(Step::kCreate) || Fails(Step::kMakeTemp)) return -1;
-  int fd = SystemCalls::MakeTemp(path_template);
-  if (fd >= 0 && on_created_) on_created_(path_template);
-  if (fd >= 0 && stale_errno_ != 0) errno = stale_errno_;
+  if (Fails(Step::kCreate) || Fails(Step::kMakeTemp)) return {};
+  const platform::FileHandle file = SystemCalls::MakeTemp(path_template);
+  if (file.IsOpen() && on_created_) on_created_(path_template);
+  if (file.IsOpen() && stale_errno_ != 0) errno = stale_errno_;
   std::lock_guard lock(mutex_);
-  if (fd >= 0) created_.push_back(path_template);
-  return fd;
+  if (file.IsOpen()) created_.push_back(path_template);
+  return file;
 }
 
-ssize_t ScriptedSystemCalls::Write(int fd, const void* data, size_t size) {
+int64_t ScriptedSystemCalls::Write(platform::FileHandle file, const void* data, size_t size) {
   Note("write");
   if (Fails(Step::kWrite)) return -1;
   if (max_write_ != 0) size = std::min(size, max_write_);
-  ssize_t written = SystemCalls::Write(fd, data, size);
+  const int64_t written = SystemCalls::Write(file, data, size);
   std::lock_guard lock(mutex_);
   if (written > 0) bytes_written_ += static_cast<size_t>(written);
   return written;
 }
 
-ssize_t ScriptedSystemCalls::ReadAt(int fd, void* data, size_t size, off_t offset) {
+int64_t ScriptedSystemCalls::ReadAt(platform::FileHandle file, void* data, size_t size,
+                                    uint64_t offset) {
   Note("read");
   if (Fails(Step::kRead)) return -1;
-  return SystemCalls::ReadAt(fd, data, size, offset);
+  return SystemCalls::ReadAt(file, data, size, offset);
 }
 
-int ScriptedSystemCalls::Close(int fd) {
+int ScriptedSystemCalls::Close(platform::FileHandle file) {
   Note("close");
-  int closed = SystemCalls::Close(fd);
+  const int closed = SystemCalls::Close(file);
   // The descriptor is gone either way, as after a real failed close.
   if (Fails(Step::kClose)) return -1;
   return closed;
 }
 
-int ScriptedSystemCalls::LockExclusive(int fd) {
+int ScriptedSystemCalls::LockExclusive(platform::FileHandle file) {
   Note("lock");
   if (Fails(Step::kLock)) return -1;
   std::lock_guard lock(mutex_);
   ++locks_;
-  return SystemCalls::LockExclusive(fd);
+  return SystemCalls::LockExclusive(file);
 }
 
 int ScriptedSystemCalls::Unlink(const std::string& path) {

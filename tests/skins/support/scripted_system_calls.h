@@ -13,7 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "skins/system_calls.h"
+#include "ui/platform/file_handle.h"
+#include "ui/platform/system_calls.h"
 
 namespace zel::skins::testing {
 
@@ -22,7 +23,7 @@ enum class Step { kNone, kTempDir, kCreate, kMakeTemp, kLock, kWrite, kRead, kCl
 
 void PrintTo(Step step, std::ostream* os);
 
-class ScriptedSystemCalls : public SystemCalls {
+class ScriptedSystemCalls : public platform::SystemCalls {
  public:
   ScriptedSystemCalls() = default;
   // `at`: only the at-th use (0-based) of the step fails; every use when absent.
@@ -42,12 +43,12 @@ class ScriptedSystemCalls : public SystemCalls {
   }
 
   std::optional<std::string> TempDir() override;
-  int OpenNameless(const std::string& dir) override;
-  int MakeTemp(std::string& path_template) override;
-  ssize_t Write(int fd, const void* data, size_t size) override;
-  ssize_t ReadAt(int fd, void* data, size_t size, off_t offset) override;
-  int Close(int fd) override;
-  int LockExclusive(int fd) override;
+  platform::FileHandle OpenNameless(const std::string& dir) override;
+  platform::FileHandle MakeTemp(std::string& path_template) override;
+  int64_t Write(platform::FileHandle file, const void* data, size_t size) override;
+  int64_t ReadAt(platform::FileHandle file, void* data, size_t size, uint64_t offset) override;
+  int Close(platform::FileHandle file) override;
+  int LockExclusive(platform::FileHandle file) override;
   int Unlink(const std::string& path) override;
 
   // Named files created, and paths unlinked, in order.

@@ -1,8 +1,8 @@
-#include "ui/text/font_match.h"
+#include "ui/platform/font_lookup.h"
 
 #include <fontconfig/fontconfig.h>
 
-namespace zel::ui {
+namespace zel::platform {
 namespace {
 
 FcPattern* RequestFor(const std::string& family, bool bold) {
@@ -64,4 +64,4 @@ std::optional<FaceFile> MatchFaceCovering(const std::string& family, bool bold,
   return Match(pattern, bold, &codepoint);
 }
 
-}  // namespace zel::ui
+}  // namespace zel::platform

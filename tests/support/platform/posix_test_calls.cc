@@ -1,0 +1,91 @@
+#include "tests/support/platform/posix_test_calls.h"
+
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <iterator>
+
+namespace zel::test_platform {
+
+std::string ResultFromChild(const std::function<std::string()>& work) {
+  int pipe_fds[2];
+  if (pipe(pipe_fds) != 0) return "no pipe";
+  const pid_t child = fork();
+  if (child == 0) {
+    close(pipe_fds[0]);
+    const std::string result = work();
+    (void)!::write(pipe_fds[1], result.data(), result.size());
+    _exit(0);
+  }
+  close(pipe_fds[1]);
+  std::string result;
+  char chunk[512];
+  for (ssize_t n; (n = read(pipe_fds[0], chunk, sizeof chunk)) > 0;) result.append(chunk, n);
+  close(pipe_fds[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  return result;
+}
+
+bool KilledBySignal(const std::function<void()>& work, int delay_us, int signal) {
+  const pid_t child = fork();
+  if (child < 0) return false;
+  if (child == 0) {
+    work();
+    _exit(0);
+  }
+  usleep(static_cast<useconds_t>(delay_us));
+  kill(child, signal);
+  int status = 0;
+  return waitpid(child, &status, 0) == child && WIFSIGNALED(status);
+}
+
+int ExitCodeOf(int system_status) {
+  return WIFEXITED(system_status) ? WEXITSTATUS(system_status) : -1;
+}
+
+ScopedFileSizeLimit::ScopedFileSizeLimit(uint64_t bytes) {
+  old_handler_ = ::signal(SIGXFSZ, SIG_IGN);
+  rlimit old_limit{};
+  if (getrlimit(RLIMIT_FSIZE, &old_limit) != 0) return;
+  old_soft_ = old_limit.rlim_cur;
+  old_hard_ = old_limit.rlim_max;
+  rlimit small = old_limit;
+  small.rlim_cur = bytes;
+  set_ = setrlimit(RLIMIT_FSIZE, &small) == 0;
+}
+
+ScopedFileSizeLimit::~ScopedFileSizeLimit() {
+  if (set_) {
+    const rlimit old_limit{old_soft_, old_hard_};
+    setrlimit(RLIMIT_FSIZE, &old_limit);
+  }
+  ::signal(SIGXFSZ, old_handler_);
+}
+
+bool RunningAsSuperuser() { return geteuid() == 0; }
+
+bool MakeFifo(const std::string& path) { return mkfifo(path.c_str(), 0600) == 0; }
+
+std::string MakeUniqueDir(const std::string& pattern) {
+  std::string path = pattern;
+  return mkdtemp(path.data()) != nullptr ? path : std::string();
+}
+
+size_t OpenFileCount() {
+  return static_cast<size_t>(std::distance(std::filesystem::directory_iterator("/proc/self/fd"),
+                                           std::filesystem::directory_iterator()));
+}
+
+std::string FileIdentity(platform::FileHandle file) {
+  struct stat info;
+  if (fstat(static_cast<int>(file.value), &info) != 0) return "unknown";
+  return std::to_string(info.st_dev) + ":" + std::to_string(info.st_ino);
+}
+
+}  // namespace zel::test_platform

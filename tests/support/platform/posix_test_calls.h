@@ -1,0 +1,61 @@
+// What tests ask of the operating system beyond the toolkit's own platform layer: child
+// processes, resource limits, FIFOs and file identities. Test files use these instead of
+// including system headers, so that the system-specific part of the suite is this one file.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "ui/platform/file_handle.h"
+
+namespace zel::test_platform {
+
+// Runs `work` in a child process and returns what it returned, or "no pipe" when no child
+// could be started.
+std::string ResultFromChild(const std::function<std::string()>& work);
+
+// Whether a child process running `work` (which never returns) was ended by `signal`, sent
+// to it `delay_us` microseconds after it started.
+bool KilledBySignal(const std::function<void()>& work, int delay_us, int signal);
+
+// The exit code in a status std::system returned, or -1 when the command did not exit.
+int ExitCodeOf(int system_status);
+
+// While it lives, no file this process writes may grow past `bytes`; a write past it fails
+// (with "File too large") instead of ending the process.
+class ScopedFileSizeLimit {
+ public:
+  explicit ScopedFileSizeLimit(uint64_t bytes);
+  ~ScopedFileSizeLimit();
+  ScopedFileSizeLimit(const ScopedFileSizeLimit&) = delete;
+  ScopedFileSizeLimit& operator=(const ScopedFileSizeLimit&) = delete;
+
+  // Whether the limit was set.
+  bool Set() const { return set_; }
+
+ private:
+  bool set_ = false;
+  uint64_t old_soft_ = 0;
+  uint64_t old_hard_ = 0;
+  void (*old_handler_)(int) = nullptr;
+};
+
+// Whether the process runs as the superuser, whom file permissions do not stop.
+bool RunningAsSuperuser();
+
+// Makes a FIFO at `path`, mode 0600; false when it cannot.
+bool MakeFifo(const std::string& path);
+
+// A new directory from `pattern`, whose trailing XXXXXX are replaced to make it unique;
+// "" when it cannot be made.
+std::string MakeUniqueDir(const std::string& pattern);
+
+// How many files the process holds open right now.
+size_t OpenFileCount();
+
+// The device and inode of an open file, "<device>:<inode>", or "unknown".
+std::string FileIdentity(platform::FileHandle file);
+
+}  // namespace zel::test_platform

@@ -1,0 +1,33 @@
+#include "ui/platform/process.h"
+
+#include <errno.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+namespace zel::platform {
+
+std::string ExecutableName() {
+  std::error_code error;
+  std::string name = std::filesystem::read_symlink("/proc/self/exe", error).filename();
+  if (error || name.empty()) name = program_invocation_short_name;
+  if (size_t dot = name.rfind('.'); dot != std::string::npos) name.erase(dot);
+  return name;
+}
+
+std::optional<std::string> EnvironmentValue(const char* name) {
+  const char* value = std::getenv(name);
+  if (value == nullptr) return std::nullopt;
+  return std::string(value);
+}
+
+std::optional<SystemError> StandardOutputClosed() {
+  if (::fcntl(STDOUT_FILENO, F_GETFD) >= 0) return std::nullopt;
+  const int code = errno;
+  return SystemError{code, std::generic_category().message(code)};
+}
+
+}  // namespace zel::platform

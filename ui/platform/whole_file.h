@@ -1,0 +1,43 @@
+// Whole files read and written by path, with the guards that keep a device, a FIFO or an
+// endless stream from being mistaken for a file.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "ui/platform/system_error.h"
+
+namespace zel::platform {
+
+// What a capped read gives: the bytes, or which step failed and why.
+struct FileRead {
+  enum class Failure { kNone, kOpen, kRead, kTooLarge };
+  std::string bytes;
+  Failure failure = Failure::kNone;
+  SystemError error;  // for kOpen and kRead
+};
+
+// Every byte of the file at `path`, refused (kTooLarge) once there are more than `max_bytes`:
+// a regular file by its size before reading, a stream while it is read.
+FileRead ReadFileCapped(const std::string& path, size_t max_bytes);
+
+// A failed write of a whole file: the path the failure concerns (the file a symbolic link
+// names, when `path` is one) and why.
+struct FileWriteFailure {
+  std::string path;
+  SystemError error;
+};
+
+// Writes `bytes` as the file at `path`, whole or not at all. A regular file (or a new one) is
+// written to a temporary file beside it and renamed over it once complete and flushed,
+// keeping the old file's mode; so a failure or a kill at any moment leaves the old file as it
+// was. A symbolic link to a regular file is followed, so the link stays a link. A path that
+// names something else (a device, a FIFO) is written directly and never removed.
+std::optional<FileWriteFailure> WriteFileWhole(const std::string& path, std::string_view bytes);
+
+// Whether both paths name one existing file, however each is written (links, "./", "..").
+bool SameFile(const std::string& a, const std::string& b);
+
+}  // namespace zel::platform
