@@ -25,12 +25,13 @@ namespace {
 constexpr int kWidth = 635;  // the demo window's 9525 twips
 
 std::vector<uint8_t> Buffer(const EmbeddedRibbon& host, uint8_t fill = 0) {
-  return std::vector<uint8_t>(static_cast<size_t>(host.Width()) * 4 * host.Height(), fill);
+  return std::vector<uint8_t>(static_cast<size_t>(host.PixelWidth()) * 4 * host.PixelHeight(),
+                              fill);
 }
 
 std::vector<PixelRect> RenderInto(EmbeddedRibbon& host, std::vector<uint8_t>& buffer,
                                   PixelFormat format = PixelFormat::kRGBA8888) {
-  return host.Render(buffer.data(), host.Width() * 4, format);
+  return host.Render(buffer.data(), host.PixelWidth() * 4, format);
 }
 
 // The demo window's ribbon, filled the way its load handler fills it, plus a second tab and
@@ -73,13 +74,13 @@ class EmbeddedRibbonTest : public testing::Test {
 
 TEST_F(EmbeddedRibbonTest, SizeIsInPixelsAndTheHeightFollowsTheControl) {
   EmbeddedRibbon host(kWidth);
-  EXPECT_EQ(host.Width(), kWidth);
-  EXPECT_EQ(host.Height(), 116);
+  EXPECT_EQ(host.PixelWidth(), kWidth);
+  EXPECT_EQ(host.PixelHeight(), 116);
   EXPECT_FLOAT_EQ(host.Ribbon().Width(), kWidth * 15);
   EXPECT_FLOAT_EQ(host.Ribbon().Height(), 1740);
   host.Resize(300);
-  EXPECT_EQ(host.Width(), 300);
-  EXPECT_EQ(host.Height(), 116);
+  EXPECT_EQ(host.PixelWidth(), 300);
+  EXPECT_EQ(host.PixelHeight(), 116);
   EXPECT_FLOAT_EQ(host.Ribbon().Width(), 300 * 15);
 }
 
@@ -107,15 +108,15 @@ TEST_P(DrawsLikeTheWindowTest, TopOfTheDemoWindowByteForByte) {
   const ui::Framebuffer& frame = window.Frame();
 
   EmbeddedRibbon host(static_cast<int>(kWidth * scale), scale);
-  ASSERT_EQ(host.Height(), static_cast<int>(116 * scale));
+  ASSERT_EQ(host.PixelHeight(), static_cast<int>(116 * scale));
   FillLikeTheDemo(host.Ribbon(), icons_, false);
   std::vector<uint8_t> pixels = Buffer(host);
   RenderInto(host, pixels, GetParam().format);
 
-  for (int y = 0; y < host.Height(); ++y) {
-    for (int x = 0; x < host.Width(); ++x) {
+  for (int y = 0; y < host.PixelHeight(); ++y) {
+    for (int x = 0; x < host.PixelWidth(); ++x) {
       const uint32_t want = frame.At(x, y);
-      const uint8_t* got = &pixels[(static_cast<size_t>(y) * host.Width() + x) * 4];
+      const uint8_t* got = &pixels[(static_cast<size_t>(y) * host.PixelWidth() + x) * 4];
       ASSERT_EQ(got[GetParam().red], want & 0xFF) << x << "," << y;
       ASSERT_EQ(got[GetParam().green], (want >> 8) & 0xFF) << x << "," << y;
       ASSERT_EQ(got[GetParam().blue], (want >> 16) & 0xFF) << x << "," << y;
@@ -186,7 +187,7 @@ TEST_P(DamageTest, IncrementalRendersAddUpToAFullOne) {
     EXPECT_EQ(!written.empty(), step.changes) << step.what;
     for (const PixelRect& r : written) {
       EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.width > 0 && r.height > 0 &&
-                  r.x + r.width <= host.Width() && r.y + r.height <= host.Height())
+                  r.x + r.width <= host.PixelWidth() && r.y + r.height <= host.PixelHeight())
           << step.what;
     }
     host.InvalidateAll();
@@ -240,8 +241,8 @@ TEST_F(EmbeddedRibbonTest, AScaleChangeKeepsTheDesignWidthAndWritesEverything) {
   std::vector<uint8_t> pixels = Buffer(host);
   RenderInto(host, pixels);
   host.SetScale(2);
-  EXPECT_EQ(host.Width(), 2 * kWidth);
-  EXPECT_EQ(host.Height(), 232);
+  EXPECT_EQ(host.PixelWidth(), 2 * kWidth);
+  EXPECT_EQ(host.PixelHeight(), 232);
   EXPECT_FLOAT_EQ(host.Ribbon().Width(), kWidth * 15);
   pixels = Buffer(host);
   EXPECT_EQ(RenderInto(host, pixels), (std::vector<PixelRect>{{0, 0, 2 * kWidth, 232}}));
@@ -323,7 +324,8 @@ TEST_F(EmbeddedRibbonTest, TooltipShowsAfterItsDelayInsideTheRibbon) {
   const std::optional<TooltipInfo> tip = host.Tooltip();
   ASSERT_TRUE(tip);
   EXPECT_EQ(tip->text, "Log in");
-  EXPECT_TRUE(tip->x >= 0 && tip->x < host.Width() && tip->y >= 0 && tip->y < host.Height());
+  EXPECT_TRUE(tip->x >= 0 && tip->x < host.PixelWidth() && tip->y >= 0 &&
+              tip->y < host.PixelHeight());
   host.PointerDown(MouseButton::kLeft);
   EXPECT_FALSE(host.Tooltip());
 }
@@ -390,26 +392,28 @@ TEST_P(RefusalTest, RaisesErrorFiveAndChangesNothing) {
     EXPECT_EQ(e.Source(), "ZelRibbon.EmbeddedRibbon");
   }
   EXPECT_TRUE(untouched == Buffer(host, 0xAB)) << "something was written";
-  EXPECT_EQ(host.Width(), 100);
+  EXPECT_EQ(host.PixelWidth(), 100);
   EXPECT_TRUE(RenderInto(host, pixels).empty()) << "something changed";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Calls, RefusalTest,
     testing::ValuesIn(std::vector<RefusalCase>{
-        {"NullBuffer", [](EmbeddedRibbon& h,
-                          auto&) { h.Render(nullptr, h.Width() * 4, PixelFormat::kRGBA8888); }},
+        {"NullBuffer",
+         [](EmbeddedRibbon& h, auto&) {
+           h.Render(nullptr, h.PixelWidth() * 4, PixelFormat::kRGBA8888);
+         }},
         {"StrideBelowTheWidth",
          [](EmbeddedRibbon& h, auto& b) {
-           h.Render(b.data(), h.Width() * 4 - 1, PixelFormat::kRGBA8888);
+           h.Render(b.data(), h.PixelWidth() * 4 - 1, PixelFormat::kRGBA8888);
          }},
         {"NegativeStride",
          [](EmbeddedRibbon& h, auto& b) {
-           h.Render(b.data(), -h.Width() * 4, PixelFormat::kBGRA8888);
+           h.Render(b.data(), -h.PixelWidth() * 4, PixelFormat::kBGRA8888);
          }},
         {"UnknownFormat",
          [](EmbeddedRibbon& h, auto& b) {
-           h.Render(b.data(), h.Width() * 4, static_cast<PixelFormat>(7));
+           h.Render(b.data(), h.PixelWidth() * 4, static_cast<PixelFormat>(7));
          }},
         {"PressOfNoButton", [](EmbeddedRibbon& h, auto&) { h.PointerDown(MouseButton::kNone); }},
         {"ReleaseOfTwoButtons",
