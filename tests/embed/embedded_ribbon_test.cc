@@ -306,6 +306,79 @@ TEST_P(PointerTest, PointerCallsRaiseTheEventsBeforeReturning) {
 INSTANTIATE_TEST_SUITE_P(Scales, PointerTest, testing::Values(1.0, 2.0),
                          [](const auto& info) { return info.param == 1 ? "AtOne" : "AtTwo"; });
 
+// A drop-down menu under a button: ButtonDropDown's rectangle is in the design's pixels and
+// the host needs it in the buffer's, rounded outward wherever the scale splits a pixel.
+struct BufferRectCase {
+  const char* name;
+  double scale;
+  PixelRect design;
+  PixelRect buffer;
+};
+void PrintTo(const BufferRectCase& c, std::ostream* out) { *out << c.name; }
+
+class ToBufferPixelsTest : public testing::TestWithParam<BufferRectCase> {};
+
+TEST_P(ToBufferPixelsTest, CoversTheDesignRectangle) {
+  const BufferRectCase& c = GetParam();
+  const EmbeddedRibbon host(static_cast<int>(kWidth * c.scale), c.scale);
+  EXPECT_EQ(host.ToBufferPixels(c.design), c.buffer);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scales, ToBufferPixelsTest,
+    testing::ValuesIn(std::vector<BufferRectCase>{
+        {"AtOneUnchanged", 1, {3, 5, 7, 9}, {3, 5, 7, 9}},
+        {"AtOneAndAHalfEvenEdges", 1.5, {10, 20, 30, 40}, {15, 30, 45, 60}},
+        // 4.5 and 7.5 round down, 15 and 21 are whole: the box grows to hold the half pixels.
+        {"AtOneAndAHalfOddEdgesRoundOutward", 1.5, {3, 5, 7, 9}, {4, 7, 11, 14}},
+        {"AtOneAndAHalfOddWidthFromAnEvenEdge", 1.5, {2, 2, 3, 1}, {3, 3, 5, 2}},
+        {"AtTwoDoubled", 2, {3, 5, 7, 9}, {6, 10, 14, 18}},
+    }),
+    [](const testing::TestParamInfo<BufferRectCase>& info) {
+      return std::string(info.param.name);
+    });
+
+class DropDownRectTest : public EmbeddedRibbonTest, public testing::WithParamInterface<double> {};
+
+// The rectangle the event gives, mapped, holds the point the pointer pressed in the buffer.
+TEST_P(DropDownRectTest, TheMappedRectangleHoldsThePressedPoint) {
+  const double scale = GetParam();
+  EmbeddedRibbon host(static_cast<int>(kWidth * scale), scale);
+  ZelRibbon& r = host.Ribbon();
+  r.SetTheme(0);
+  r.SetImageList(&icons_);
+  r.AddTab("1", "HOME");
+  r.AddCat("1", "1", "EDIT", false);
+  r.AddButton("menu", "1", "MENU", 7, true);
+  r.SetButtonSplit("menu", true);
+  r.Refresh();
+  std::vector<PixelRect> rects;
+  r.ButtonDropDown = [&](const std::string&, const std::string&, const PixelRect& rect) {
+    rects.push_back(rect);
+  };
+  const ElementView hit = r.Elements().ButMouse(1);
+  const int x = static_cast<int>((hit.Left() + hit.Width() / 2) / 15 * scale);
+  const int y = static_cast<int>(((hit.Top() + hit.Height()) / 15 - 2) * scale);
+  host.PointerMove(x, y);
+  host.PointerDown(MouseButton::kLeft);
+  host.PointerUp(MouseButton::kLeft);
+  ASSERT_EQ(rects.size(), 1u);
+  const PixelRect mapped = host.ToBufferPixels(rects[0]);
+  EXPECT_TRUE(mapped.x <= x && x < mapped.x + mapped.width && mapped.y <= y &&
+              y < mapped.y + mapped.height)
+      << mapped.x << "," << mapped.y << " " << mapped.width << "x" << mapped.height;
+  EXPECT_GE(mapped.width, rects[0].width * scale);
+  EXPECT_GE(mapped.height, rects[0].height * scale);
+  EXPECT_LE(mapped.y + mapped.height, host.PixelHeight());
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, DropDownRectTest, testing::Values(1.0, 1.5, 2.0),
+                         [](const testing::TestParamInfo<double>& info) {
+                           return info.param == 1     ? std::string("AtOne")
+                                  : info.param == 1.5 ? std::string("AtOneAndAHalf")
+                                                      : std::string("AtTwo");
+                         });
+
 TEST_F(EmbeddedRibbonTest, KeysReachTheRibbon) {
   EmbeddedRibbon host(kWidth);
   FillLikeTheDemo(host.Ribbon(), icons_, true);
