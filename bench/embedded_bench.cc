@@ -30,8 +30,8 @@ void BM_RenderEmbedded(benchmark::State& state) {
   ribbon.SetButtonCenter(false);
   FillRibbon(ribbon, RibbonShape::kDense);
   ribbon.Refresh();
-  const int stride = embedded.Width() * 4;
-  std::vector<uint8_t> pixels(static_cast<size_t>(stride) * embedded.Height());
+  const int stride = embedded.PixelWidth() * 4;
+  std::vector<uint8_t> pixels(static_cast<size_t>(stride) * embedded.PixelHeight());
   embedded.Render(pixels.data(), stride, PixelFormat::kBGRA8888);
   const RibbonElements& e = ElementsOf(ribbon);
   auto centre = [&](const ui::Element& element) {

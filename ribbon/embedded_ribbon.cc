@@ -1,6 +1,7 @@
 // One ribbon on a form of its own size, shown through the toolkit's form surface.
 #include "zelribbon/embedded_ribbon.h"
 
+#include <cmath>
 #include <string>
 
 #include "ribbon/ribbon_control.h"
@@ -119,13 +120,24 @@ EmbeddedRibbon::~EmbeddedRibbon() = default;
 ZelRibbon& EmbeddedRibbon::Ribbon() { return impl_->ribbon; }
 const ZelRibbon& EmbeddedRibbon::Ribbon() const { return impl_->ribbon; }
 
-int EmbeddedRibbon::Width() const {
+int EmbeddedRibbon::PixelWidth() const {
   return ui::TwipsToPixel(impl_->form.ClientWidth(), impl_->scale);
 }
-int EmbeddedRibbon::Height() const {
+int EmbeddedRibbon::PixelHeight() const {
   return ui::TwipsToPixel(impl_->form.ClientHeight(), impl_->scale);
 }
+int EmbeddedRibbon::Width() const { return PixelWidth(); }
+int EmbeddedRibbon::Height() const { return PixelHeight(); }
 double EmbeddedRibbon::Scale() const { return impl_->scale; }
+
+PixelRect EmbeddedRibbon::ToBufferPixels(const PixelRect& design_rect) const {
+  const double scale = impl_->scale;
+  const int left = static_cast<int>(std::floor(design_rect.x * scale));
+  const int top = static_cast<int>(std::floor(design_rect.y * scale));
+  const int right = static_cast<int>(std::ceil((design_rect.x + design_rect.width) * scale));
+  const int bottom = static_cast<int>(std::ceil((design_rect.y + design_rect.height) * scale));
+  return {left, top, right - left, bottom - top};
+}
 
 std::vector<PixelRect> EmbeddedRibbon::Render(uint8_t* pixels, int stride_bytes,
                                               PixelFormat format) {
@@ -134,9 +146,9 @@ std::vector<PixelRect> EmbeddedRibbon::Render(uint8_t* pixels, int stride_bytes,
     Refuse("pixel format " + std::to_string(static_cast<int>(format)) + " is unknown");
   }
   impl_->FitForm();
-  if (stride_bytes < Width() * 4) {
+  if (stride_bytes < PixelWidth() * 4) {
     Refuse("a stride of " + std::to_string(stride_bytes) + " bytes is below " +
-           std::to_string(Width()) + " pixels of 4 bytes");
+           std::to_string(PixelWidth()) + " pixels of 4 bytes");
   }
   const std::vector<ui::PixelBox> damage = impl_->surface->TakeDamage();
   const ui::Framebuffer& frame = impl_->surface->Frame();

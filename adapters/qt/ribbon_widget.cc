@@ -88,15 +88,15 @@ struct RibbonWidget::Impl {
 
   void FitWidth() {
     const int width = ClampedWidth(DevicePixels(std::max(self.width(), 1), Ratio()));
-    if (width != ribbon.Width()) ribbon.Resize(width);
+    if (width != ribbon.PixelWidth()) ribbon.Resize(width);
   }
 
   // Copies what changed into the frame and asks Qt to repaint just that.
   void Render() {
     render_queued = false;
     const int height_before = frame.isNull() ? -1 : frame.height();
-    if (frame.width() != ribbon.Width() || frame.height() != ribbon.Height()) {
-      frame = QImage(ribbon.Width(), ribbon.Height(), kFrameFormat);
+    if (frame.width() != ribbon.PixelWidth() || frame.height() != ribbon.PixelHeight()) {
+      frame = QImage(ribbon.PixelWidth(), ribbon.PixelHeight(), kFrameFormat);
       ribbon.InvalidateAll();
     }
     frame.setDevicePixelRatio(Ratio());
@@ -208,7 +208,7 @@ QSize RibbonWidget::sizeHint() const {
 }
 
 QSize RibbonWidget::minimumSizeHint() const {
-  return QSize(1, LogicalPixels(impl_->ribbon.Height(), impl_->Ratio()));
+  return QSize(1, LogicalPixels(impl_->ribbon.PixelHeight(), impl_->Ratio()));
 }
 
 bool RibbonWidget::event(QEvent* event) {

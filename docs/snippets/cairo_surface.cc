@@ -9,10 +9,10 @@
 // which no PixelFormat names: convert there.
 static_assert(std::endian::native == std::endian::little);
 
-// Draws what changed into `surface`, which must be at least host.Width() x host.Height().
+// Draws what changed into `surface`, which must be at least host.PixelWidth() x host.PixelHeight().
 void PaintRibbon(zel::EmbeddedRibbon& host, cairo_surface_t* surface) {
-  if (cairo_image_surface_get_width(surface) < host.Width() ||
-      cairo_image_surface_get_height(surface) < host.Height())
+  if (cairo_image_surface_get_width(surface) < host.PixelWidth() ||
+      cairo_image_surface_get_height(surface) < host.PixelHeight())
     return;
   cairo_surface_flush(surface);  // cairo's own drawing reaches the memory first
   uint8_t* data = cairo_image_surface_get_data(surface);
@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
   host.Ribbon().AddCat("clip", "home", "Clipboard", /*zDlgButton=*/true);
   host.Ribbon().Refresh();
   cairo_surface_t* surface =
-      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, host.Width(), host.Height());
+      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, host.PixelWidth(), host.PixelHeight());
   PaintRibbon(host, surface);
   if (argc > 1) cairo_surface_write_to_png(surface, argv[1]);  // to look at it
   cairo_surface_destroy(surface);

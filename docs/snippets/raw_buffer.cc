@@ -29,8 +29,8 @@ int main() {
     host.AdvanceTime(elapsed_ms);
     if (!needs_render) return;
     needs_render = false;
-    const int stride = host.Width() * 4;
-    pixels.resize(static_cast<size_t>(stride) * host.Height());
+    const int stride = host.PixelWidth() * 4;
+    pixels.resize(static_cast<size_t>(stride) * host.PixelHeight());
     for (const zel::PixelRect& r : host.Render(pixels.data(), stride, zel::PixelFormat::kRGBA8888))
       std::printf("show %dx%d at %d,%d\n", r.width, r.height, r.x, r.y);
   };

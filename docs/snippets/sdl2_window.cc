@@ -22,9 +22,9 @@ int main() {
   ribbon.ButtonClick = [](const std::string& id, const std::string&) { std::puts(id.c_str()); };
   ribbon.Refresh();
 
-  std::vector<uint8_t> pixels(640 * 4 * host.Height());
-  SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), 640, host.Height(), 32,
-                                                          640 * 4, SDL_PIXELFORMAT_RGBA32);
+  std::vector<uint8_t> pixels(640 * 4 * host.PixelHeight());
+  SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), 640, host.PixelHeight(),
+                                                          32, 640 * 4, SDL_PIXELFORMAT_RGBA32);
   bool quit = false, exposed = true;
   for (Uint64 last = SDL_GetTicks64(); !quit; SDL_Delay(10)) {
     for (SDL_Event e; SDL_PollEvent(&e);) {

@@ -8,6 +8,7 @@
 // --layout also prints, after every layout, where each shown tab and button is, as
 // "tab|button ID X Y" in window pixels, and "ribbon W H": for scripts that drive the window.
 #include <SDL.h>
+#include <zelribbon/sdl/keys.h>
 #include <zelribbon/zelribbon.h>
 
 #include <algorithm>
@@ -18,7 +19,6 @@
 #include <vector>
 
 #include "app_ribbon.h"
-#include "sdl_keys.h"
 
 namespace {
 
@@ -100,15 +100,15 @@ class App {
   void MakeTexture() {
     if (texture_) SDL_DestroyTexture(texture_);
     texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                 host_.Width(), host_.Height());
-    pixels_.assign(static_cast<size_t>(host_.Width()) * 4 * host_.Height(), 0);
+                                 host_.PixelWidth(), host_.PixelHeight());
+    pixels_.assign(static_cast<size_t>(host_.PixelWidth()) * 4 * host_.PixelHeight(), 0);
     host_.InvalidateAll();
     needs_render_ = true;
   }
 
   void Present() {
     needs_render_ = false;
-    const int stride = host_.Width() * 4;
+    const int stride = host_.PixelWidth() * 4;
     for (const zel::PixelRect& r :
          host_.Render(pixels_.data(), stride, zel::PixelFormat::kRGBA8888)) {
       const SDL_Rect area{r.x, r.y, r.width, r.height};
@@ -117,7 +117,7 @@ class App {
     }
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
-    const SDL_Rect ribbon{0, 0, host_.Width(), host_.Height()};
+    const SDL_Rect ribbon{0, 0, host_.PixelWidth(), host_.PixelHeight()};
     DrawCanvas(renderer_, canvas_, SDL_Rect{0, ribbon.h, w, std::max(0, h - ribbon.h)});
     SDL_RenderCopy(renderer_, texture_, nullptr, &ribbon);
     SDL_RenderPresent(renderer_);
@@ -173,9 +173,9 @@ class App {
   }
 
   void HandleKey(const SDL_KeyboardEvent& e) {
-    const zel::Key key = RibbonKey(e.keysym.sym);
+    const zel::Key key = zel::sdl::KeyOf(e);
     if (key == zel::Key::kNone || e.repeat) return;
-    const zel::KeyModifiers held = RibbonModifiers(e.keysym.mod);
+    const zel::KeyModifiers held = zel::sdl::ModifiersOf(e);
     if (e.type == SDL_KEYDOWN)
       host_.KeyDown(key, held);
     else
@@ -199,7 +199,7 @@ class App {
       const zel::ElementView v = ribbon.Elements().ButMouse(k);
       if (v.Visible()) centre(v, "button", v.Tag());
     }
-    std::printf("ribbon\t%d %d\n", host_.Width(), host_.Height());
+    std::printf("ribbon\t%d %d\n", host_.PixelWidth(), host_.PixelHeight());
     std::fflush(stdout);
   }
 

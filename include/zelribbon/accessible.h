@@ -38,7 +38,7 @@ struct AccessibleBounds {
   bool operator==(const AccessibleBounds&) const = default;
 };
 
-struct AccessibleNode {
+struct ZEL_API AccessibleNode {
   std::string id;  // stable while the thing it stands for exists, also across rebuilds
   AccessibleRole role = AccessibleRole::kPanel;
   std::string name;
@@ -49,7 +49,7 @@ struct AccessibleNode {
   std::vector<AccessibleNode> children;
 
   // The node with `id` in this subtree, or null.
-  ZEL_API const AccessibleNode* Find(std::string_view node_id) const;
+  const AccessibleNode* Find(std::string_view node_id) const;
 };
 
 // Names as AT-SPI spells them: "tool bar", "page tab list", "push button", "has popup"...
@@ -78,7 +78,7 @@ struct AccessibleChange {
 // Told of every change of a control's tree, right after it happened; `tree` is the tree as
 // it now stands. The changes come in the order a screen reader can follow them: removals,
 // additions, names, states, selections and last the focus.
-class AccessibleListener {
+class ZEL_API AccessibleListener {
  public:
   virtual ~AccessibleListener() = default;
   virtual void AccessibleChanged(const AccessibleNode& tree,

@@ -40,14 +40,21 @@ class ZEL_API EmbeddedRibbon {
 
   // The ribbon's size in the buffer's pixels; the height follows the control (1740 twips,
   // 116 pixels at scale 1).
-  int Width() const;
-  int Height() const;
+  int PixelWidth() const;
+  int PixelHeight() const;
+  [[deprecated("use PixelWidth")]] int Width() const;
+  [[deprecated("use PixelHeight")]] int Height() const;
   double Scale() const;
 
-  // Copies what changed since the last call into `pixels` (Height() rows of `stride_bytes`,
-  // Width() pixels each) and returns the rectangles it wrote; everything on the first call
-  // and after Resize or InvalidateAll. Alpha is always 255. A null buffer or a stride below
-  // Width() * 4 raises kErrInvalidArgument and writes nothing.
+  // A rectangle in the control's pixels at scale 1 (ButtonDropDown's) in the buffer's pixels
+  // at the current scale, rounded outward so that it still covers all of what it framed: a
+  // host opens a drop-down menu under a button with it, whatever the density.
+  PixelRect ToBufferPixels(const PixelRect& design_rect) const;
+
+  // Copies what changed since the last call into `pixels` (PixelHeight() rows of
+  // `stride_bytes`, PixelWidth() pixels each) and returns the rectangles it wrote; everything
+  // on the first call and after Resize or InvalidateAll. Alpha is always 255. A null buffer or
+  // a stride below PixelWidth() * 4 raises kErrInvalidArgument and writes nothing.
   std::vector<PixelRect> Render(uint8_t* pixels, int stride_bytes, PixelFormat format);
 
   // The pointer in ribbon pixels (anywhere: outside the ribbon nothing is hit). A press is
@@ -69,7 +76,7 @@ class ZEL_API EmbeddedRibbon {
   // A new width in pixels, with the constructor's limits; the next Render writes everything.
   void Resize(int width);
   // A new density (the window moved to another display): the ribbon keeps its width in the
-  // design's units, so Width() and Height() follow the scale; the skins and the captions'
+  // design's units, so PixelWidth() and PixelHeight() follow the scale; the skins and the captions'
   // measurement follow it too, the ribbon is built again (Refresh, which raises nothing) and
   // the next Render writes everything. The constructor's limits apply.
   void SetScale(double scale);

@@ -3,9 +3,7 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <memory>
-#include <mutex>
 #include <span>
 #include <string>
 #include <string_view>
@@ -16,6 +14,7 @@
 namespace zel::ui {
 
 class Picture;
+struct PictureInternals;
 using PicturePtr = std::shared_ptr<const Picture>;
 
 // A drawing without a fixed density (an SVG), made into pixels for the density asked for.
@@ -42,11 +41,16 @@ class ZEL_API Picture {
   Picture(int width, int height, std::vector<uint32_t> rgba, std::vector<PictureVariant> variants);
   // A vector drawing: `rgba` is its 1x rasterisation, and other densities come from `art`.
   Picture(int width, int height, std::vector<uint32_t> rgba, std::shared_ptr<const VectorArt> art);
+  Picture(const Picture&) = delete;
+  Picture& operator=(const Picture&) = delete;
+  ~Picture();
 
   int Width() const { return width_; }
   int Height() const { return height_; }
   const std::vector<uint32_t>& Pixels() const { return rgba_; }
-  const uint32_t* Row(int y) const { return rgba_.data() + static_cast<size_t>(y) * width_; }
+  const uint32_t* Row(int y) const {
+    return rgba_.data() + static_cast<size_t>(y) * static_cast<size_t>(width_);
+  }
   uint32_t At(int x, int y) const { return Row(y)[x]; }
   bool IsTransparent(int x, int y) const { return (At(x, y) >> 24) == 0; }
   bool HasTransparency() const { return has_transparency_; }
@@ -55,28 +59,6 @@ class ZEL_API Picture {
   bool HasPartialAlpha() const { return has_partial_alpha_; }
   // Whether drawing it covers every pixel of its box with its own colour.
   bool IsOpaque() const { return !has_transparency_ && !has_partial_alpha_; }
-  // Whether every pixel of row `y` is the same, as in the stretched pieces of a skin: the
-  // renderer fills such a row instead of scaling it pixel by pixel.
-  bool RowIsUniform(int y) const { return uniform_rows_[static_cast<size_t>(y)] != 0; }
-  // Whether every pixel of row `y` is opaque: most rows of a piece whose corners are rounded
-  // or soft are, and the renderer copies those instead of blending them.
-  bool RowIsOpaque(int y) const { return opaque_rows_[static_cast<size_t>(y)] != 0; }
-
-  // A stretch of one row whose pixels draw alike: transparent ones leave the frame as it is,
-  // opaque ones are copied and the rest blended. Only a picture that is not opaque has them.
-  enum class RunKind : uint8_t { kTransparent, kOpaque, kPartial };
-  struct Run {
-    int start;
-    int end;
-    RunKind kind;
-  };
-  // Row `y` as its runs from left to right (empty for an opaque picture).
-  std::span<const Run> RowRuns(int y) const {
-    if (runs_.empty()) return {};
-    const auto from = row_runs_[static_cast<size_t>(y)];
-    const auto to = row_runs_[static_cast<size_t>(y) + 1];
-    return {runs_.data() + from, to - from};
-  }
 
   const std::vector<PictureVariant>& Variants() const { return variants_; }
   bool IsVector() const { return art_ != nullptr; }
@@ -94,20 +76,17 @@ class ZEL_API Picture {
   Choice BestFor(double scale) const;
 
  private:
+  friend const PictureInternals& InternalsOf(const Picture& picture);
+
   int width_;
   int height_;
   std::vector<uint32_t> rgba_;
   bool has_transparency_;
   bool has_partial_alpha_;
-  std::vector<uint8_t> uniform_rows_;
-  std::vector<uint8_t> opaque_rows_;
-  std::vector<Run> runs_;
-  std::vector<uint32_t> row_runs_;  // where each row's runs start in runs_, and the end
   std::vector<PictureVariant> variants_;  // by rising density, none of density 1
   std::shared_ptr<const VectorArt> art_;
-  mutable std::mutex rasterised_mutex_;  // pictures are shared between threads
-  // By size in pixels; empty for a size the art could not be made into.
-  mutable std::map<std::pair<int, int>, PicturePtr> rasterised_;
+  // What the renderer keeps of each row and the art's rasterisations, the toolkit's own.
+  std::unique_ptr<PictureInternals> internals_;
 };
 
 // Reads a picture file: GIF87a/GIF89a (its first image), PNG or SVG, told apart by their

@@ -36,11 +36,6 @@ class ZEL_API PropertyBag {
   static PropertyBag LoadFile(const std::string& path);
 
  private:
-  // Where `key` stands in values_, or values_.size().
-  size_t Find(std::string_view key) const;
-  void Append(std::string key, Variant value);
-  void Remove(size_t at);
-
   // In the order written, for the saved file; the index finds a key without a search, so a
   // large set is written and restored in linear time. A removed key leaves an empty value
   // (which no stored value can be) until the gaps are closed.

@@ -37,7 +37,7 @@ endif()
 # Qt widget's header and library with the static libraries, when Qt 6 is there).
 file(GLOB_RECURSE installed RELATIVE ${prefix} ${prefix}/*)
 foreach(path ${installed})
-  if(NOT path MATCHES "^(include/zelribbon/(qt/)?[a-z_]+\\.h|bin/(form1|ribbon-view)|lib[^/]*/(libzel_(ribbon|skins|ui_[a-z]+|ribbon_qt)\\.a|libzelribbon\\.so[.0-9]*|cmake/ZelRibbon/[A-Za-z-]+\\.cmake|pkgconfig/zelribbon\\.pc))$")
+  if(NOT path MATCHES "^(include/zelribbon/(qt/|sdl/)?[a-z_]+\\.h|bin/(form1|ribbon-view)|lib[^/]*/(libzel_(ribbon|skins|ui_[a-z]+|ribbon_qt)\\.a|libzelribbon\\.so[.0-9]*|cmake/ZelRibbon/[A-Za-z-]+\\.cmake|pkgconfig/zelribbon\\.pc))$")
     message(FATAL_ERROR "the install holds ${path}, which it should not")
   endif()
 endforeach()

@@ -25,12 +25,13 @@ namespace {
 constexpr int kWidth = 635;  // the demo window's 9525 twips
 
 std::vector<uint8_t> Buffer(const EmbeddedRibbon& host, uint8_t fill = 0) {
-  return std::vector<uint8_t>(static_cast<size_t>(host.Width()) * 4 * host.Height(), fill);
+  return std::vector<uint8_t>(static_cast<size_t>(host.PixelWidth()) * 4 * host.PixelHeight(),
+                              fill);
 }
 
 std::vector<PixelRect> RenderInto(EmbeddedRibbon& host, std::vector<uint8_t>& buffer,
                                   PixelFormat format = PixelFormat::kRGBA8888) {
-  return host.Render(buffer.data(), host.Width() * 4, format);
+  return host.Render(buffer.data(), host.PixelWidth() * 4, format);
 }
 
 // The demo window's ribbon, filled the way its load handler fills it, plus a second tab and
@@ -66,13 +67,13 @@ class EmbeddedRibbonTest : public testing::Test {
 
 TEST_F(EmbeddedRibbonTest, SizeIsInPixelsAndTheHeightFollowsTheControl) {
   EmbeddedRibbon host(kWidth);
-  EXPECT_EQ(host.Width(), kWidth);
-  EXPECT_EQ(host.Height(), 116);
+  EXPECT_EQ(host.PixelWidth(), kWidth);
+  EXPECT_EQ(host.PixelHeight(), 116);
   EXPECT_FLOAT_EQ(host.Ribbon().Width(), kWidth * 15);
   EXPECT_FLOAT_EQ(host.Ribbon().Height(), 1740);
   host.Resize(300);
-  EXPECT_EQ(host.Width(), 300);
-  EXPECT_EQ(host.Height(), 116);
+  EXPECT_EQ(host.PixelWidth(), 300);
+  EXPECT_EQ(host.PixelHeight(), 116);
   EXPECT_FLOAT_EQ(host.Ribbon().Width(), 300 * 15);
 }
 
@@ -100,15 +101,15 @@ TEST_P(DrawsLikeTheWindowTest, TopOfTheDemoWindowByteForByte) {
   const ui::Framebuffer& frame = window.Frame();
 
   EmbeddedRibbon host(static_cast<int>(kWidth * scale), scale);
-  ASSERT_EQ(host.Height(), static_cast<int>(116 * scale));
+  ASSERT_EQ(host.PixelHeight(), static_cast<int>(116 * scale));
   FillLikeTheDemo(host.Ribbon(), icons_, false);
   std::vector<uint8_t> pixels = Buffer(host);
   RenderInto(host, pixels, GetParam().format);
 
-  for (int y = 0; y < host.Height(); ++y) {
-    for (int x = 0; x < host.Width(); ++x) {
+  for (int y = 0; y < host.PixelHeight(); ++y) {
+    for (int x = 0; x < host.PixelWidth(); ++x) {
       const uint32_t want = frame.At(x, y);
-      const uint8_t* got = &pixels[(static_cast<size_t>(y) * host.Width() + x) * 4];
+      const uint8_t* got = &pixels[(static_cast<size_t>(y) * host.PixelWidth() + x) * 4];
       ASSERT_EQ(got[GetParam().red], want & 0xFF) << x << "," << y;
       ASSERT_EQ(got[GetParam().green], (want >> 8) & 0xFF) << x << "," << y;
       ASSERT_EQ(got[GetParam().blue], (want >> 16) & 0xFF) << x << "," << y;
@@ -179,7 +180,7 @@ TEST_P(DamageTest, IncrementalRendersAddUpToAFullOne) {
     EXPECT_EQ(!written.empty(), step.changes) << step.what;
     for (const PixelRect& r : written) {
       EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.width > 0 && r.height > 0 &&
-                  r.x + r.width <= host.Width() && r.y + r.height <= host.Height())
+                  r.x + r.width <= host.PixelWidth() && r.y + r.height <= host.PixelHeight())
           << step.what;
     }
     host.InvalidateAll();
@@ -233,8 +234,8 @@ TEST_F(EmbeddedRibbonTest, AScaleChangeKeepsTheDesignWidthAndWritesEverything) {
   std::vector<uint8_t> pixels = Buffer(host);
   RenderInto(host, pixels);
   host.SetScale(2);
-  EXPECT_EQ(host.Width(), 2 * kWidth);
-  EXPECT_EQ(host.Height(), 232);
+  EXPECT_EQ(host.PixelWidth(), 2 * kWidth);
+  EXPECT_EQ(host.PixelHeight(), 232);
   EXPECT_FLOAT_EQ(host.Ribbon().Width(), kWidth * 15);
   pixels = Buffer(host);
   EXPECT_EQ(RenderInto(host, pixels), (std::vector<PixelRect>{{0, 0, 2 * kWidth, 232}}));
@@ -298,6 +299,79 @@ TEST_P(PointerTest, PointerCallsRaiseTheEventsBeforeReturning) {
 INSTANTIATE_TEST_SUITE_P(Scales, PointerTest, testing::Values(1.0, 2.0),
                          [](const auto& info) { return info.param == 1 ? "AtOne" : "AtTwo"; });
 
+// A drop-down menu under a button: ButtonDropDown's rectangle is in the design's pixels and
+// the host needs it in the buffer's, rounded outward wherever the scale splits a pixel.
+struct BufferRectCase {
+  const char* name;
+  double scale;
+  PixelRect design;
+  PixelRect buffer;
+};
+void PrintTo(const BufferRectCase& c, std::ostream* out) { *out << c.name; }
+
+class ToBufferPixelsTest : public testing::TestWithParam<BufferRectCase> {};
+
+TEST_P(ToBufferPixelsTest, CoversTheDesignRectangle) {
+  const BufferRectCase& c = GetParam();
+  const EmbeddedRibbon host(static_cast<int>(kWidth * c.scale), c.scale);
+  EXPECT_EQ(host.ToBufferPixels(c.design), c.buffer);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scales, ToBufferPixelsTest,
+    testing::ValuesIn(std::vector<BufferRectCase>{
+        {"AtOneUnchanged", 1, {3, 5, 7, 9}, {3, 5, 7, 9}},
+        {"AtOneAndAHalfEvenEdges", 1.5, {10, 20, 30, 40}, {15, 30, 45, 60}},
+        // 4.5 and 7.5 round down, 15 and 21 are whole: the box grows to hold the half pixels.
+        {"AtOneAndAHalfOddEdgesRoundOutward", 1.5, {3, 5, 7, 9}, {4, 7, 11, 14}},
+        {"AtOneAndAHalfOddWidthFromAnEvenEdge", 1.5, {2, 2, 3, 1}, {3, 3, 5, 2}},
+        {"AtTwoDoubled", 2, {3, 5, 7, 9}, {6, 10, 14, 18}},
+    }),
+    [](const testing::TestParamInfo<BufferRectCase>& info) {
+      return std::string(info.param.name);
+    });
+
+class DropDownRectTest : public EmbeddedRibbonTest, public testing::WithParamInterface<double> {};
+
+// The rectangle the event gives, mapped, holds the point the pointer pressed in the buffer.
+TEST_P(DropDownRectTest, TheMappedRectangleHoldsThePressedPoint) {
+  const double scale = GetParam();
+  EmbeddedRibbon host(static_cast<int>(kWidth * scale), scale);
+  ZelRibbon& r = host.Ribbon();
+  r.SetTheme(0);
+  r.SetImageList(&icons_);
+  r.AddTab("1", "HOME");
+  r.AddCat("1", "1", "EDIT", false);
+  r.AddButton("menu", "1", "MENU", 7, true);
+  r.SetButtonSplit("menu", true);
+  r.Refresh();
+  std::vector<PixelRect> rects;
+  r.ButtonDropDown = [&](const std::string&, const std::string&, const PixelRect& rect) {
+    rects.push_back(rect);
+  };
+  const ElementView hit = r.Elements().ButMouse(1);
+  const int x = static_cast<int>((hit.Left() + hit.Width() / 2) / 15 * scale);
+  const int y = static_cast<int>(((hit.Top() + hit.Height()) / 15 - 2) * scale);
+  host.PointerMove(x, y);
+  host.PointerDown(MouseButton::kLeft);
+  host.PointerUp(MouseButton::kLeft);
+  ASSERT_EQ(rects.size(), 1u);
+  const PixelRect mapped = host.ToBufferPixels(rects[0]);
+  EXPECT_TRUE(mapped.x <= x && x < mapped.x + mapped.width && mapped.y <= y &&
+              y < mapped.y + mapped.height)
+      << mapped.x << "," << mapped.y << " " << mapped.width << "x" << mapped.height;
+  EXPECT_GE(mapped.width, rects[0].width * scale);
+  EXPECT_GE(mapped.height, rects[0].height * scale);
+  EXPECT_LE(mapped.y + mapped.height, host.PixelHeight());
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, DropDownRectTest, testing::Values(1.0, 1.5, 2.0),
+                         [](const testing::TestParamInfo<double>& info) {
+                           return info.param == 1     ? std::string("AtOne")
+                                  : info.param == 1.5 ? std::string("AtOneAndAHalf")
+                                                      : std::string("AtTwo");
+                         });
+
 TEST_F(EmbeddedRibbonTest, KeysReachTheRibbon) {
   EmbeddedRibbon host(kWidth);
   FillLikeTheDemo(host.Ribbon(), icons_, true);
@@ -316,7 +390,8 @@ TEST_F(EmbeddedRibbonTest, TooltipShowsAfterItsDelayInsideTheRibbon) {
   const std::optional<TooltipInfo> tip = host.Tooltip();
   ASSERT_TRUE(tip);
   EXPECT_EQ(tip->text, "Log in");
-  EXPECT_TRUE(tip->x >= 0 && tip->x < host.Width() && tip->y >= 0 && tip->y < host.Height());
+  EXPECT_TRUE(tip->x >= 0 && tip->x < host.PixelWidth() && tip->y >= 0 &&
+              tip->y < host.PixelHeight());
   host.PointerDown(MouseButton::kLeft);
   EXPECT_FALSE(host.Tooltip());
 }
@@ -383,26 +458,28 @@ TEST_P(RefusalTest, RaisesErrorFiveAndChangesNothing) {
     EXPECT_EQ(e.Source(), "ZelRibbon.EmbeddedRibbon");
   }
   EXPECT_TRUE(untouched == Buffer(host, 0xAB)) << "something was written";
-  EXPECT_EQ(host.Width(), 100);
+  EXPECT_EQ(host.PixelWidth(), 100);
   EXPECT_TRUE(RenderInto(host, pixels).empty()) << "something changed";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Calls, RefusalTest,
     testing::ValuesIn(std::vector<RefusalCase>{
-        {"NullBuffer", [](EmbeddedRibbon& h,
-                          auto&) { h.Render(nullptr, h.Width() * 4, PixelFormat::kRGBA8888); }},
+        {"NullBuffer",
+         [](EmbeddedRibbon& h, auto&) {
+           h.Render(nullptr, h.PixelWidth() * 4, PixelFormat::kRGBA8888);
+         }},
         {"StrideBelowTheWidth",
          [](EmbeddedRibbon& h, auto& b) {
-           h.Render(b.data(), h.Width() * 4 - 1, PixelFormat::kRGBA8888);
+           h.Render(b.data(), h.PixelWidth() * 4 - 1, PixelFormat::kRGBA8888);
          }},
         {"NegativeStride",
          [](EmbeddedRibbon& h, auto& b) {
-           h.Render(b.data(), -h.Width() * 4, PixelFormat::kBGRA8888);
+           h.Render(b.data(), -h.PixelWidth() * 4, PixelFormat::kBGRA8888);
          }},
         {"UnknownFormat",
          [](EmbeddedRibbon& h, auto& b) {
-           h.Render(b.data(), h.Width() * 4, static_cast<PixelFormat>(7));
+           h.Render(b.data(), h.PixelWidth() * 4, static_cast<PixelFormat>(7));
          }},
         {"PressOfNoButton", [](EmbeddedRibbon& h, auto&) { h.PointerDown(MouseButton::kNone); }},
         {"ReleaseOfTwoButtons",

@@ -153,7 +153,9 @@ TEST_F(RibbonDumpTest, ZIsTheRankAmongAllLoadedElements) {
   for (size_t rank = 0; rank < order.size(); ++rank) {
     const ui::Element& e = *order[rank];
     for (const ordered_json& m : families[e.Name()]) {
-      if (m["index"] == e.Index()) EXPECT_EQ(m["z"], rank) << e.Name() << "(" << e.Index() << ")";
+      if (m["index"] == e.Index()) {
+        EXPECT_EQ(m["z"], rank) << e.Name() << "(" << e.Index() << ")";
+      }
     }
   }
 }

@@ -46,13 +46,13 @@ void Settle() {
 struct Twin {
   explicit Twin(double ratio, int width = kDemoWidth)
       : ribbon(std::max(static_cast<int>(std::lround(width * ratio)), 1), ratio),
-        pixels(static_cast<size_t>(ribbon.Width()) * 4 * ribbon.Height()) {
+        pixels(static_cast<size_t>(ribbon.PixelWidth()) * 4 * ribbon.PixelHeight()) {
     host::FillDemoImageList(icons);
     FillLikeTheDemo(ribbon.Ribbon(), icons);
     Render();
   }
   std::vector<PixelRect> Render() {
-    return ribbon.Render(pixels.data(), ribbon.Width() * 4, PixelFormat::kRGBA8888);
+    return ribbon.Render(pixels.data(), ribbon.PixelWidth() * 4, PixelFormat::kRGBA8888);
   }
   void MoveTo(QPoint logical) {
     const double r = ribbon.Scale();
@@ -67,11 +67,12 @@ struct Twin {
 void ExpectShows(RibbonWidget& widget, const Twin& twin, const QString& png) {
   const QImage shown = widget.grab().toImage().convertToFormat(QImage::Format_RGBA8888);
   QVERIFY(shown.save(png));
-  QCOMPARE(shown.width(), twin.ribbon.Width());
-  QCOMPARE(shown.height(), twin.ribbon.Height());
+  QCOMPARE(shown.width(), twin.ribbon.PixelWidth());
+  QCOMPARE(shown.height(), twin.ribbon.PixelHeight());
   for (int y = 0; y < shown.height(); ++y) {
     const uchar* row = shown.constScanLine(y);
-    const uint8_t* want = twin.pixels.data() + static_cast<size_t>(y) * twin.ribbon.Width() * 4;
+    const uint8_t* want =
+        twin.pixels.data() + static_cast<size_t>(y) * twin.ribbon.PixelWidth() * 4;
     if (std::memcmp(row, want, static_cast<size_t>(shown.width()) * 4) != 0) {
       QFAIL(qPrintable(QStringLiteral("row %1 differs from the ribbon's own frame").arg(y)));
     }
@@ -212,7 +213,7 @@ class RibbonWidgetTest : public QObject {
     PaintRecorder recorder(demo.widget);
     demo.widget.resize(width, demo.widget.height());
     Settle();
-    QCOMPARE(demo.widget.Embedded().Width(),
+    QCOMPARE(demo.widget.Embedded().PixelWidth(),
              std::max(static_cast<int>(std::lround(ribbon_width * ratio)), 1));
     QCOMPARE(demo.widget.sizeHint().height(), 116);
     if (width > 0) {

@@ -9,6 +9,14 @@
 #include <vector>
 
 namespace zel::ui {
+
+// Beside the type, where the test framework looks for it, so that a failed comparison of
+// changes prints them rather than their bytes.
+void PrintTo(const AccessibleChange& c, std::ostream* os) {
+  *os << static_cast<int>(c.kind) << " " << c.id << " " << c.child_id << " " << c.index << " "
+      << c.state << " " << c.on;
+}
+
 namespace {
 
 using Kind = AccessibleChangeKind;
@@ -45,11 +53,6 @@ AccessibleChange Of(Kind kind, std::string id) {
   c.kind = kind;
   c.id = std::move(id);
   return c;
-}
-
-std::ostream& operator<<(std::ostream& os, const AccessibleChange& c) {
-  return os << static_cast<int>(c.kind) << " " << c.id << " " << c.child_id << " " << c.index
-            << " " << c.state << " " << c.on;
 }
 
 struct DiffCase {

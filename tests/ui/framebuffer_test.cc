@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <vector>
 
 #include "ui/pictures/picture.h"
@@ -48,6 +49,7 @@ struct ClipCase {
   int x, y;  // where the picture's top left lands
   PixelBox clip;
 };
+void PrintTo(const ClipCase& c, std::ostream* os) { *os << c.name; }
 
 class DrawPictureTest : public ::testing::TestWithParam<ClipCase> {};
 

@@ -7,6 +7,9 @@
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "ui/data/error.h"
 #include "ui/data/error_numbers.h"
@@ -79,48 +82,54 @@ Variant FromJsonValue(const std::string& key, const Json& value) {
   }
 }
 
+using Entries = std::vector<std::pair<std::string, Variant>>;
+using Index = std::unordered_map<std::string, size_t>;
+
+// Where `key` stands in `entries`, or entries.size().
+size_t FindEntry(const Entries& entries, const Index& index, std::string_view key) {
+  auto it = index.find(std::string(key));
+  return it != index.end() ? it->second : entries.size();
+}
+
+void AppendEntry(Entries& entries, Index& index, std::string key, Variant value) {
+  index.emplace(key, entries.size());
+  entries.emplace_back(std::move(key), std::move(value));
+}
+
+void RemoveEntry(Entries& entries, Index& index, size_t& gaps, size_t at) {
+  index.erase(entries[at].first);
+  entries[at].second = Variant();  // a gap, skipped by every reader
+  // Gaps are closed once they are half the entries, so removals cost linear time overall.
+  if (++gaps * 2 < entries.size()) return;
+  std::erase_if(entries, [](const auto& entry) { return entry.second.IsEmpty(); });
+  gaps = 0;
+  for (size_t i = 0; i < entries.size(); ++i) index[entries[i].first] = i;
+}
+
 }  // namespace
 
-size_t PropertyBag::Find(std::string_view key) const {
-  auto it = index_.find(std::string(key));
-  return it != index_.end() ? it->second : values_.size();
-}
-
-void PropertyBag::Append(std::string key, Variant value) {
-  index_.emplace(key, values_.size());
-  values_.emplace_back(std::move(key), std::move(value));
-}
-
 Variant PropertyBag::Read(std::string_view key, const Variant& default_value) const {
-  const size_t at = Find(key);
+  const size_t at = FindEntry(values_, index_, key);
   return at != values_.size() ? values_[at].second : default_value;
 }
 
 void PropertyBag::Write(std::string_view key, const Variant& value, const Variant& default_value) {
-  const size_t at = Find(key);
+  const size_t at = FindEntry(values_, index_, key);
   if (SameValue(value, default_value)) {
-    if (at != values_.size()) Remove(at);
+    if (at != values_.size()) RemoveEntry(values_, index_, gaps_, at);
     return;
   }
   CheckStorable(key, value);
   if (at != values_.size()) {
     values_[at].second = value;
   } else {
-    Append(std::string(key), value);
+    AppendEntry(values_, index_, std::string(key), value);
   }
 }
 
-void PropertyBag::Remove(size_t at) {
-  index_.erase(values_[at].first);
-  values_[at].second = Variant();  // a gap, skipped by every reader
-  // Gaps are closed once they are half the entries, so removals cost linear time overall.
-  if (++gaps_ * 2 < values_.size()) return;
-  std::erase_if(values_, [](const auto& entry) { return entry.second.IsEmpty(); });
-  gaps_ = 0;
-  for (size_t i = 0; i < values_.size(); ++i) index_[values_[i].first] = i;
+bool PropertyBag::Contains(std::string_view key) const {
+  return FindEntry(values_, index_, key) != values_.size();
 }
-
-bool PropertyBag::Contains(std::string_view key) const { return Find(key) != values_.size(); }
 
 std::vector<std::string> PropertyBag::Keys() const {
   std::vector<std::string> keys;
@@ -165,7 +174,7 @@ PropertyBag PropertyBag::FromJson(std::string_view json) {
     // A key given twice keeps its first place and its last value, as the object holds it.
     if (bag.Contains(key)) continue;
     Variant value = FromJsonValue(key, object.at(key));
-    bag.Append(std::move(key), std::move(value));
+    AppendEntry(bag.values_, bag.index_, std::move(key), std::move(value));
   }
   return bag;
 }

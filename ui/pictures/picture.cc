@@ -7,6 +7,7 @@
 
 #include "ui/data/error.h"
 #include "ui/data/error_numbers.h"
+#include "ui/pictures/picture_internals.h"
 #include "ui/pictures/resample.h"
 
 namespace zel::ui {
@@ -44,10 +45,27 @@ std::vector<uint8_t> OpaqueRows(int width, int height, const std::vector<uint32_
   return opaque;
 }
 
-Picture::RunKind KindOf(uint32_t pixel) {
+PictureRunKind KindOf(uint32_t pixel) {
   const uint32_t a = pixel >> 24;
-  return a == 0 ? Picture::RunKind::kTransparent
-                : a == 255 ? Picture::RunKind::kOpaque : Picture::RunKind::kPartial;
+  return a == 0     ? PictureRunKind::kTransparent
+         : a == 255 ? PictureRunKind::kOpaque
+                    : PictureRunKind::kPartial;
+}
+
+// Each row of a picture that is not opaque as its runs, all rows' in one vector.
+void FindRuns(int width, int height, const std::vector<uint32_t>& rgba, PictureInternals& out) {
+  out.row_runs.reserve(static_cast<size_t>(height) + 1);
+  for (int y = 0; y < height; ++y) {
+    out.row_runs.push_back(static_cast<uint32_t>(out.runs.size()));
+    const uint32_t* row = rgba.data() + static_cast<size_t>(y) * static_cast<size_t>(width);
+    for (int x = 0; x < width;) {
+      const PictureRunKind kind = KindOf(row[x]);
+      const int start = x;
+      while (x < width && KindOf(row[x]) == kind) ++x;
+      out.runs.push_back({start, x, kind});
+    }
+  }
+  out.row_runs.push_back(static_cast<uint32_t>(out.runs.size()));
 }
 
 bool IsPartial(uint32_t pixel) {
@@ -83,22 +101,11 @@ Picture::Picture(int width, int height, std::vector<uint32_t> rgba,
       has_transparency_(std::any_of(rgba_.begin(), rgba_.end(),
                                     [](uint32_t pixel) { return (pixel >> 24) == 0; })),
       has_partial_alpha_(std::any_of(rgba_.begin(), rgba_.end(), IsPartial)),
-      uniform_rows_(UniformRows(width_, height_, rgba_)),
-      opaque_rows_(OpaqueRows(width_, height_, rgba_)),
-      variants_(CheckedVariants(std::move(variants))) {
-  if (IsOpaque() || width_ <= 0) return;
-  row_runs_.reserve(static_cast<size_t>(height_) + 1);
-  for (int y = 0; y < height_; ++y) {
-    row_runs_.push_back(static_cast<uint32_t>(runs_.size()));
-    const uint32_t* row = Row(y);
-    for (int x = 0; x < width_;) {
-      const RunKind kind = KindOf(row[x]);
-      const int start = x;
-      while (x < width_ && KindOf(row[x]) == kind) ++x;
-      runs_.push_back({start, x, kind});
-    }
-  }
-  row_runs_.push_back(static_cast<uint32_t>(runs_.size()));
+      variants_(CheckedVariants(std::move(variants))),
+      internals_(std::make_unique<PictureInternals>()) {
+  internals_->uniform_rows = UniformRows(width_, height_, rgba_);
+  internals_->opaque_rows = OpaqueRows(width_, height_, rgba_);
+  if (!IsOpaque() && width_ > 0) FindRuns(width_, height_, rgba_, *internals_);
 }
 
 Picture::Picture(int width, int height, std::vector<uint32_t> rgba,
@@ -107,12 +114,16 @@ Picture::Picture(int width, int height, std::vector<uint32_t> rgba,
   art_ = std::move(art);
 }
 
+Picture::~Picture() = default;
+
+const PictureInternals& InternalsOf(const Picture& picture) { return *picture.internals_; }
+
 Picture::Choice Picture::BestFor(double scale) const {
   if (SameDensity(scale, 1)) return {this, 1, nullptr};
   if (art_) {
     const std::pair<int, int> size{Scaled(width_, scale), Scaled(height_, scale)};
-    std::lock_guard lock(rasterised_mutex_);
-    const auto [it, first] = rasterised_.try_emplace(size);
+    std::lock_guard lock(internals_->rasterised_mutex);
+    const auto [it, first] = internals_->rasterised.try_emplace(size);
     if (first) {
       try {
         it->second = art_->Rasterize(size.first, size.second);
@@ -120,7 +131,7 @@ Picture::Choice Picture::BestFor(double scale) const {
         // Too large or too slow at this density. It stays empty, so that later frames do not
         // wait out the time limit again.
       } catch (...) {
-        rasterised_.erase(it);
+        internals_->rasterised.erase(it);
         throw;
       }
     }

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "ui/pictures/picture.h"
+#include "ui/pictures/picture_internals.h"
 
 namespace zel::ui {
 namespace {
@@ -95,28 +96,28 @@ void Framebuffer::Fill(const PixelBox& rect, uint32_t pixel) {
 
 void Framebuffer::DrawPicture(const Picture& picture, int x, int y, const PixelBox& clip) {
   const PixelBox r =
-      PixelBox{x, y, x + picture.Width(), y + picture.Height()}.Intersect(clip).Intersect(
-          Bounds());
+      PixelBox{x, y, x + picture.Width(), y + picture.Height()}.Intersect(clip).Intersect(Bounds());
   if (r.Empty()) return;
   const int from = r.x0 - x;  // the picture's columns drawn: [from, to)
   const int to = r.x1 - x;
+  const PictureInternals& rows = InternalsOf(picture);
   for (int row = r.y0; row < r.y1; ++row) {
     const uint32_t* src = picture.Row(row - y) + from;
     uint32_t* dst = Row(row) + r.x0;
-    if (picture.IsOpaque() || picture.RowIsOpaque(row - y)) {
+    if (picture.IsOpaque() || rows.RowIsOpaque(row - y)) {
       std::memcpy(dst, src, static_cast<size_t>(to - from) * sizeof(uint32_t));
       continue;
     }
     // Run by run: an icon's row is mostly transparent margin and opaque body, with a few
     // soft pixels between, so only those few are blended and none is tested one by one.
-    for (const Picture::Run& run : picture.RowRuns(row - y)) {
+    for (const PictureRun& run : rows.RowRuns(row - y)) {
       if (run.start >= to) break;
       const int a = std::max(run.start, from) - from;
       const int b = std::min(run.end, to) - from;
       if (a >= b) continue;
-      if (run.kind == Picture::RunKind::kOpaque) {
+      if (run.kind == PictureRunKind::kOpaque) {
         std::memcpy(dst + a, src + a, static_cast<size_t>(b - a) * sizeof(uint32_t));
-      } else if (run.kind == Picture::RunKind::kPartial) {
+      } else if (run.kind == PictureRunKind::kPartial) {
         for (int i = a; i < b; ++i) dst[i] = Blend(dst[i], src[i], src[i] >> 24);
       }
     }
@@ -133,17 +134,18 @@ void Framebuffer::DrawPictureScaled(const Picture& picture, const PixelBox& dest
     columns[i] = SourceIndex(r.x0 + i - dest.x0, dest.Width(), picture.Width());
   }
   const bool keyed = !picture.IsOpaque();
+  const PictureInternals& rows = InternalsOf(picture);
   int previous = -1;
   for (int row = r.y0; row < r.y1; ++row) {
     const int source_row = SourceIndex(row - dest.y0, dest.Height(), picture.Height());
     const uint32_t* src = picture.Row(source_row);
     uint32_t* dst = Row(row) + r.x0;
-    if (!keyed || picture.RowIsOpaque(source_row)) {
+    if (!keyed || rows.RowIsOpaque(source_row)) {
       // An opaque row is the same wherever it lands: a repeated source row is the row above
       // again, and a row of one colour (the usual stretched skin piece) is a fill.
       if (source_row == previous) {
         std::memcpy(dst, dst - width_, static_cast<size_t>(n) * sizeof(uint32_t));
-      } else if (picture.RowIsUniform(source_row)) {
+      } else if (rows.RowIsUniform(source_row)) {
         FillPixels(dst, n, src[0] | kOpaque);
       } else {
         for (int i = 0; i < n; ++i) dst[i] = src[columns[i]] | kOpaque;
@@ -153,7 +155,7 @@ void Framebuffer::DrawPictureScaled(const Picture& picture, const PixelBox& dest
     }
     previous = -1;  // this row is not what an opaque row would leave above the next
     if (picture.HasPartialAlpha()) {
-      if (picture.RowIsUniform(source_row)) {
+      if (rows.RowIsUniform(source_row)) {
         OverUniformRow(dst, src[0], n);
       } else {
         OverRow(dst, src, columns.data(), n);
