@@ -127,6 +127,15 @@ void BM_MeasureMixed(benchmark::State& state) {
 }
 BENCHMARK(BM_MeasureMixed)->Arg(1 << 18)->Arg(1 << 20)->Unit(benchmark::kMillisecond);
 
+// A megabyte of one emoji sequence joined without end: the colour face's ligatures are tried
+// at every character.
+void BM_MeasureEmojiSequenceMegabyte(benchmark::State& state) {
+  std::string caption;
+  while (caption.size() < (1 << 20)) caption += "\U0001F468\u200D\U0001F469\u200D";
+  MeasureEach(state, caption);
+}
+BENCHMARK(BM_MeasureEmojiSequenceMegabyte)->Unit(benchmark::kMillisecond);
+
 // Shaped and drawn into a tooltip-sized frame, as a label paints its caption.
 void BM_DrawMixedMegabyte(benchmark::State& state) {
   const std::string caption = Mixed(1 << 20);
