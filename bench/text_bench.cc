@@ -5,8 +5,11 @@
 #include <cstdint>
 #include <string>
 
+#include "ui/render/framebuffer.h"
+#include "ui/render/painter.h"
 #include "ui/text/font.h"
 #include "ui/text/text.h"
+#include "ui/text/text_shaper.h"
 
 namespace {
 
@@ -61,5 +64,89 @@ void BM_MeasureCaptionCached(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_MeasureCaptionCached);
+
+// Supplementary-plane characters only: four bytes each.
+void AppendUtf8(std::string& out, char32_t cp) {
+  out += static_cast<char>(0xF0 | (cp >> 18));
+  out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+  out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+  out += static_cast<char>(0x80 | (cp & 0x3F));
+}
+
+// Hostile captions: far longer than the memo keeps, so every measurement shapes them again.
+// One base letter under a long run of combining acutes.
+std::string MarksOnOneBase(int64_t marks) {
+  std::string caption = "e";
+  for (int64_t i = 0; i < marks; ++i) caption += "\u0301";
+  return caption;
+}
+
+// Every character of both supplementary private-use planes once, which no installed face has.
+std::string DistinctPrivateUse() {
+  std::string caption;
+  for (char32_t cp = 0xF0000; cp <= 0x10FFFD; ++cp) {
+    if ((cp & 0xFFFE) != 0xFFFE) AppendUtf8(caption, cp);
+  }
+  return caption;
+}
+
+// Everything at once: words in several scripts, mark runs and private use, `bytes` long.
+std::string Mixed(size_t bytes) {
+  const std::string pieces[] = {"Paste ", "\u0645\u0631\u062D\u0628\u0627 ", "\u6587\u4EF6 ",
+                                "\u0E20\u0E32\u0E29\u0E32 ", MarksOnOneBase(40) + " "};
+  std::string caption;
+  for (char32_t cp = 0xF0000; caption.size() < bytes; ++cp) {
+    caption += pieces[cp % 5];
+    AppendUtf8(caption, cp);
+  }
+  return caption;
+}
+
+void MeasureEach(benchmark::State& state, const std::string& caption) {
+  zel::ui::TextMeasurer& measurer = zel::ui::SystemTextMeasurer();
+  for (auto _ : state) benchmark::DoNotOptimize(measurer.Measure(kTabFont, caption));
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * caption.size()));
+}
+
+void BM_MeasureMarksOnOneBase(benchmark::State& state) {
+  MeasureEach(state, MarksOnOneBase(state.range(0)));
+}
+BENCHMARK(BM_MeasureMarksOnOneBase)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Arg(500'000)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_MeasureDistinctPrivateUse(benchmark::State& state) {
+  MeasureEach(state, DistinctPrivateUse());
+}
+BENCHMARK(BM_MeasureDistinctPrivateUse)->Unit(benchmark::kMillisecond);
+
+void BM_MeasureMixed(benchmark::State& state) {
+  MeasureEach(state, Mixed(static_cast<size_t>(state.range(0))));
+}
+BENCHMARK(BM_MeasureMixed)->Arg(1 << 18)->Arg(1 << 20)->Unit(benchmark::kMillisecond);
+
+// A megabyte of one emoji sequence joined without end: the colour face's ligatures are tried
+// at every character.
+void BM_MeasureEmojiSequenceMegabyte(benchmark::State& state) {
+  std::string caption;
+  while (caption.size() < (1 << 20)) caption += "\U0001F468\u200D\U0001F469\u200D";
+  MeasureEach(state, caption);
+}
+BENCHMARK(BM_MeasureEmojiSequenceMegabyte)->Unit(benchmark::kMillisecond);
+
+// Shaped and drawn into a tooltip-sized frame, as a label paints its caption.
+void BM_DrawMixedMegabyte(benchmark::State& state) {
+  const std::string caption = Mixed(1 << 20);
+  zel::ui::Framebuffer frame(400, 40);
+  zel::ui::Painter painter(frame);
+  for (auto _ : state) {
+    const auto shaped = zel::ui::ShapeText(kTabFont, caption);
+    painter.DrawTextLine(shaped->lines.front(), 0, 20, 0xFF000000u);
+    benchmark::DoNotOptimize(frame.Pixels().data());
+  }
+}
+BENCHMARK(BM_DrawMixedMegabyte)->Unit(benchmark::kMillisecond);
 
 }  // namespace

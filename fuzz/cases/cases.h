@@ -20,5 +20,8 @@ void RunPropertiesCase(std::span<const uint8_t> data);
 void RunRibbonFileCase(std::span<const uint8_t> data);
 // The bytes as a program of host calls and pointer input against one ribbon.
 void RunRibbonCase(std::span<const uint8_t> data);
+// The bytes as pieces of one caption (bad bytes, mark rows, code point floods, line breaks),
+// shaped, measured and drawn.
+void RunTextCase(std::span<const uint8_t> data);
 
 }  // namespace zel::fuzz

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -395,6 +396,41 @@ TEST_F(EmbeddedRibbonTest, TooltipShowsAfterItsDelayInsideTheRibbon) {
   host.PointerDown(MouseButton::kLeft);
   EXPECT_FALSE(host.Tooltip());
 }
+
+// A host may pass any amount of time: the clock stops at its end rather than wrapping round,
+// and the tooltip that came due on the way still shows.
+struct LongWaitCase {
+  std::string name;
+  std::vector<int64_t> waits;
+};
+void PrintTo(const LongWaitCase& c, std::ostream* out) { *out << c.name; }
+
+class LongWaitTest : public EmbeddedRibbonTest, public testing::WithParamInterface<LongWaitCase> {};
+
+TEST_P(LongWaitTest, TheClockStopsAtItsEnd) {
+  EmbeddedRibbon host(kWidth);
+  FillLikeTheDemo(host.Ribbon(), icons_, true);
+  MoveOnto("ButMouse", 1).run(host);
+  for (int64_t ms : GetParam().waits) host.AdvanceTime(ms);
+  const std::optional<TooltipInfo> tip = host.Tooltip();
+  ASSERT_TRUE(tip);
+  EXPECT_EQ(tip->text, "Log in");
+  std::vector<uint8_t> buffer = Buffer(host);
+  EXPECT_FALSE(RenderInto(host, buffer).empty());
+}
+
+constexpr int64_t kEndOfTime = std::numeric_limits<int64_t>::max();
+
+INSTANTIATE_TEST_SUITE_P(Waits, LongWaitTest,
+                         testing::ValuesIn(std::vector<LongWaitCase>{
+                             {"TheLargestTwice", {kEndOfTime, kEndOfTime}},
+                             {"TheLargestThenASecond", {kEndOfTime, 1000}},
+                             {"ASecondThenTheLargest", {1000, kEndOfTime}},
+                             {"OneShortOfTheEndThenTwo", {kEndOfTime - 1, 2}},
+                             {"MoreThanHalfThreeTimes",
+                              {kEndOfTime / 2 + 1, kEndOfTime / 2 + 1, kEndOfTime / 2 + 1}},
+                         }),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(EmbeddedRibbonTest, NeedsRenderIsCalledOncePerChangeUntilTheRender) {
   EmbeddedRibbon host(kWidth);

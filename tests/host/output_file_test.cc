@@ -125,7 +125,9 @@ TEST_P(OutputFileTest, FailsNamingPathAndReasonAndKeepsWhatWasThere) {
   if (c.target == Target::kFullDevice) {
     EXPECT_TRUE(fs::is_character_file(path));
   }
-  if (c.target == Target::kDirectory) EXPECT_TRUE(fs::is_directory(path));
+  if (c.target == Target::kDirectory) {
+    EXPECT_TRUE(fs::is_directory(path));
+  }
 }
 
 std::vector<OutputCase> AllOutputCases() {

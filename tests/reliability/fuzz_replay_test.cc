@@ -29,13 +29,15 @@ Case CaseOf(const std::string& target) {
   if (target == "svg") return fuzz::RunSvgCase;
   if (target == "properties") return fuzz::RunPropertiesCase;
   if (target == "ribbon_file") return fuzz::RunRibbonFileCase;
+  if (target == "text") return fuzz::RunTextCase;
   return fuzz::RunRibbonCase;
 }
 
 std::vector<FuzzInput> AllInputs() {
   std::vector<FuzzInput> inputs;
   const fs::path source(ZEL_SOURCE_DIR);
-  for (const char* target : {"picture", "png", "svg", "properties", "ribbon_file", "ribbon"}) {
+  for (const char* target :
+       {"picture", "png", "svg", "properties", "ribbon_file", "ribbon", "text"}) {
     for (const fs::path& dir : {source / "fuzz" / "corpus" / target,
                                 source / "tests" / "reliability" / "regressions" / target}) {
       if (!fs::is_directory(dir)) continue;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/text/face_chooser.h"
 #include "ui/text/font.h"
 #include "ui/text/font_face.h"
 #include "ui/text/text.h"
@@ -128,6 +129,52 @@ TEST(FallbackTest, TheCaptionFaceComesFirst) {
   ASSERT_EQ(text->faces.size(), 2u);
   EXPECT_EQ(text->faces[0], &FontFace::For(kCaptionFont));
   EXPECT_EQ(text->glyph_count, 8u);
+}
+
+// A character of the supplementary private-use planes, which no installed face has.
+std::string PrivateUse(char32_t cp) {
+  return {static_cast<char>(0xF0 | (cp >> 18)), static_cast<char>(0x80 | ((cp >> 12) & 0x3F)),
+          static_cast<char>(0x80 | ((cp >> 6) & 0x3F)), static_cast<char>(0x80 | (cp & 0x3F))};
+}
+
+// Past the characters a caption may ask fallback about, the rest still come from the faces
+// found before, and characters no face has show as the caption face's missing-glyph box.
+TEST(FallbackTest, CharactersPastTheQuestionsComeFromFacesFoundBefore) {
+  std::string caption = "\u6587 ";
+  for (char32_t cp = 0xF0000; cp < 0xF0000 + 2 * kMaxFallbackQuestions; ++cp) {
+    caption += PrivateUse(cp) + " ";
+  }
+  caption += "\u4EF6";
+  const std::shared_ptr<const ShapedText> text = ShapeText(kCaptionFont, caption);
+  const ShapedLine& line = OnlyLine(text);
+  FontFace& design = FontFace::For(kCaptionFont);
+  ASSERT_EQ(line.glyphs.size(), 4 * kMaxFallbackQuestions + 3);
+  EXPECT_NE(line.glyphs.front().face, &design);
+  EXPECT_EQ(line.glyphs.back().face, line.glyphs.front().face);
+  EXPECT_NE(line.glyphs.back().index, 0u);
+  EXPECT_EQ(line.glyphs[2].face, &design);
+  EXPECT_EQ(line.glyphs[2].index, 0u);
+}
+
+// Marks past thirty in a row are dropped before shaping: a base under a million of them is
+// drawn and measured as under thirty.
+TEST(StreamSafeShapingTest, AMillionMarksShapeAsThirty) {
+  std::string thirty = "e", million = "e";
+  for (int i = 0; i < 30; ++i) thirty += "\u0301";
+  for (int i = 0; i < 1'000'000; ++i) million += "\u0301";
+  const std::shared_ptr<const ShapedText> few_text = ShapeText(kCaptionFont, thirty);
+  const std::shared_ptr<const ShapedText> many_text = ShapeText(kCaptionFont, million);
+  const ShapedLine& few = OnlyLine(few_text);
+  const ShapedLine& many = OnlyLine(many_text);
+  ASSERT_EQ(many.glyphs.size(), few.glyphs.size());
+  EXPECT_EQ(many.width_px, few.width_px);
+  for (size_t i = 0; i < few.glyphs.size(); ++i) {
+    EXPECT_EQ(many.glyphs[i].index, few.glyphs[i].index);
+    EXPECT_EQ(many.glyphs[i].x_64, few.glyphs[i].x_64);
+    EXPECT_EQ(many.glyphs[i].y_64, few.glyphs[i].y_64);
+  }
+  EXPECT_EQ(SystemTextMeasurer().Measure(kCaptionFont, million).width,
+            SystemTextMeasurer().Measure(kCaptionFont, thirty).width);
 }
 
 TEST(KerningTest, AvPairsAreNarrowerThanTheirAdvances) {

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <string>
+#include <vector>
 
 #include "ui/backends/headless_window.h"
 #include "ui/core/element_family.h"
@@ -155,6 +157,38 @@ TEST_F(TooltipTest, StaysInsideTheWindowNearItsEdges) {
   EXPECT_GE(r.x0, 0);
   EXPECT_LE(r.y1, 98) << "flipped above the pointer rather than under it";
 }
+
+// The surface's clock stops at its end rather than wrapping round to the past, and a tip
+// falling due after the end is due at the end.
+struct ClockCase {
+  const char* name;
+  std::vector<int64_t> waits;
+  int64_t now;
+};
+
+void PrintTo(const ClockCase& c, std::ostream* os) { *os << c.name; }
+
+class ClockTest : public TooltipTest, public testing::WithParamInterface<ClockCase> {};
+
+constexpr int64_t kEndOfTime = std::numeric_limits<int64_t>::max();
+
+TEST_P(ClockTest, StopsAtItsEnd) {
+  for (int64_t ms : GetParam().waits) window_.Wait(ms);
+  EXPECT_EQ(window_.Now(), GetParam().now);
+  window_.MoveTo(20, 20);
+  ASSERT_TRUE(Tip().DueAt().has_value());
+  EXPECT_GE(*Tip().DueAt(), window_.Now());
+}
+
+INSTANTIATE_TEST_SUITE_P(Waits, ClockTest,
+                         testing::ValuesIn(std::vector<ClockCase>{
+                             {"Ordinary", {1000, 500}, 1500},
+                             {"NegativeCountsAsZero", {1000, -5}, 1000},
+                             {"TheLargestTwice", {kEndOfTime, kEndOfTime}, kEndOfTime},
+                             {"OneShortOfTheEndThenTwo", {kEndOfTime - 1, 2}, kEndOfTime},
+                             {"JustShortOfTheTipsDelay", {kEndOfTime - 10}, kEndOfTime - 10},
+                         }),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace zel::ui

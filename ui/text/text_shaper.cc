@@ -7,9 +7,10 @@
 #include <string>
 #include <unordered_map>
 
+#include "ui/text/face_chooser.h"
 #include "ui/text/font_face.h"
-#include "ui/text/font_fallback.h"
 #include "ui/text/font_text_key.h"
+#include "ui/text/shaping_text.h"
 #include "ui/text/text.h"
 #include "ui/text/text_bidi.h"
 
@@ -47,35 +48,6 @@ class ThreadBuffer {
   hb_buffer_t* buffer_;
 };
 
-std::u32string WithoutControls(std::string_view line) {
-  std::u32string text = DecodeUtf8(line);
-  std::erase_if(text, [](char32_t cp) { return IsControl(cp); });
-  return text;
-}
-
-bool JoinsItsBase(hb_unicode_general_category_t category) {
-  return category == HB_UNICODE_GENERAL_CATEGORY_NON_SPACING_MARK ||
-         category == HB_UNICODE_GENERAL_CATEGORY_SPACING_MARK ||
-         category == HB_UNICODE_GENERAL_CATEGORY_ENCLOSING_MARK ||
-         category == HB_UNICODE_GENERAL_CATEGORY_FORMAT;
-}
-
-// The caption's face first. Marks and joiners stay with the face of what they attach to, so
-// that a cluster or an emoji sequence is shaped whole; anything else the face lacks comes
-// from the best face that has it, or shows as the caption face's missing-glyph box.
-FontFace* FaceFor(char32_t cp, FontFace* previous, FontFace& design, const Font& font) {
-  // Nearly every character of nearly every caption: no other face to stay with.
-  if ((previous == nullptr || previous == &design) && design.Covers(cp)) return &design;
-  const hb_unicode_general_category_t category =
-      hb_unicode_general_category(hb_unicode_funcs_get_default(), cp);
-  const bool joins = JoinsItsBase(category);
-  if (joins && previous != nullptr && previous->Covers(cp)) return previous;
-  if (design.Covers(cp)) return &design;
-  if (joins) return previous != nullptr ? previous : &design;
-  FontFace* fallback = FallbackFace(font, cp);
-  return fallback != nullptr ? fallback : &design;
-}
-
 bool IsNeutralScript(hb_script_t script) {
   return script == HB_SCRIPT_COMMON || script == HB_SCRIPT_INHERITED || script == HB_SCRIPT_UNKNOWN;
 }
@@ -91,14 +63,13 @@ bool Continues(Run& run, FontFace* face, uint8_t level, hb_script_t script) {
   return true;
 }
 
-std::vector<Run> RunsOf(std::u32string_view line, FontFace& design, const Font& font) {
+std::vector<Run> RunsOf(std::u32string_view line, FaceChooser& faces) {
   hb_unicode_funcs_t* unicode = hb_unicode_funcs_get_default();
   const BidiLine bidi = AnalyzeBidi(line);
   std::vector<Run> runs;
-  FontFace* previous = nullptr;
+  faces.StartLine();
   for (size_t i = 0; i < line.size(); ++i) {
-    FontFace* face = FaceFor(line[i], previous, design, font);
-    previous = face;
+    FontFace* face = faces.For(line[i]);
     const hb_script_t script = hb_unicode_script(unicode, line[i]);
     const uint8_t level = bidi.Reordered() ? bidi.levels[i] : 0;
     const uint32_t visual = bidi.Reordered() ? bidi.visual_position[i] : static_cast<uint32_t>(i);
@@ -135,13 +106,13 @@ void ShapeRun(std::u32string_view line, const Run& run, hb_buffer_t* buffer, int
   }
 }
 
-ShapedLine ShapeLine(std::string_view utf8_line, FontFace& design, const Font& font) {
+ShapedLine ShapeLine(std::string_view utf8_line, FaceChooser& faces) {
   static thread_local ThreadBuffer buffer;
-  const std::u32string line = WithoutControls(utf8_line);
+  const std::u32string line = ShapingText(utf8_line);
   ShapedLine out;
   out.glyphs.reserve(line.size());
   int64_t pen_64 = 0;
-  for (const Run& run : RunsOf(line, design, font)) ShapeRun(line, run, buffer.Get(), pen_64, out);
+  for (const Run& run : RunsOf(line, faces)) ShapeRun(line, run, buffer.Get(), pen_64, out);
   out.width_px = static_cast<int>((pen_64 + 32) >> 6);
   return out;
 }
@@ -151,12 +122,16 @@ std::shared_ptr<const ShapedText> Shape(const Font& font, std::string_view utf8)
   text->face = &FontFace::For(font);
   const std::vector<std::string_view> lines = SplitLines(utf8);
   text->lines.reserve(lines.size());
+  FaceChooser faces(*text->face, font);
   for (std::string_view line : lines) {
-    text->lines.push_back(ShapeLine(line, *text->face, font));
+    text->lines.push_back(ShapeLine(line, faces));
+    const FontFace* last = nullptr;  // glyphs come in runs of one face
     for (const ShapedGlyph& g : text->lines.back().glyphs) {
-      if (std::find(text->faces.begin(), text->faces.end(), g.face) == text->faces.end()) {
+      if (g.face != last &&
+          std::find(text->faces.begin(), text->faces.end(), g.face) == text->faces.end()) {
         text->faces.push_back(g.face);
       }
+      last = g.face;
     }
     text->glyph_count += text->lines.back().glyphs.size();
   }

@@ -1,6 +1,7 @@
-// Captions shaped for display: split into lines, control characters dropped, each line put in
-// display order by the bidirectional algorithm, every run drawn from the caption's face or a
-// fallback face that has its characters, and shaped by HarfBuzz.
+// Captions shaped for display: split into lines, control characters and marks past the
+// stream-safe limit dropped (ShapingText), each line put in display order by the
+// bidirectional algorithm, every run drawn from the caption's face or a fallback face that has
+// its characters (FaceChooser), and shaped by HarfBuzz.
 #pragma once
 
 #include <cstddef>
@@ -18,7 +19,7 @@ class FontFace;
 struct ShapedGlyph {
   FontFace* face = nullptr;
   uint32_t index = 0;    // the glyph within its face
-  uint32_t cluster = 0;  // the line's character (controls dropped) that its cluster starts at
+  uint32_t cluster = 0;  // the character of the line's ShapingText that its cluster starts at
   int32_t x_64 = 0;      // its origin right of the line's start, in 1/64 pixel
   int32_t y_64 = 0;      // its origin above the baseline, in 1/64 pixel
 };

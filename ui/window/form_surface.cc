@@ -4,6 +4,7 @@
 
 #include "ui/core/surface.h"
 #include "ui/core/user_control.h"
+#include "ui/window/clock.h"
 
 namespace zel::ui {
 namespace {
@@ -43,7 +44,7 @@ FormSurface::~FormSurface() {
 }
 
 void FormSurface::Wait(int64_t ms) {
-  SetNow(Now() + std::max<int64_t>(ms, 0));
+  SetNow(ClockAfter(Now(), ms));
   Refresh();
 }
 

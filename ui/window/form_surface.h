@@ -17,8 +17,8 @@ class FormSurface : public Window {
   explicit FormSurface(Form& form);
   ~FormSurface() override;
 
-  // Advances the clock by `ms` (negative counts as zero) and repaints, so a tooltip that
-  // came due shows.
+  // Advances the clock by `ms` (negative counts as zero, and the clock stops at the largest
+  // time rather than wrapping) and repaints, so a tooltip that came due shows.
   void Wait(int64_t ms) override;
 
   // Brings the frame up to date and hands over every rectangle repainted since the last

@@ -11,6 +11,7 @@
 #include "ui/render/system_colors.h"
 #include "ui/text/font_face.h"
 #include "ui/text/text_shaper.h"
+#include "ui/window/clock.h"
 
 namespace zel::ui {
 namespace {
@@ -78,7 +79,7 @@ bool Tooltip::Update(const Element* element, int64_t now_ms, int frame_width, in
 
 std::optional<int64_t> Tooltip::DueAt() const {
   if (visible_ || suppressed_ || !has_text_) return std::nullopt;
-  return rest_since_ms_ + kDelayMs;
+  return ClockAfter(rest_since_ms_, kDelayMs);
 }
 
 void Tooltip::SetScale(double scale) {
