@@ -6,7 +6,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "ribbon/attempt.h"
+#include "ribbon/build/attempt.h"
 #include "ribbon/elements.h"
 #include "ui/core/element_family.h"
 

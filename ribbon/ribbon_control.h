@@ -8,8 +8,8 @@
 
 #include "ribbon/elements.h"
 #include "ribbon/family_groups.h"
-#include "ribbon/item_states.h"
-#include "ribbon/keyboard.h"
+#include "ribbon/items/item_states.h"
+#include "ribbon/keyboard/keyboard.h"
 #include "skins/resource_picture.h"
 #include "skins/theme.h"
 #include "ui/core/overlay_mark.h"

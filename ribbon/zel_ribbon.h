@@ -3,8 +3,8 @@
 
 #include "ribbon/elements.h"
 #include "ribbon/family_groups.h"
-#include "ribbon/item_states.h"
-#include "ribbon/keyboard.h"
+#include "ribbon/items/item_states.h"
+#include "ribbon/keyboard/keyboard.h"
 #include "ribbon/ribbon_control.h"
 #include "ribbon/tables.h"
 #include "skins/resource_picture.h"

@@ -1,5 +1,5 @@
 // The row of tabs along the top edge, and selecting a tab by clicking it.
-#include "ribbon/attempt.h"
+#include "ribbon/build/attempt.h"
 #include "ribbon/family_groups.h"
 #include "ribbon/zel_ribbon.h"
 #include "ui/data/error.h"

@@ -2,7 +2,7 @@
 // and reaching one runs the routine a pointer click on it runs.
 #include <functional>
 
-#include "ribbon/keytip_assign.h"
+#include "ribbon/keyboard/keytip_assign.h"
 #include "ribbon/zel_ribbon.h"
 #include "ui/data/error.h"
 #include "ui/data/error_numbers.h"

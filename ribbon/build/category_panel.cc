@@ -1,7 +1,7 @@
 // The category panel: one block per category of the selected tab, widened to its buttons.
 #include <array>
 
-#include "ribbon/attempt.h"
+#include "ribbon/build/attempt.h"
 #include "ribbon/family_groups.h"
 #include "ribbon/zel_ribbon.h"
 

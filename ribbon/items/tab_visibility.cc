@@ -1,7 +1,7 @@
 // Tabs the host hides and shows, as a contextual tab comes and goes, and selecting a tab from
 // code. A hidden tab keeps its index in the tables and its elements, so every index rule of the
 // strip still holds: it is built, not shown, and zero wide.
-#include "ribbon/attempt.h"
+#include "ribbon/build/attempt.h"
 #include "ribbon/zel_ribbon.h"
 #include "ui/data/error.h"
 #include "ui/data/error_numbers.h"

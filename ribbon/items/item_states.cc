@@ -2,7 +2,7 @@
 // built elements, applied at once when the host changes a state and again after every build.
 #include <algorithm>
 
-#include "ribbon/attempt.h"
+#include "ribbon/build/attempt.h"
 #include "ribbon/zel_ribbon.h"
 #include "ui/data/error.h"
 #include "ui/data/error_numbers.h"

@@ -1,4 +1,4 @@
-#include "ribbon/attempt.h"
+#include "ribbon/build/attempt.h"
 
 #include <cfenv>
 

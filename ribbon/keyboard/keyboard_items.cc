@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
-#include "ribbon/keytip_assign.h"
+#include "ribbon/keyboard/keytip_assign.h"
 #include "ribbon/zel_ribbon.h"
 
 namespace zel {

@@ -3,7 +3,7 @@
 // button's rectangle, so the host can open its menu right under it.
 #include <algorithm>
 
-#include "ribbon/attempt.h"
+#include "ribbon/build/attempt.h"
 #include "ribbon/zel_ribbon.h"
 #include "ui/data/error.h"
 #include "ui/data/error_numbers.h"

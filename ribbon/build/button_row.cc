@@ -2,7 +2,7 @@
 #include <array>
 #include <string>
 
-#include "ribbon/attempt.h"
+#include "ribbon/build/attempt.h"
 #include "ribbon/family_groups.h"
 #include "ribbon/zel_ribbon.h"
 
