@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "ribbon/zel_ribbon.h"
+#include "ribbon/ribbon_impl.h"
 #include "ui/accessibility/accessible.h"
 #include "ui/render/renderer.h"
 #include "ui/text/text.h"
@@ -62,13 +62,13 @@ uint32_t FocusState(const std::optional<KeyItem>& focus, KeyItemKind kind, int i
 
 }  // namespace
 
-AccessibleBounds ZelRibbon::AccessibleBoundsOf(const ui::Element& e) const {
+AccessibleBounds ZelRibbon::Impl::AccessibleBoundsOf(const ui::Element& e) const {
   const ui::PixelBox r = ui::ToPixelBox(e.GetBounds());
   const ui::PixelBox origin = ui::ToPixelBox({Left(), Top(), 0, 0});
   return {r.x0 + origin.x0, r.y0 + origin.y0, r.Width(), r.Height()};
 }
 
-ui::AccessibleNode ZelRibbon::AccessibleTree(std::string_view name) const {
+ui::AccessibleNode ZelRibbon::Impl::AccessibleTree(std::string_view name) const {
   AccessibleNode bar = Node("ribbon", AccessibleRole::kToolBar, std::string(name), kShown);
   const ui::PixelBox box = ui::ToPixelBox({Left(), Top(), Width(), Height()});
   bar.bounds = {box.x0, box.y0, box.Width(), box.Height()};
@@ -93,7 +93,7 @@ ui::AccessibleNode ZelRibbon::AccessibleTree(std::string_view name) const {
   return bar;
 }
 
-ui::AccessibleNode ZelRibbon::AccessiblePanel() const {
+ui::AccessibleNode ZelRibbon::Impl::AccessiblePanel() const {
   AccessibleNode panel = Node("panel", AccessibleRole::kPanel, "", kShown);
   const std::optional<KeyItem> focus = KeyboardFocus();
   for (int k = 0; k <= elements_.CatMouse.UBound(); ++k) {
@@ -121,7 +121,7 @@ ui::AccessibleNode ZelRibbon::AccessiblePanel() const {
 }
 
 // Button 0 is the template; the others carry their block's index in Button_center's tag.
-void ZelRibbon::AddAccessibleButtons(int block, ui::AccessibleNode& group) const {
+void ZelRibbon::Impl::AddAccessibleButtons(int block, ui::AccessibleNode& group) const {
   const std::string tag = std::to_string(block);
   const ui::Element* pressed = GetSurface().Captured();
   const std::optional<KeyItem> focus = KeyboardFocus();
@@ -151,7 +151,7 @@ void ZelRibbon::AddAccessibleButtons(int block, ui::AccessibleNode& group) const
   }
 }
 
-bool ZelRibbon::DoAccessibleAction(std::string_view node_id, std::string_view action) {
+bool ZelRibbon::Impl::DoAccessibleAction(std::string_view node_id, std::string_view action) {
   if (action != kClick && action != kOpenMenu) return false;
   const bool open_menu = action == kOpenMenu;
   const auto id_after = [&](const std::string& prefix) -> std::optional<std::string> {

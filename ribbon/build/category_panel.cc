@@ -3,7 +3,7 @@
 
 #include "ribbon/build/attempt.h"
 #include "ribbon/family_groups.h"
-#include "ribbon/zel_ribbon.h"
+#include "ribbon/ribbon_impl.h"
 
 namespace zel {
 namespace {
@@ -117,7 +117,7 @@ void StackButtonsInFront(const RibbonElements& e, const ButtonGroups& g) {
 
 }  // namespace
 
-void ZelRibbon::BuildCats() {
+void ZelRibbon::Impl::BuildCats() {
   const RibbonElements& e = elements_;
   SetTemplateTops(e, groups_.category);
   const CategorySelection selected = SelectCategories(tables_);
@@ -137,7 +137,7 @@ void ZelRibbon::BuildCats() {
 }
 
 // Block k uses index k of every category family.
-void ZelRibbon::BuildBlock(int k, int entry) {
+void ZelRibbon::Impl::BuildBlock(int k, int entry) {
   const RibbonElements& e = elements_;
   const std::string& id = tables_.CatID[entry];
   const bool launcher = tables_.CatDlgButton[entry];

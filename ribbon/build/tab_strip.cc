@@ -1,7 +1,7 @@
 // The row of tabs along the top edge, and selecting a tab by clicking it.
 #include "ribbon/build/attempt.h"
 #include "ribbon/family_groups.h"
-#include "ribbon/zel_ribbon.h"
+#include "ribbon/ribbon_impl.h"
 #include "ui/data/error.h"
 #include "ui/data/error_numbers.h"
 
@@ -59,7 +59,7 @@ void FitTabToCaption(const RibbonElements& e, int i, const RibbonTables& t) {
 
 }  // namespace
 
-void ZelRibbon::BuildTabs() {
+void ZelRibbon::Impl::BuildTabs() {
   SettleCurrentTab();
   const int selected = SelectedTabIndex(tables_);
   // The counts never decrease, so this covers every index an earlier build loaded.
@@ -76,7 +76,7 @@ void ZelRibbon::BuildTabs() {
 }
 
 // Caption colour and visibility, the selected look on one tab only, then the stacking.
-void ZelRibbon::ShowTab(int i, bool selected) {
+void ZelRibbon::Impl::ShowTab(int i, bool selected) {
   const RibbonElements& e = elements_;
   Attempt([&] { e.Tab_caption(i).SetForeColor(tab_colors_.tab_text); });
   Attempt([&] { e.Tab_caption(i).SetVisible(true); });
@@ -91,16 +91,16 @@ void ZelRibbon::ShowTab(int i, bool selected) {
   groups_.tab.stacking.BringToFront(i);
 }
 
-void ZelRibbon::TabMouse_Click(int Index) {
+void ZelRibbon::Impl::TabMouse_Click(int Index) {
   SelectTabAt(Index);
   // Read again after the build: a handler run inside it may have added tabs, never moved them.
   const std::string id = tables_.TabID[Index];
   const std::string caption = tables_.TabCaption[Index];
-  Raise(TabClick, id, caption);
+  Raise(owner_.TabClick, id, caption);
 }
 
 // Every step of a click on tab Index but the event.
-void ZelRibbon::SelectTabAt(int Index) {
+void ZelRibbon::Impl::SelectTabAt(int Index) {
   RibbonElements& e = elements_;
   if (Index < 0 || Index >= kMaxTabs) {
     throw Error(ui::kErrSubscriptOutOfRange, kRibbonSource,

@@ -1,6 +1,8 @@
-// What the item states need beside the tables: which table entry each built button and block
-// shows (the handlers get element indexes), where a held press began, and a count of changes
-// for the keyboard's cached levels.
+// What the ribbon keeps of what it built, beside the tables: which table entry each built button
+// and block shows and which block each button was built in (the handlers get element indexes),
+// which tab shows the selected look, where a held press began, and a count of changes for the
+// keyboard's cached levels. The builders set these where they set the elements, so nothing
+// has to be read back from the elements.
 #pragma once
 
 #include <array>
@@ -17,6 +19,7 @@ struct ItemMap {
   // A panel build starts here: no button or block is built yet.
   void ForgetPanel() {
     button_entry.fill(kNone);
+    button_block.fill(kNone);
     block_entry.fill(kNone);
     drop_down_press = kNone;
   }
@@ -24,6 +27,10 @@ struct ItemMap {
   // Button element k shows table entry button_entry[k]; block k shows block_entry[k].
   std::array<int16_t, kMaxButtons + 1> button_entry{};
   std::array<int16_t, kMaxCats> block_entry{};
+  // Button element k was built in block button_block[k] (its Button_center tag).
+  std::array<int16_t, kMaxButtons + 1> button_block{};
+  // The tab whose selected look is shown; none before the first build.
+  int shown_tab = kNone;
   // The button whose held press began on the lower part of a split button.
   int drop_down_press = kNone;
   // A tab hidden while current moved the selection and found no tab to take it.

@@ -4,7 +4,7 @@
 #include <charconv>
 
 #include "ribbon/keyboard/keytip_assign.h"
-#include "ribbon/zel_ribbon.h"
+#include "ribbon/ribbon_impl.h"
 
 namespace zel {
 
@@ -42,7 +42,7 @@ int BlockOf(const std::string& tag) {
 
 }  // namespace
 
-std::vector<KeyItem> ZelRibbon::ReadTabItems() const {
+std::vector<KeyItem> ZelRibbon::Impl::ReadTabItems() const {
   const RibbonElements& e = elements_;
   std::vector<KeyItem> items;
   for (int i = 0; i <= e.TabMouse.UBound() && i < tables_.TabCount; ++i) {
@@ -56,7 +56,7 @@ std::vector<KeyItem> ZelRibbon::ReadTabItems() const {
 // Buttons in reading order, then the launchers in the order of their blocks, then the lower
 // parts of split buttons: the order KeyTips are handed out in, so a split button leaves every
 // other item the keys it had. Disabled items are not reached.
-std::vector<KeyItem> ZelRibbon::ReadPanelItems() const {
+std::vector<KeyItem> ZelRibbon::Impl::ReadPanelItems() const {
   const RibbonElements& e = elements_;
   std::vector<KeyItem> buttons;
   for (int k : e.ButMouse.LoadedIndexes()) {
@@ -85,7 +85,7 @@ std::vector<KeyItem> ZelRibbon::ReadPanelItems() const {
   return buttons;
 }
 
-std::vector<KeyItem> ZelRibbon::ReadingOrder(std::vector<KeyItem> items) const {
+std::vector<KeyItem> ZelRibbon::Impl::ReadingOrder(std::vector<KeyItem> items) const {
   const RibbonElements& e = elements_;
   auto block_left = [&](const KeyItem& item) {
     return e.CatMouse.IsLoaded(item.block) ? e.CatMouse(item.block).Left() : item.area.left;
@@ -100,7 +100,7 @@ std::vector<KeyItem> ZelRibbon::ReadingOrder(std::vector<KeyItem> items) const {
   return items;
 }
 
-const KeyLevels& ZelRibbon::Levels() const {
+const KeyLevels& ZelRibbon::Impl::Levels() const {
   KeyLevels& l = keyboard_.levels;
   const uint64_t revision = GetSurface().Revision();
   if (l.valid && l.revision == revision && l.tab_count == tables_.TabCount &&
@@ -125,15 +125,15 @@ const KeyLevels& ZelRibbon::Levels() const {
   return l;
 }
 
-const std::vector<KeyItem>& ZelRibbon::LevelItems(bool panel) const {
+const std::vector<KeyItem>& ZelRibbon::Impl::LevelItems(bool panel) const {
   return panel ? Levels().panel : Levels().tabs;
 }
 
-const std::vector<std::string>& ZelRibbon::LevelKeyTips(bool panel) const {
+const std::vector<std::string>& ZelRibbon::Impl::LevelKeyTips(bool panel) const {
   return panel ? Levels().panel_keys : Levels().tab_keys;
 }
 
-std::vector<std::string> ZelRibbon::AssignLevel(const std::vector<KeyItem>& items) const {
+std::vector<std::string> ZelRibbon::Impl::AssignLevel(const std::vector<KeyItem>& items) const {
   std::vector<KeyTipItem> requests;
   requests.reserve(items.size());
   const std::map<std::string, std::string, std::less<>> none;
@@ -149,7 +149,7 @@ std::vector<std::string> ZelRibbon::AssignLevel(const std::vector<KeyItem>& item
   return AssignKeyTips(requests);
 }
 
-std::vector<ShownKeyTip> ZelRibbon::ShownKeyTips() const {
+std::vector<ShownKeyTip> ZelRibbon::Impl::ShownKeyTips() const {
   if (keyboard_.mode != KeyboardMode::kKeyTips) return {};
   const std::vector<KeyItem>& items = LevelItems(keyboard_.in_panel);
   const std::vector<std::string>& keys = LevelKeyTips(keyboard_.in_panel);
@@ -164,7 +164,7 @@ std::vector<ShownKeyTip> ZelRibbon::ShownKeyTips() const {
   return shown;
 }
 
-std::optional<KeyItem> ZelRibbon::KeyboardFocus() const {
+std::optional<KeyItem> ZelRibbon::Impl::KeyboardFocus() const {
   if (keyboard_.mode == KeyboardMode::kNone || keyboard_.focus_index < 0) return std::nullopt;
   for (const KeyItem& item : LevelItems(keyboard_.focus_kind != KeyItemKind::kTab)) {
     if (item.kind == keyboard_.focus_kind && item.index == keyboard_.focus_index) return item;

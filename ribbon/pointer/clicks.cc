@@ -1,10 +1,10 @@
 // The pressed look of buttons and the click events of buttons and dialog launchers. A disabled
 // button or launcher takes none of them.
-#include "ribbon/zel_ribbon.h"
+#include "ribbon/ribbon_impl.h"
 
 namespace zel {
 
-void ZelRibbon::ButMouse_MouseDown(int index, bool drop_down) {
+void ZelRibbon::Impl::ButMouse_MouseDown(int index, bool drop_down) {
   if (!ButtonUsable(index)) return;
   items_.drop_down_press = drop_down ? index : ItemMap::kNone;
   // A checked frame gives way to the pressed one while the button is held.
@@ -17,7 +17,7 @@ void ZelRibbon::ButMouse_MouseDown(int index, bool drop_down) {
   NotifyAccessible();
 }
 
-void ZelRibbon::ButMouse_MouseUp(int index) {
+void ZelRibbon::Impl::ButMouse_MouseUp(int index) {
   if (!ButtonUsable(index)) return;
   elements_.Button_left_over(index).SetVisible(false);
   elements_.Button_center_over(index).SetVisible(false);
@@ -27,7 +27,7 @@ void ZelRibbon::ButMouse_MouseUp(int index) {
   NotifyAccessible();
 }
 
-void ZelRibbon::ButMouse_Click(int index) {
+void ZelRibbon::Impl::ButMouse_Click(int index) {
   if (!ButtonUsable(index)) return;
   const bool drop_down = items_.drop_down_press == index;
   items_.drop_down_press = ItemMap::kNone;
@@ -38,14 +38,14 @@ void ZelRibbon::ButMouse_Click(int index) {
   // Copies: the host's handler may rebuild the panel and unload these elements.
   const std::string id = elements_.ButMouse(index).Tag();
   const std::string caption = elements_.Button_Caption(index).Caption();
-  Raise(ButtonClick, id, caption);
+  Raise(owner_.ButtonClick, id, caption);
 }
 
-void ZelRibbon::CatDlgOver_Click(int index) {
+void ZelRibbon::Impl::CatDlgOver_Click(int index) {
   if (!LauncherUsable(index)) return;
   const std::string id = elements_.Cat_Caption(index).Tag();
   const std::string caption = elements_.Cat_Caption(index).Caption();
-  Raise(CatClick, id, caption);
+  Raise(owner_.CatClick, id, caption);
 }
 
 }  // namespace zel

@@ -2,7 +2,7 @@
 // every move makes one pass over all tabs, categories and buttons.
 #include <charconv>
 
-#include "ribbon/zel_ribbon.h"
+#include "ribbon/ribbon_impl.h"
 #include "ui/data/error.h"
 #include "ui/data/error_numbers.h"
 
@@ -34,7 +34,7 @@ int16_t ParseBlockIndex(const std::string& tag) {
 
 }  // namespace
 
-void ZelRibbon::HoverTab(int index) {
+void ZelRibbon::Impl::HoverTab(int index) {
   RibbonElements& e = elements_;
   HoverPass(
       index, e.TabMouse.UBound(),
@@ -55,7 +55,7 @@ void ZelRibbon::HoverTab(int index) {
       });
 }
 
-void ZelRibbon::HoverCat(int index) {
+void ZelRibbon::Impl::HoverCat(int index) {
   RibbonElements& e = elements_;
   HoverPass(
       index, e.CatMouse.UBound(),
@@ -81,7 +81,7 @@ void ZelRibbon::HoverCat(int index) {
       });
 }
 
-void ZelRibbon::HoverButton(int index) {
+void ZelRibbon::Impl::HoverButton(int index) {
   RibbonElements& e = elements_;
   HoverPass(
       index, e.ButMouse.UBound(),
@@ -103,13 +103,13 @@ void ZelRibbon::HoverButton(int index) {
       });
 }
 
-void ZelRibbon::ClearAllHover() {
+void ZelRibbon::Impl::ClearAllHover() {
   HoverTab(-1);
   HoverCat(-1);
   HoverButton(-1);
 }
 
-void ZelRibbon::ButMouse_MouseMove(int index) {
+void ZelRibbon::Impl::ButMouse_MouseMove(int index) {
   HoverTab(-1);
   // Read after the tab pass, as a button keeps its own block lit.
   const int16_t block = ParseBlockIndex(elements_.Button_center(index).Tag());
@@ -118,7 +118,7 @@ void ZelRibbon::ButMouse_MouseMove(int index) {
   HoverButton(ButtonUsable(index) ? index : -1);
 }
 
-void ZelRibbon::CatDlgOn_MouseMove(int index) {
+void ZelRibbon::Impl::CatDlgOn_MouseMove(int index) {
   HoverTab(-1);
   HoverCat(index);
   HoverButton(-1);
