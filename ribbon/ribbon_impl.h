@@ -139,6 +139,9 @@ struct [[gnu::visibility("hidden")]] ZelRibbon::Impl {
   int BlockEntry(int k) const;
   // The block button k was built in, or ItemMap::kNone.
   int ButtonBlock(int k) const;
+  // The IDs of the entries button k and block k show ("" for none built there).
+  const std::string& ButtonID(int k) const;
+  const std::string& BlockID(int k) const;
   bool ButtonUsable(int k) const;
   bool LauncherUsable(int k) const;
   bool ButtonIsSplit(int k) const;

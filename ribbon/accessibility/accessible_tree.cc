@@ -100,7 +100,7 @@ ui::AccessibleNode ZelRibbon::Impl::AccessiblePanel() const {
     const ui::LabelElement* hit = elements_.CatMouse.Get(k);
     const ui::LabelElement* caption = elements_.Cat_Caption.Get(k);
     if (hit == nullptr || caption == nullptr || !hit->Visible()) continue;
-    AccessibleNode block = Node("cat/" + caption->Tag(), AccessibleRole::kGrouping,
+    AccessibleNode block = Node("cat/" + BlockID(k), AccessibleRole::kGrouping,
                                 Trimmed(caption->Caption()), kShown);
     block.bounds = AccessibleBoundsOf(*hit);
     AddAccessibleButtons(k, block);
@@ -108,7 +108,7 @@ ui::AccessibleNode ZelRibbon::Impl::AccessiblePanel() const {
     if (launcher != nullptr && launcher->Visible()) {
       const bool usable = LauncherUsable(k);
       AccessibleNode dlg = Node(
-          kLauncherPrefix + caption->Tag(), AccessibleRole::kPushButton, block.name + " options",
+          kLauncherPrefix + BlockID(k), AccessibleRole::kPushButton, block.name + " options",
           usable ? kPressable | FocusState(focus, KeyItemKind::kLauncher, k) : kDisabled);
       dlg.bounds = AccessibleBoundsOf(*launcher);
       if (usable) dlg.actions = {kClick};
@@ -120,9 +120,8 @@ ui::AccessibleNode ZelRibbon::Impl::AccessiblePanel() const {
   return panel;
 }
 
-// Button 0 is the template; the others carry their block's index in Button_center's tag.
+// Button 0 is the template; the others are the buttons built in some block.
 void ZelRibbon::Impl::AddAccessibleButtons(int block, ui::AccessibleNode& group) const {
-  const std::string tag = std::to_string(block);
   const ui::Element* pressed = GetSurface().Captured();
   const std::optional<KeyItem> focus = KeyboardFocus();
   for (int j = 1; j <= elements_.ButMouse.UBound(); ++j) {
@@ -130,7 +129,7 @@ void ZelRibbon::Impl::AddAccessibleButtons(int block, ui::AccessibleNode& group)
     const ui::ImageElement* centre = elements_.Button_center.Get(j);
     const ui::LabelElement* caption = elements_.Button_Caption.Get(j);
     if (hit == nullptr || centre == nullptr || caption == nullptr || !hit->Visible() ||
-        centre->Tag() != tag) {
+        ButtonBlock(j) != block) {
       continue;
     }
     const ui::ImageElement* mark = elements_.Glip_off.Get(j);
@@ -141,7 +140,7 @@ void ZelRibbon::Impl::AddAccessibleButtons(int block, ui::AccessibleNode& group)
         (mark != nullptr && mark->Visible() ? uint32_t{ui::kStateHasPopup} : 0u) |
         (entry != ItemMap::kNone && tables_.ButChecked[entry] ? uint32_t{ui::kStateChecked} : 0u) |
         FocusState(focus, KeyItemKind::kButton, j);
-    AccessibleNode button = Node(kButtonPrefix + hit->Tag(), AccessibleRole::kPushButton,
+    AccessibleNode button = Node(kButtonPrefix + ButtonID(j), AccessibleRole::kPushButton,
                                  CleanLineBreaks(caption->Caption()), states);
     button.description = hit->ToolTipText();
     button.bounds = AccessibleBoundsOf(*hit);
@@ -169,11 +168,9 @@ bool ZelRibbon::Impl::DoAccessibleAction(std::string_view node_id, std::string_v
   } else if (const auto button = id_after(kButtonPrefix)) {
     for (int j = 1; j <= elements_.ButMouse.UBound(); ++j) {
       const ui::LabelElement* hit = elements_.ButMouse.Get(j);
-      if (hit == nullptr || !hit->Visible() || hit->Tag() != *button) continue;
+      if (hit == nullptr || !hit->Visible() || ButtonID(j) != *button) continue;
       if (!ButtonUsable(j) || (open_menu && !ButtonIsSplit(j))) return false;
-      ButMouse_MouseDown(j, open_menu);
-      ButMouse_MouseUp(j);
-      ButMouse_Click(j);
+      ClickButton(j, open_menu);
       return true;
     }
   } else if (const auto category = id_after(kLauncherPrefix)) {
@@ -181,7 +178,7 @@ bool ZelRibbon::Impl::DoAccessibleAction(std::string_view node_id, std::string_v
       const ui::ImageElement* launcher = elements_.Cat_Dlg.Get(k);
       const ui::LabelElement* caption = elements_.Cat_Caption.Get(k);
       if (launcher == nullptr || caption == nullptr || !launcher->Visible() ||
-          caption->Tag() != *category) {
+          BlockID(k) != *category) {
         continue;
       }
       if (!LauncherUsable(k)) return false;

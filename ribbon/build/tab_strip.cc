@@ -64,6 +64,9 @@ void ZelRibbon::Impl::BuildTabs() {
   const int selected = SelectedTabIndex(tables_);
   // The counts never decrease, so this covers every index an earlier build loaded.
   groups_.tab.all.UnloadRange(1, tables_.TabCount - 1);
+  if (items_.shown_tab >= 1 && items_.shown_tab <= tables_.TabCount - 1) {
+    items_.shown_tab = ItemMap::kNone;
+  }
   for (int i = 0; i <= tables_.TabCount - 1; ++i) {
     PlaceTab(elements_, groups_.tab, i, i > 0 && tables_.TabHidden[i - 1]);
     if (tables_.TabHidden[i]) {
@@ -82,10 +85,12 @@ void ZelRibbon::Impl::ShowTab(int i, bool selected) {
   Attempt([&] { e.Tab_caption(i).SetVisible(true); });
   if (selected) {
     groups_.tab.selected_look.SetVisible(i, true);
+    items_.shown_tab = i;
     Attempt([&] { e.Tab_caption(i).SetForeColor(tab_colors_.active_tab_text); });
   } else if (i == 0) {
     // The templates may still show the selected look from an earlier build.
     groups_.tab.selected_look.SetVisible(0, false);
+    if (items_.shown_tab == 0) items_.shown_tab = ItemMap::kNone;
   }
   Attempt([&] { e.TabMouse(i).SetVisible(true); });
   groups_.tab.stacking.BringToFront(i);
@@ -109,6 +114,7 @@ void ZelRibbon::Impl::SelectTabAt(int Index) {
   HoverTab(-1);
   auto deselect = [&](int j) {
     e.Tab_center(j).SetVisible(false);
+    if (items_.shown_tab == j) items_.shown_tab = ItemMap::kNone;
     e.Tab_left(j).SetVisible(false);
     e.Tab_right(j).SetVisible(false);
     e.Tab_caption(j).SetForeColor(tab_colors_.tab_text);
@@ -116,6 +122,7 @@ void ZelRibbon::Impl::SelectTabAt(int Index) {
   for (int j = 0; j <= Index - 1; ++j) deselect(j);
   e.Tab_caption(Index).SetForeColor(tab_colors_.active_tab_text);
   e.Tab_center(Index).SetVisible(true);
+  items_.shown_tab = Index;
   e.Tab_left(Index).SetVisible(true);
   e.Tab_right(Index).SetVisible(true);
   for (int j = Index + 1; j <= e.TabMouse.UBound(); ++j) deselect(j);

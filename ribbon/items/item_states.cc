@@ -56,6 +56,23 @@ int ZelRibbon::Impl::BlockEntry(int k) const {
                                                                    : ItemMap::kNone;
 }
 
+int ZelRibbon::Impl::ButtonBlock(int k) const {
+  return k >= 0 && k < static_cast<int>(items_.button_block.size()) ? items_.button_block[k]
+                                                                    : ItemMap::kNone;
+}
+
+const std::string& ZelRibbon::Impl::ButtonID(int k) const {
+  static const std::string kNoID;
+  const int entry = ButtonEntry(k);
+  return entry == ItemMap::kNone ? kNoID : tables_.ButID[entry];
+}
+
+const std::string& ZelRibbon::Impl::BlockID(int k) const {
+  static const std::string kNoID;
+  const int entry = BlockEntry(k);
+  return entry == ItemMap::kNone ? kNoID : tables_.CatID[entry];
+}
+
 bool ZelRibbon::Impl::ButtonUsable(int k) const {
   const int entry = ButtonEntry(k);
   return entry == ItemMap::kNone || !tables_.ButDisabled[entry];

@@ -67,7 +67,7 @@ PixelRect ZelRibbon::Impl::ButtonRect(int k) const {
 
 void ZelRibbon::Impl::RaiseDropDown(int k) {
   // Copies: the host's handler may rebuild the panel and unload these elements.
-  const std::string id = elements_.ButMouse(k).Tag();
+  const std::string id = ButtonID(k);
   const std::string caption = elements_.Button_Caption(k).Caption();
   const PixelRect rect = ButtonRect(k);
   if (owner_.ButtonDropDown) owner_.ButtonDropDown(id, caption, rect);

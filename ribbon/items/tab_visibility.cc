@@ -82,6 +82,7 @@ void ZelRibbon::Impl::PlaceHiddenTab(int i) {
   Attempt([&] { e.TabMouse(i).SetWidth(0); });
   // The templates may still show from an earlier build.
   groups_.tab.all.SetVisible(i, false);
+  if (items_.shown_tab == i) items_.shown_tab = ItemMap::kNone;
 }
 
 }  // namespace zel

@@ -123,7 +123,7 @@ void ZelRibbon::Impl::FocusSelectedTab() {
   keyboard_.focus_kind = KeyItemKind::kTab;
   keyboard_.focus_index = tabs.empty() ? -1 : tabs.front().index;
   for (const KeyItem& tab : tabs) {
-    if (elements_.Tab_center(tab.index).Visible()) keyboard_.focus_index = tab.index;
+    if (tab.index == items_.shown_tab) keyboard_.focus_index = tab.index;
   }
 }
 
@@ -167,9 +167,7 @@ void ZelRibbon::Impl::Activate(KeyItem item) {
       break;
     case KeyItemKind::kButton:
       LeaveKeyboard();
-      ButMouse_MouseDown(item.index);
-      ButMouse_MouseUp(item.index);
-      ButMouse_Click(item.index);
+      ClickButton(item.index, false);
       break;
     case KeyItemKind::kLauncher:
       LeaveKeyboard();
@@ -177,9 +175,7 @@ void ZelRibbon::Impl::Activate(KeyItem item) {
       break;
     case KeyItemKind::kDropDown:
       LeaveKeyboard();
-      ButMouse_MouseDown(item.index, true);
-      ButMouse_MouseUp(item.index);
-      ButMouse_Click(item.index);
+      ClickButton(item.index, true);
       break;
   }
 }

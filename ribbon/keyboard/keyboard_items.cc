@@ -1,7 +1,6 @@
 // The items the keyboard reaches, read from the elements as they stand: the tabs of the
 // strip, and the buttons and dialog launchers of the panel shown.
 #include <algorithm>
-#include <charconv>
 
 #include "ribbon/keyboard/keytip_assign.h"
 #include "ribbon/ribbon_impl.h"
@@ -32,16 +31,6 @@ std::string_view KeyItemKindName(KeyItemKind kind) {
   }
 }
 
-namespace {
-
-int BlockOf(const std::string& tag) {
-  int block = -1;
-  std::from_chars(tag.data(), tag.data() + tag.size(), block);
-  return block;
-}
-
-}  // namespace
-
 std::vector<KeyItem> ZelRibbon::Impl::ReadTabItems() const {
   const RibbonElements& e = elements_;
   std::vector<KeyItem> items;
@@ -62,9 +51,8 @@ std::vector<KeyItem> ZelRibbon::Impl::ReadPanelItems() const {
   for (int k : e.ButMouse.LoadedIndexes()) {
     const ui::LabelElement& hit = e.ButMouse(k);
     if (!hit.Visible() || !e.Button_Caption.IsLoaded(k) || !ButtonUsable(k)) continue;
-    const int block = e.Button_center.IsLoaded(k) ? BlockOf(e.Button_center(k).Tag()) : -1;
-    buttons.push_back({KeyItemKind::kButton, k, hit.Tag(), e.Button_Caption(k).Caption(),
-                       hit.GetBounds(), block});
+    buttons.push_back({KeyItemKind::kButton, k, ButtonID(k), e.Button_Caption(k).Caption(),
+                       hit.GetBounds(), ButtonBlock(k)});
   }
   std::stable_sort(buttons.begin(), buttons.end(), [](const KeyItem& a, const KeyItem& b) {
     return a.area.left != b.area.left ? a.area.left < b.area.left : a.area.top < b.area.top;
@@ -74,7 +62,7 @@ std::vector<KeyItem> ZelRibbon::Impl::ReadPanelItems() const {
     if (!e.Cat_Dlg.At(k).Visible() || !e.Cat_Caption.IsLoaded(k) || !LauncherUsable(k)) continue;
     const ui::LabelElement& caption = e.Cat_Caption(k);
     buttons.push_back(
-        {KeyItemKind::kLauncher, k, caption.Tag(), caption.Caption(), e.Cat_Dlg.At(k).GetBounds()});
+        {KeyItemKind::kLauncher, k, BlockID(k), caption.Caption(), e.Cat_Dlg.At(k).GetBounds()});
   }
   for (size_t i = 0; i < button_count; ++i) {
     if (!ButtonIsSplit(buttons[i].index)) continue;

@@ -36,14 +36,22 @@ void ZelRibbon::Impl::ButMouse_Click(int index) {
     return;
   }
   // Copies: the host's handler may rebuild the panel and unload these elements.
-  const std::string id = elements_.ButMouse(index).Tag();
+  const std::string id = ButtonID(index);
   const std::string caption = elements_.Button_Caption(index).Caption();
   Raise(owner_.ButtonClick, id, caption);
 }
 
+// The keyboard and accessibility press a button through the pointer's own three routines, so
+// each shows and hides the pressed frame and raises what a click of the pointer raises.
+void ZelRibbon::Impl::ClickButton(int k, bool drop_down) {
+  ButMouse_MouseDown(k, drop_down);
+  ButMouse_MouseUp(k);
+  ButMouse_Click(k);
+}
+
 void ZelRibbon::Impl::CatDlgOver_Click(int index) {
   if (!LauncherUsable(index)) return;
-  const std::string id = elements_.Cat_Caption(index).Tag();
+  const std::string id = BlockID(index);
   const std::string caption = elements_.Cat_Caption(index).Caption();
   Raise(owner_.CatClick, id, caption);
 }

@@ -1,7 +1,6 @@
 // Hover highlighting. The lit state is nothing but the Visible flags of the hover pieces:
-// every move makes one pass over all tabs, categories and buttons.
-#include <charconv>
-
+// every move makes one pass over all tabs, categories and buttons. What the ribbon built
+// (the selected tab, each button's block) comes from its own records.
 #include "ribbon/ribbon_impl.h"
 #include "ui/data/error.h"
 #include "ui/data/error_numbers.h"
@@ -22,58 +21,35 @@ void HoverPass(int index, int upper_bound, Clear clear, Light light) {
   for (int j = index + 1; j <= upper_bound; ++j) clear(j);
 }
 
-int16_t ParseBlockIndex(const std::string& tag) {
-  int value = 0;
-  const auto [end, ec] = std::from_chars(tag.data(), tag.data() + tag.size(), value);
-  if (ec != std::errc() || end != tag.data() + tag.size() || value < -32768 || value > 32767) {
-    throw Error(ui::kErrTypeMismatch, kRibbonSource,
-                "Type mismatch: button tag '" + tag + "' is not a block index");
-  }
-  return static_cast<int16_t>(value);
-}
-
 }  // namespace
 
 void ZelRibbon::Impl::HoverTab(int index) {
   RibbonElements& e = elements_;
+  const FamilyGroup& look = groups_.tab.hover_look;
   HoverPass(
       index, e.TabMouse.UBound(),
       [&](int j) {
-        if (e.Tab_center_over(j).Visible()) {
-          e.Tab_center_over(j).SetVisible(false);
-          e.Tab_left_over(j).SetVisible(false);
-          e.Tab_right_over(j).SetVisible(false);
-        }
+        if (e.Tab_center_over(j).Visible()) look.SetVisible(j, false);
       },
       [&](int k) {
         // The selected tab never shows the hover skin.
-        if (!e.Tab_center(k).Visible()) {
-          e.Tab_center_over(k).SetVisible(true);
-          e.Tab_left_over(k).SetVisible(true);
-          e.Tab_right_over(k).SetVisible(true);
-        }
+        if (items_.shown_tab != k) look.SetVisible(k, true);
       });
 }
 
 void ZelRibbon::Impl::HoverCat(int index) {
   RibbonElements& e = elements_;
+  const CategoryGroups& g = groups_.category;
   HoverPass(
       index, e.CatMouse.UBound(),
       [&](int j) {
         if (e.Cat_Center_on(j).Visible()) {
-          e.Cat_Center_on(j).SetVisible(false);
-          e.Cat_Left_on(j).SetVisible(false);
-          e.Cat_Right_on(j).SetVisible(false);
-          if (e.Cat_Dlg(j).Visible()) {
-            e.Cat_Dlg_on(j).SetVisible(false);
-            e.Cat_Dlg_over(j).SetVisible(false);
-          }
+          g.lit_frame.SetVisible(j, false);
+          if (e.Cat_Dlg(j).Visible()) g.launcher_lit.SetVisible(j, false);
         }
       },
       [&](int k) {
-        e.Cat_Center_on(k).SetVisible(true);
-        e.Cat_Left_on(k).SetVisible(true);
-        e.Cat_Right_on(k).SetVisible(true);
+        g.lit_frame.SetVisible(k, true);
         if (e.Cat_Dlg(k).Visible() && LauncherUsable(k)) {
           e.Cat_Dlg_on(k).SetVisible(true);
           e.Cat_Dlg_over(k).SetVisible(false);
@@ -83,21 +59,18 @@ void ZelRibbon::Impl::HoverCat(int index) {
 
 void ZelRibbon::Impl::HoverButton(int index) {
   RibbonElements& e = elements_;
+  const FamilyGroup& frame = groups_.button.hover_frame;
   HoverPass(
       index, e.ButMouse.UBound(),
       [&](int j) {
         if (e.Button_center(j).Visible()) {
-          e.Button_left(j).SetVisible(false);
-          e.Button_right(j).SetVisible(false);
-          e.Button_center(j).SetVisible(false);
+          frame.SetVisible(j, false);
           if (e.Glip_off(j).Visible()) e.Glip_on(j).SetVisible(false);
         }
       },
       [&](int k) {
         if (!e.Button_left(k).Visible()) {
-          e.Button_left(k).SetVisible(true);
-          e.Button_center(k).SetVisible(true);
-          e.Button_right(k).SetVisible(true);
+          frame.SetVisible(k, true);
           if (e.Glip_off(k).Visible()) e.Glip_on(k).SetVisible(true);
         }
       });
@@ -111,8 +84,12 @@ void ZelRibbon::Impl::ClearAllHover() {
 
 void ZelRibbon::Impl::ButMouse_MouseMove(int index) {
   HoverTab(-1);
-  // Read after the tab pass, as a button keeps its own block lit.
-  const int16_t block = ParseBlockIndex(elements_.Button_center(index).Tag());
+  // A button keeps its own block lit.
+  const int block = ButtonBlock(index);
+  if (block == ItemMap::kNone) {
+    throw Error(ui::kErrTypeMismatch, kRibbonSource,
+                "Type mismatch: button " + std::to_string(index) + " was built in no block");
+  }
   HoverCat(block);
   // A disabled button lights nothing of its own; its block still lights.
   HoverButton(ButtonUsable(index) ? index : -1);
