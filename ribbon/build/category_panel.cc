@@ -118,6 +118,7 @@ void StackButtonsInFront(const RibbonElements& e, const ButtonGroups& g) {
 }  // namespace
 
 void ZelRibbon::Impl::BuildCats() {
+  const SwallowedInto swallowed(GetSurface().Errors());
   const RibbonElements& e = elements_;
   SetTemplateTops(e, groups_.category);
   const CategorySelection selected = SelectCategories(tables_);

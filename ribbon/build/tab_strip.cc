@@ -60,6 +60,7 @@ void FitTabToCaption(const RibbonElements& e, int i, const RibbonTables& t) {
 }  // namespace
 
 void ZelRibbon::Impl::BuildTabs() {
+  const SwallowedInto swallowed(GetSurface().Errors());
   SettleCurrentTab();
   const int selected = SelectedTabIndex(tables_);
   // The counts never decrease, so this covers every index an earlier build loaded.

@@ -116,6 +116,7 @@ bool ZelRibbon::Impl::ButtonChecked(std::string_view id) const {
 }
 
 void ZelRibbon::Impl::RestyleButtons(const std::vector<int>& entries) {
+  const SwallowedInto swallowed(GetSurface().Errors());
   ItemsChanged();
   for (int k : elements_.ButMouse.LoadedIndexes()) {
     if (Holds(entries, ButtonEntry(k))) ApplyButtonLook(k);
@@ -124,6 +125,7 @@ void ZelRibbon::Impl::RestyleButtons(const std::vector<int>& entries) {
 }
 
 void ZelRibbon::Impl::RestyleLaunchers(const std::vector<int>& entries) {
+  const SwallowedInto swallowed(GetSurface().Errors());
   ItemsChanged();
   for (int k : elements_.CatMouse.LoadedIndexes()) {
     if (Holds(entries, BlockEntry(k))) ApplyLauncherLook(k);
@@ -176,6 +178,7 @@ void ZelRibbon::Impl::ApplyLauncherLook(int k) {
 
 // After a build: only entries some state was given to change anything.
 void ZelRibbon::Impl::ApplyItemLooks() {
+  const SwallowedInto swallowed(GetSurface().Errors());
   for (int k : elements_.ButMouse.LoadedIndexes()) {
     const int entry = ButtonEntry(k);
     if (entry == ItemMap::kNone) continue;

@@ -48,6 +48,7 @@ float SplitLine(const RibbonElements& e, int k) {
 }  // namespace
 
 bool ZelRibbon::Impl::InDropDownPart(int k, float y) const {
+  const SwallowedInto swallowed(GetSurface().Errors());
   return AttemptOr(false, [&] { return y >= SplitLine(elements_, k); });
 }
 

@@ -1,10 +1,12 @@
 // The pressed look of buttons and the click events of buttons and dialog launchers. A disabled
 // button or launcher takes none of them.
+#include "ribbon/build/attempt.h"
 #include "ribbon/ribbon_impl.h"
 
 namespace zel {
 
 void ZelRibbon::Impl::ButMouse_MouseDown(int index, bool drop_down) {
+  const SwallowedInto swallowed(GetSurface().Errors());
   if (!ButtonUsable(index)) return;
   items_.drop_down_press = drop_down ? index : ItemMap::kNone;
   // A checked frame gives way to the pressed one while the button is held.
@@ -18,6 +20,7 @@ void ZelRibbon::Impl::ButMouse_MouseDown(int index, bool drop_down) {
 }
 
 void ZelRibbon::Impl::ButMouse_MouseUp(int index) {
+  const SwallowedInto swallowed(GetSurface().Errors());
   if (!ButtonUsable(index)) return;
   elements_.Button_left_over(index).SetVisible(false);
   elements_.Button_center_over(index).SetVisible(false);

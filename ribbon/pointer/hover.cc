@@ -1,6 +1,7 @@
 // Hover highlighting. The lit state is nothing but the Visible flags of the hover pieces:
 // every move makes one pass over all tabs, categories and buttons. What the ribbon built
 // (the selected tab, each button's block) comes from its own records.
+#include "ribbon/build/attempt.h"
 #include "ribbon/ribbon_impl.h"
 #include "ui/data/error.h"
 #include "ui/data/error_numbers.h"
@@ -24,6 +25,7 @@ void HoverPass(int index, int upper_bound, Clear clear, Light light) {
 }  // namespace
 
 void ZelRibbon::Impl::HoverTab(int index) {
+  const SwallowedInto swallowed(GetSurface().Errors());
   RibbonElements& e = elements_;
   const FamilyGroup& look = groups_.tab.hover_look;
   HoverPass(
@@ -38,6 +40,7 @@ void ZelRibbon::Impl::HoverTab(int index) {
 }
 
 void ZelRibbon::Impl::HoverCat(int index) {
+  const SwallowedInto swallowed(GetSurface().Errors());
   RibbonElements& e = elements_;
   const CategoryGroups& g = groups_.category;
   HoverPass(
@@ -58,6 +61,7 @@ void ZelRibbon::Impl::HoverCat(int index) {
 }
 
 void ZelRibbon::Impl::HoverButton(int index) {
+  const SwallowedInto swallowed(GetSurface().Errors());
   RibbonElements& e = elements_;
   const FamilyGroup& frame = groups_.button.hover_frame;
   HoverPass(
