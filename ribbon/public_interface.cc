@@ -21,12 +21,13 @@ void ZelRibbon::Impl::AddTab(std::string_view zID, std::string_view zCaption) {
 }
 
 void ZelRibbon::Impl::AddCat(std::string_view zID, std::string_view zTab, std::string_view zCaption,
-                       bool zDlgButton) {
+                             bool zDlgButton) {
   tables_.AddCat(zID, zTab, zCaption, zDlgButton);
 }
 
-void ZelRibbon::Impl::AddButton(std::string_view zID, std::string_view zSubCat, std::string_view zCaption,
-                          int16_t zPicture, bool zMore, std::string_view zToolTip) {
+void ZelRibbon::Impl::AddButton(std::string_view zID, std::string_view zSubCat,
+                                std::string_view zCaption, int16_t zPicture, bool zMore,
+                                std::string_view zToolTip) {
   tables_.AddButton(zID, zSubCat, zCaption, zPicture, zMore, zToolTip, ImageList_);
 }
 

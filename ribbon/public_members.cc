@@ -76,7 +76,9 @@ void ZelRibbon::SetButtonChecked(std::string_view id, bool checked) {
   impl_->SetButtonChecked(id, checked);
 }
 bool ZelRibbon::ButtonChecked(std::string_view id) const { return impl_->ButtonChecked(id); }
-void ZelRibbon::SetButtonSplit(std::string_view id, bool split) { impl_->SetButtonSplit(id, split); }
+void ZelRibbon::SetButtonSplit(std::string_view id, bool split) {
+  impl_->SetButtonSplit(id, split);
+}
 bool ZelRibbon::ButtonSplit(std::string_view id) const { return impl_->ButtonSplit(id); }
 void ZelRibbon::SetTabVisible(std::string_view id, bool visible) {
   impl_->SetTabVisible(id, visible);

@@ -36,10 +36,10 @@ struct AccessibleWatch {
 
 // Hidden even in the shared library, whose exports are the public class's members alone.
 struct [[gnu::visibility("hidden")]] ZelRibbon::Impl {
-  explicit Impl(ZelRibbon& owner);
+  explicit Impl(ZelRibbon & owner);
   ~Impl();
 
-  static Impl& Of(ZelRibbon& ribbon) { return *ribbon.impl_; }
+  static Impl& Of(ZelRibbon & ribbon) { return *ribbon.impl_; }
   static const Impl& Of(const ZelRibbon& ribbon) { return *ribbon.impl_; }
 
   // ---- The public members' bodies, under their own names ------------------------------
@@ -57,7 +57,7 @@ struct [[gnu::visibility("hidden")]] ZelRibbon::Impl {
   ui::Color ForeColor() const;
   void UserControl_InitProperties();
   void UserControl_ReadProperties(const ui::PropertyBag& saved);
-  void UserControl_WriteProperties(ui::PropertyBag& saved) const;
+  void UserControl_WriteProperties(ui::PropertyBag & saved) const;
   void UserControl_Resize();
   float Left() const;
   float Top() const;
@@ -66,7 +66,7 @@ struct [[gnu::visibility("hidden")]] ZelRibbon::Impl {
 
   ui::AccessibleNode AccessibleTree(std::string_view name) const;
   bool DoAccessibleAction(std::string_view node_id, std::string_view action);
-  void SetAccessibleListener(ui::AccessibleListener* listener, std::string_view name);
+  void SetAccessibleListener(ui::AccessibleListener * listener, std::string_view name);
 
   void SetButtonEnabled(std::string_view id, bool enabled);
   bool ButtonEnabled(std::string_view id) const;

@@ -9,6 +9,8 @@ void ZelRibbon::Impl::ApplyTheme(int16_t theme) {
   skins::ApplyTheme(*control_, tab_colors_, theme, picture_loader_);
 }
 
-ui::PicturePtr ZelRibbon::Impl::LoadBackground() const { return picture_loader_.LoadBackground(Theme_); }
+ui::PicturePtr ZelRibbon::Impl::LoadBackground() const {
+  return picture_loader_.LoadBackground(Theme_);
+}
 
 }  // namespace zel

@@ -93,7 +93,8 @@ void ZelRibbon::Impl::ConnectHandlers() {
   });
 }
 
-void ZelRibbon::Impl::Raise(const RibbonEvent& event, const std::string& id, const std::string& caption) {
+void ZelRibbon::Impl::Raise(const RibbonEvent& event, const std::string& id,
+                            const std::string& caption) {
   if (event) event(id, caption);
 }
 

@@ -49,9 +49,9 @@ class ZEL_API ZelRibbon {
   void Refresh();
   void AddTab(std::string_view zID, std::string_view zCaption);
   void AddCat(std::string_view zID, std::string_view zTab, std::string_view zCaption,
-                      bool zDlgButton);
+              bool zDlgButton);
   void AddButton(std::string_view zID, std::string_view zSubCat, std::string_view zCaption,
-                         int16_t zPicture, bool zMore = false, std::string_view zToolTip = "");
+                 int16_t zPicture, bool zMore = false, std::string_view zToolTip = "");
   int16_t Theme() const;
   // Clamps to 0..2 (anything else becomes 0), stores, marks "Theme" changed, applies it.
   void SetTheme(int16_t New_Theme);

@@ -100,16 +100,16 @@ ui::AccessibleNode ZelRibbon::Impl::AccessiblePanel() const {
     const ui::LabelElement* hit = elements_.CatMouse.Get(k);
     const ui::LabelElement* caption = elements_.Cat_Caption.Get(k);
     if (hit == nullptr || caption == nullptr || !hit->Visible()) continue;
-    AccessibleNode block = Node("cat/" + BlockID(k), AccessibleRole::kGrouping,
-                                Trimmed(caption->Caption()), kShown);
+    AccessibleNode block =
+        Node("cat/" + BlockID(k), AccessibleRole::kGrouping, Trimmed(caption->Caption()), kShown);
     block.bounds = AccessibleBoundsOf(*hit);
     AddAccessibleButtons(k, block);
     const ui::ImageElement* launcher = elements_.Cat_Dlg.Get(k);
     if (launcher != nullptr && launcher->Visible()) {
       const bool usable = LauncherUsable(k);
-      AccessibleNode dlg = Node(
-          kLauncherPrefix + BlockID(k), AccessibleRole::kPushButton, block.name + " options",
-          usable ? kPressable | FocusState(focus, KeyItemKind::kLauncher, k) : kDisabled);
+      AccessibleNode dlg =
+          Node(kLauncherPrefix + BlockID(k), AccessibleRole::kPushButton, block.name + " options",
+               usable ? kPressable | FocusState(focus, KeyItemKind::kLauncher, k) : kDisabled);
       dlg.bounds = AccessibleBoundsOf(*launcher);
       if (usable) dlg.actions = {kClick};
       block.children.push_back(std::move(dlg));

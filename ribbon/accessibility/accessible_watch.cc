@@ -7,7 +7,8 @@
 
 namespace zel {
 
-void ZelRibbon::Impl::SetAccessibleListener(ui::AccessibleListener* listener, std::string_view name) {
+void ZelRibbon::Impl::SetAccessibleListener(ui::AccessibleListener* listener,
+                                            std::string_view name) {
   if (!listener) {
     accessible_.reset();
     return;

@@ -32,7 +32,7 @@ class SwallowedErrorsTest : public testing::Test {
 
 struct FailingBuild {
   const char* name;
-  int buttons;   // in the first block, each 24 x 24 pixels
+  int buttons;     // in the first block, each 24 x 24 pixels
   bool far_block;  // a second block whose centre lies beyond 16 bits
   size_t swallowed;
 };

@@ -18,8 +18,8 @@ using ErrorSink = std::function<void(const std::exception& error)>;
 // A failure a caller chose to skip rather than report (a control's build step that the design
 // lets fail). Kept for a debug build or a test to read; never printed.
 struct SwallowedError {
-  std::string source;       // a zel::Error's source; "" for any other exception
-  std::string description;  // a zel::Error's description, else what() or "unknown exception"
+  std::string source;             // a zel::Error's source; "" for any other exception
+  std::string description;        // a zel::Error's description, else what() or "unknown exception"
   std::optional<int32_t> number;  // a zel::Error's number
 };
 using SwallowRecorder = std::function<void(const SwallowedError& error)>;
