@@ -139,6 +139,12 @@ struct [[gnu::visibility("hidden")]] ZelRibbon::Impl {
   int BlockEntry(int k) const;
   // The block button k was built in, or ItemMap::kNone.
   int ButtonBlock(int k) const;
+  // What the builds showed, by element index; false for an index never built.
+  bool TabShown(int i) const;
+  bool ButtonShown(int k) const;
+  bool MarkShown(int k) const;
+  bool BlockShown(int k) const;
+  bool LauncherShown(int k) const;
   // The IDs of the entries button k and block k show ("" for none built there).
   const std::string& ButtonID(int k) const;
   const std::string& BlockID(int k) const;

@@ -76,7 +76,7 @@ ui::AccessibleNode ZelRibbon::Impl::AccessibleTree(std::string_view name) const 
   const std::optional<KeyItem> focus = KeyboardFocus();
   for (int i = 0; i < tables_.TabCount && i <= elements_.TabMouse.UBound(); ++i) {
     const ui::LabelElement* hit = elements_.TabMouse.Get(i);
-    if (hit == nullptr || !hit->Visible()) continue;
+    if (hit == nullptr || !TabShown(i)) continue;
     const bool selected = tables_.TabID[i] == tables_.CurrentTab;
     AccessibleNode tab =
         Node(kTabPrefix + tables_.TabID[i], AccessibleRole::kPageTab,
@@ -99,13 +99,13 @@ ui::AccessibleNode ZelRibbon::Impl::AccessiblePanel() const {
   for (int k = 0; k <= elements_.CatMouse.UBound(); ++k) {
     const ui::LabelElement* hit = elements_.CatMouse.Get(k);
     const ui::LabelElement* caption = elements_.Cat_Caption.Get(k);
-    if (hit == nullptr || caption == nullptr || !hit->Visible()) continue;
+    if (hit == nullptr || caption == nullptr || !BlockShown(k)) continue;
     AccessibleNode block =
         Node("cat/" + BlockID(k), AccessibleRole::kGrouping, Trimmed(caption->Caption()), kShown);
     block.bounds = AccessibleBoundsOf(*hit);
     AddAccessibleButtons(k, block);
     const ui::ImageElement* launcher = elements_.Cat_Dlg.Get(k);
-    if (launcher != nullptr && launcher->Visible()) {
+    if (launcher != nullptr && LauncherShown(k)) {
       const bool usable = LauncherUsable(k);
       AccessibleNode dlg =
           Node(kLauncherPrefix + BlockID(k), AccessibleRole::kPushButton, block.name + " options",
@@ -128,7 +128,7 @@ void ZelRibbon::Impl::AddAccessibleButtons(int block, ui::AccessibleNode& group)
     const ui::LabelElement* hit = elements_.ButMouse.Get(j);
     const ui::ImageElement* centre = elements_.Button_center.Get(j);
     const ui::LabelElement* caption = elements_.Button_Caption.Get(j);
-    if (hit == nullptr || centre == nullptr || caption == nullptr || !hit->Visible() ||
+    if (hit == nullptr || centre == nullptr || caption == nullptr || !ButtonShown(j) ||
         ButtonBlock(j) != block) {
       continue;
     }
@@ -137,7 +137,7 @@ void ZelRibbon::Impl::AddAccessibleButtons(int block, ui::AccessibleNode& group)
     const int entry = ButtonEntry(j);
     const uint32_t states =
         (usable ? kPressable : kDisabled) | (hit == pressed ? uint32_t{ui::kStatePressed} : 0u) |
-        (mark != nullptr && mark->Visible() ? uint32_t{ui::kStateHasPopup} : 0u) |
+        (mark != nullptr && MarkShown(j) ? uint32_t{ui::kStateHasPopup} : 0u) |
         (entry != ItemMap::kNone && tables_.ButChecked[entry] ? uint32_t{ui::kStateChecked} : 0u) |
         FocusState(focus, KeyItemKind::kButton, j);
     AccessibleNode button = Node(kButtonPrefix + ButtonID(j), AccessibleRole::kPushButton,
@@ -161,14 +161,14 @@ bool ZelRibbon::Impl::DoAccessibleAction(std::string_view node_id, std::string_v
   if (const auto tab = id_after(kTabPrefix)) {
     for (int i = 0; i < tables_.TabCount && i <= elements_.TabMouse.UBound(); ++i) {
       const ui::LabelElement* hit = elements_.TabMouse.Get(i);
-      if (tables_.TabID[i] != *tab || hit == nullptr || !hit->Visible()) continue;
+      if (tables_.TabID[i] != *tab || hit == nullptr || !TabShown(i)) continue;
       TabMouse_Click(i);
       return true;
     }
   } else if (const auto button = id_after(kButtonPrefix)) {
     for (int j = 1; j <= elements_.ButMouse.UBound(); ++j) {
       const ui::LabelElement* hit = elements_.ButMouse.Get(j);
-      if (hit == nullptr || !hit->Visible() || ButtonID(j) != *button) continue;
+      if (hit == nullptr || !ButtonShown(j) || ButtonID(j) != *button) continue;
       if (!ButtonUsable(j) || (open_menu && !ButtonIsSplit(j))) return false;
       ClickButton(j, open_menu);
       return true;
@@ -177,7 +177,7 @@ bool ZelRibbon::Impl::DoAccessibleAction(std::string_view node_id, std::string_v
     for (int k = 0; k <= elements_.Cat_Dlg.UBound(); ++k) {
       const ui::ImageElement* launcher = elements_.Cat_Dlg.Get(k);
       const ui::LabelElement* caption = elements_.Cat_Caption.Get(k);
-      if (launcher == nullptr || caption == nullptr || !launcher->Visible() ||
+      if (launcher == nullptr || caption == nullptr || !LauncherShown(k) ||
           BlockID(k) != *category) {
         continue;
       }

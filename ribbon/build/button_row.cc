@@ -130,13 +130,21 @@ void SizeButtonFrame(const RibbonElements& e, int k, float content) {
 }
 
 // At rest a button shows its icon, its caption and, when it has one, its mark.
-void ShowButton(const RibbonElements& e, int k, const std::string& tooltip, bool mark) {
+void ShowButton(const RibbonElements& e, ItemMap& items, int k, const std::string& tooltip,
+                bool mark) {
+  const bool kept = k < static_cast<int>(items.button_shown.size());
   Attempt([&] { e.ButMouse(k).SetToolTipText(tooltip); });
   Attempt([&] { e.Button_Icon(k).SetVisible(true); });
   Attempt([&] { e.Button_Caption(k).SetVisible(true); });
-  Attempt([&] { e.ButMouse(k).SetVisible(true); });
+  Attempt([&] {
+    e.ButMouse(k).SetVisible(true);
+    if (kept) items.button_shown[k] = true;
+  });
   if (mark) {
-    Attempt([&] { e.Glip_off(k).SetVisible(true); });
+    Attempt([&] {
+      e.Glip_off(k).SetVisible(true);
+      if (kept) items.mark_shown[k] = true;
+    });
     Attempt([&] { e.Glip_off(k).ZOrder(0); });
     Attempt([&] { e.Glip_on(k).ZOrder(0); });
   }
@@ -172,7 +180,7 @@ void ZelRibbon::Impl::BuildButton(int k, int entry, bool first, int16_t row_left
   StackButtonContent(e, k, ButtonCenter_, t.ButMore[entry]);
   const float content = CentreButtonContent(e, k);
   SizeButtonFrame(e, k, content);
-  ShowButton(e, k, t.ButToolTip[entry], t.ButMore[entry]);
+  ShowButton(e, items_, k, t.ButToolTip[entry], t.ButMore[entry]);
 }
 
 }  // namespace zel

@@ -65,6 +65,10 @@ void ZelRibbon::Impl::BuildTabs() {
   const int selected = SelectedTabIndex(tables_);
   // The counts never decrease, so this covers every index an earlier build loaded.
   groups_.tab.all.UnloadRange(1, tables_.TabCount - 1);
+  for (int i = 1; i <= tables_.TabCount - 1 && i < kMaxTabs; ++i) {
+    items_.tab_shown[i] = false;
+    items_.tab_lit[i] = false;
+  }
   if (items_.shown_tab >= 1 && items_.shown_tab <= tables_.TabCount - 1) {
     items_.shown_tab = ItemMap::kNone;
   }
@@ -93,7 +97,10 @@ void ZelRibbon::Impl::ShowTab(int i, bool selected) {
     groups_.tab.selected_look.SetVisible(0, false);
     if (items_.shown_tab == 0) items_.shown_tab = ItemMap::kNone;
   }
-  Attempt([&] { e.TabMouse(i).SetVisible(true); });
+  Attempt([&] {
+    e.TabMouse(i).SetVisible(true);
+    if (i < kMaxTabs) items_.tab_shown[i] = true;
+  });
   groups_.tab.stacking.BringToFront(i);
 }
 

@@ -61,6 +61,21 @@ int ZelRibbon::Impl::ButtonBlock(int k) const {
                                                                     : ItemMap::kNone;
 }
 
+namespace {
+
+template <size_t N>
+bool Flag(const std::array<bool, N>& flags, int k) {
+  return k >= 0 && k < static_cast<int>(N) && flags[k];
+}
+
+}  // namespace
+
+bool ZelRibbon::Impl::TabShown(int i) const { return Flag(items_.tab_shown, i); }
+bool ZelRibbon::Impl::ButtonShown(int k) const { return Flag(items_.button_shown, k); }
+bool ZelRibbon::Impl::MarkShown(int k) const { return Flag(items_.mark_shown, k); }
+bool ZelRibbon::Impl::BlockShown(int k) const { return Flag(items_.block_shown, k); }
+bool ZelRibbon::Impl::LauncherShown(int k) const { return Flag(items_.launcher_shown, k); }
+
 const std::string& ZelRibbon::Impl::ButtonID(int k) const {
   static const std::string kNoID;
   const int entry = ButtonEntry(k);
@@ -148,6 +163,7 @@ void ZelRibbon::Impl::ApplyButtonLook(int k) {
   });
   if (!usable) {
     groups_.button.hover_frame.SetVisible(k, false);
+    if (k < static_cast<int>(items_.button_lit.size())) items_.button_lit[k] = false;
     Attempt([&] { e.Glip_on(k).SetVisible(false); });
   }
   ApplySplitLook(k);

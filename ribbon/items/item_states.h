@@ -21,6 +21,12 @@ struct ItemMap {
     button_entry.fill(kNone);
     button_block.fill(kNone);
     block_entry.fill(kNone);
+    button_shown.fill(false);
+    mark_shown.fill(false);
+    block_shown.fill(false);
+    launcher_shown.fill(false);
+    button_lit.fill(false);
+    block_lit.fill(false);
     drop_down_press = kNone;
   }
 
@@ -29,6 +35,17 @@ struct ItemMap {
   std::array<int16_t, kMaxCats> block_entry{};
   // Button element k was built in block button_block[k] (its Button_center tag).
   std::array<int16_t, kMaxButtons + 1> button_block{};
+  // What the last builds showed: buttons (their hit areas) and their drop-down marks, blocks
+  // (their hit areas) and their launchers, and the tabs on the strip.
+  std::array<bool, kMaxButtons + 1> button_shown{};
+  std::array<bool, kMaxButtons + 1> mark_shown{};
+  std::array<bool, kMaxCats> block_shown{};
+  std::array<bool, kMaxCats> launcher_shown{};
+  std::array<bool, kMaxTabs> tab_shown{};
+  // Which tabs, blocks and buttons show their hover look.
+  std::array<bool, kMaxTabs> tab_lit{};
+  std::array<bool, kMaxCats> block_lit{};
+  std::array<bool, kMaxButtons + 1> button_lit{};
   // The tab whose selected look is shown; none before the first build.
   int shown_tab = kNone;
   // The button whose held press began on the lower part of a split button.

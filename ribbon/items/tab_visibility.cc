@@ -49,7 +49,7 @@ void ZelRibbon::Impl::SelectTab(std::string_view id) {
                 "Subscript out of range: tab '" + std::string(id) + "' is hidden");
   }
   const ui::LabelElement* hit = elements_.TabMouse.Get(entry);
-  if (hit != nullptr && hit->Visible() && entry < tables_.TabCount) {
+  if (hit != nullptr && TabShown(entry) && entry < tables_.TabCount) {
     SelectTabAt(entry);
     return;
   }
@@ -82,6 +82,10 @@ void ZelRibbon::Impl::PlaceHiddenTab(int i) {
   Attempt([&] { e.TabMouse(i).SetWidth(0); });
   // The templates may still show from an earlier build.
   groups_.tab.all.SetVisible(i, false);
+  if (i < kMaxTabs) {
+    items_.tab_shown[i] = false;
+    items_.tab_lit[i] = false;
+  }
   if (items_.shown_tab == i) items_.shown_tab = ItemMap::kNone;
 }
 

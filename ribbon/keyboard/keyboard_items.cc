@@ -35,7 +35,7 @@ std::vector<KeyItem> ZelRibbon::Impl::ReadTabItems() const {
   const RibbonElements& e = elements_;
   std::vector<KeyItem> items;
   for (int i = 0; i <= e.TabMouse.UBound() && i < tables_.TabCount; ++i) {
-    if (!e.TabMouse.IsLoaded(i) || !e.TabMouse.At(i).Visible()) continue;
+    if (!e.TabMouse.IsLoaded(i) || !TabShown(i)) continue;
     items.push_back({KeyItemKind::kTab, i, tables_.TabID[i], tables_.TabCaption[i],
                      e.TabMouse.At(i).GetBounds()});
   }
@@ -50,7 +50,7 @@ std::vector<KeyItem> ZelRibbon::Impl::ReadPanelItems() const {
   std::vector<KeyItem> buttons;
   for (int k : e.ButMouse.LoadedIndexes()) {
     const ui::LabelElement& hit = e.ButMouse(k);
-    if (!hit.Visible() || !e.Button_Caption.IsLoaded(k) || !ButtonUsable(k)) continue;
+    if (!ButtonShown(k) || !e.Button_Caption.IsLoaded(k) || !ButtonUsable(k)) continue;
     buttons.push_back({KeyItemKind::kButton, k, ButtonID(k), e.Button_Caption(k).Caption(),
                        hit.GetBounds(), ButtonBlock(k)});
   }
@@ -59,7 +59,7 @@ std::vector<KeyItem> ZelRibbon::Impl::ReadPanelItems() const {
   });
   const size_t button_count = buttons.size();
   for (int k : e.Cat_Dlg.LoadedIndexes()) {
-    if (!e.Cat_Dlg.At(k).Visible() || !e.Cat_Caption.IsLoaded(k) || !LauncherUsable(k)) continue;
+    if (!LauncherShown(k) || !e.Cat_Caption.IsLoaded(k) || !LauncherUsable(k)) continue;
     const ui::LabelElement& caption = e.Cat_Caption(k);
     buttons.push_back(
         {KeyItemKind::kLauncher, k, BlockID(k), caption.Caption(), e.Cat_Dlg.At(k).GetBounds()});

@@ -1,6 +1,6 @@
-// Hover highlighting. The lit state is nothing but the Visible flags of the hover pieces:
-// every move makes one pass over all tabs, categories and buttons. What the ribbon built
-// (the selected tab, each button's block) comes from its own records.
+// Hover highlighting: every move makes one pass over all tabs, categories and buttons, and
+// changes only the pieces whose lit state changes. Which pieces are lit, which tab is selected
+// and which block a button belongs to come from the ribbon's own records.
 #include "ribbon/build/attempt.h"
 #include "ribbon/ribbon_impl.h"
 #include "ui/data/error.h"
@@ -22,20 +22,33 @@ void HoverPass(int index, int upper_bound, Clear clear, Light light) {
   for (int j = index + 1; j <= upper_bound; ++j) clear(j);
 }
 
+template <size_t N>
+bool Lit(const std::array<bool, N>& lit, int k) {
+  return k >= 0 && k < static_cast<int>(N) && lit[k];
+}
+
+template <size_t N>
+void Light(std::array<bool, N>& lit, int k, bool on) {
+  if (k >= 0 && k < static_cast<int>(N)) lit[k] = on;
+}
+
 }  // namespace
 
 void ZelRibbon::Impl::HoverTab(int index) {
   const SwallowedInto swallowed(GetSurface().Errors());
-  RibbonElements& e = elements_;
   const FamilyGroup& look = groups_.tab.hover_look;
   HoverPass(
-      index, e.TabMouse.UBound(),
+      index, elements_.TabMouse.UBound(),
       [&](int j) {
-        if (e.Tab_center_over(j).Visible()) look.SetVisible(j, false);
+        if (!Lit(items_.tab_lit, j)) return;
+        look.SetVisible(j, false);
+        Light(items_.tab_lit, j, false);
       },
       [&](int k) {
         // The selected tab never shows the hover skin.
-        if (items_.shown_tab != k) look.SetVisible(k, true);
+        if (items_.shown_tab == k) return;
+        look.SetVisible(k, true);
+        Light(items_.tab_lit, k, true);
       });
 }
 
@@ -46,14 +59,15 @@ void ZelRibbon::Impl::HoverCat(int index) {
   HoverPass(
       index, e.CatMouse.UBound(),
       [&](int j) {
-        if (e.Cat_Center_on(j).Visible()) {
-          g.lit_frame.SetVisible(j, false);
-          if (e.Cat_Dlg(j).Visible()) g.launcher_lit.SetVisible(j, false);
-        }
+        if (!Lit(items_.block_lit, j)) return;
+        g.lit_frame.SetVisible(j, false);
+        Light(items_.block_lit, j, false);
+        if (LauncherShown(j)) g.launcher_lit.SetVisible(j, false);
       },
       [&](int k) {
         g.lit_frame.SetVisible(k, true);
-        if (e.Cat_Dlg(k).Visible() && LauncherUsable(k)) {
+        Light(items_.block_lit, k, true);
+        if (LauncherShown(k) && LauncherUsable(k)) {
           e.Cat_Dlg_on(k).SetVisible(true);
           e.Cat_Dlg_over(k).SetVisible(false);
         }
@@ -67,16 +81,16 @@ void ZelRibbon::Impl::HoverButton(int index) {
   HoverPass(
       index, e.ButMouse.UBound(),
       [&](int j) {
-        if (e.Button_center(j).Visible()) {
-          frame.SetVisible(j, false);
-          if (e.Glip_off(j).Visible()) e.Glip_on(j).SetVisible(false);
-        }
+        if (!Lit(items_.button_lit, j)) return;
+        frame.SetVisible(j, false);
+        Light(items_.button_lit, j, false);
+        if (MarkShown(j)) e.Glip_on(j).SetVisible(false);
       },
       [&](int k) {
-        if (!e.Button_left(k).Visible()) {
-          frame.SetVisible(k, true);
-          if (e.Glip_off(k).Visible()) e.Glip_on(k).SetVisible(true);
-        }
+        if (Lit(items_.button_lit, k)) return;
+        frame.SetVisible(k, true);
+        Light(items_.button_lit, k, true);
+        if (MarkShown(k)) e.Glip_on(k).SetVisible(true);
       });
 }
 
