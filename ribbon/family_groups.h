@@ -6,7 +6,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "ribbon/attempt.h"
+#include "ribbon/build/attempt.h"
 #include "ribbon/elements.h"
 #include "ui/core/element_family.h"
 
@@ -41,6 +41,7 @@ struct TabGroups {
   FamilyGroup all;            // the order tabs are loaded and unloaded in
   FamilyGroup strip_top;      // the pieces and the hit area that sit on the strip's top edge
   FamilyGroup selected_look;  // shown only on the selected tab
+  FamilyGroup hover_look;     // shown while the pointer is over a tab that is not selected
   FamilyGroup stacking;       // bottom to top: selected look, hover look, caption, hit area
 };
 
@@ -50,6 +51,7 @@ struct CategoryGroups {
   FamilyGroup cap_top;            // the caps, centres and hit area, whose templates set the top
   FamilyGroup shown;              // what every block shows at rest
   FamilyGroup stacking;           // bottom to top: frame at rest, lit frame, caption, hit area
+  FamilyGroup lit_frame;          // shown while the pointer is over the block
   FamilyGroup launcher_lit;       // the launcher's two looks that follow the pointer
   FamilyGroup launcher_stacking;  // bottom to top, above the block's hit area
 };

@@ -1,5 +1,5 @@
 // The members the host calls, the height rule and the saved property set.
-#include "ribbon/zel_ribbon.h"
+#include "ribbon/ribbon_impl.h"
 
 namespace zel {
 namespace {
@@ -9,60 +9,59 @@ constexpr int64_t kDefaultForeColor = 16777215;  // 0xFFFFFF
 
 }  // namespace
 
-void ZelRibbon::Refresh() {
+void ZelRibbon::Impl::Refresh() {
   ApplyHeightRule();
   BuildTabs();
   BuildCats();
   NotifyAccessible();
 }
 
-void ZelRibbon::AddTab(std::string_view zID, std::string_view zCaption) {
+void ZelRibbon::Impl::AddTab(std::string_view zID, std::string_view zCaption) {
   tables_.AddTab(zID, zCaption);
 }
 
-void ZelRibbon::AddCat(std::string_view zID, std::string_view zTab, std::string_view zCaption,
-                       bool zDlgButton) {
+void ZelRibbon::Impl::AddCat(std::string_view zID, std::string_view zTab, std::string_view zCaption,
+                             bool zDlgButton) {
   tables_.AddCat(zID, zTab, zCaption, zDlgButton);
 }
 
-void ZelRibbon::AddButton(std::string_view zID, std::string_view zSubCat, std::string_view zCaption,
-                          int16_t zPicture, bool zMore, std::string_view zToolTip) {
+void ZelRibbon::Impl::AddButton(std::string_view zID, std::string_view zSubCat,
+                                std::string_view zCaption, int16_t zPicture, bool zMore,
+                                std::string_view zToolTip) {
   tables_.AddButton(zID, zSubCat, zCaption, zPicture, zMore, zToolTip, ImageList_);
 }
 
-void ZelRibbon::SetTheme(int16_t New_Theme) {
-  if (New_Theme < 0 || New_Theme > 2) New_Theme = 0;
+void ZelRibbon::Impl::SetTheme(int16_t New_Theme) {
+  if (New_Theme < kThemeBlack || New_Theme > kThemeSilver) New_Theme = kThemeBlack;
   Theme_ = New_Theme;
   PropertyChanged("Theme");
   ApplyTheme(Theme_);
 }
 
-void ZelRibbon::SetButtonCenter(const ui::Variant& New_BC) {
+void ZelRibbon::Impl::SetButtonCenter(const ui::Variant& New_BC) {
   ButtonCenter_ = New_BC.ToBool();
   PropertyChanged("ButtonCenter");
 }
 
-void ZelRibbon::Resize() { ApplyHeightRule(); }
+void ZelRibbon::Impl::ApplyHeightRule() { SetHeight(elements_.Barra2(0).Height() - 390); }
 
-void ZelRibbon::ApplyHeightRule() { SetHeight(elements_.Barra2(0).Height() - 390); }
+void ZelRibbon::Impl::UserControl_Resize() { ApplyHeightRule(); }
 
-void ZelRibbon::UserControl_Resize() { ApplyHeightRule(); }
-
-void ZelRibbon::UserControl_InitProperties() {
-  Theme_ = 0;
+void ZelRibbon::Impl::UserControl_InitProperties() {
+  Theme_ = kThemeBlack;
   ButtonCenter_ = false;
 }
 
-void ZelRibbon::UserControl_ReadProperties(const ui::PropertyBag& saved) {
+void ZelRibbon::Impl::UserControl_ReadProperties(const ui::PropertyBag& saved) {
   // Both values are converted before either is stored, so a bad set changes nothing.
-  const int16_t theme = saved.Read("Theme", 0).ToInt16();
+  const int16_t theme = saved.Read("Theme", int{kThemeBlack}).ToInt16();
   const bool button_center = saved.Read("ButtonCenter", false).ToBool();
   Theme_ = theme;  // stored as it comes: no range check, not applied
   ButtonCenter_ = button_center;
 }
 
-void ZelRibbon::UserControl_WriteProperties(ui::PropertyBag& saved) const {
-  saved.Write("Theme", ui::Variant(static_cast<int>(Theme_)), ui::Variant(0));
+void ZelRibbon::Impl::UserControl_WriteProperties(ui::PropertyBag& saved) const {
+  saved.Write("Theme", ui::Variant(static_cast<int>(Theme_)), ui::Variant(int{kThemeBlack}));
   saved.Write("ButtonCenter", ui::Variant(ButtonCenter_), ui::Variant(false));
   saved.Write("BackColor", ui::Variant(static_cast<int64_t>(BackColor())),
               ui::Variant(kDefaultBackColor));

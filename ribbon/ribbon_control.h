@@ -7,9 +7,7 @@
 #include <utility>
 
 #include "ribbon/elements.h"
-#include "ribbon/family_groups.h"
-#include "ribbon/item_states.h"
-#include "ribbon/keyboard.h"
+#include "ribbon/ribbon_impl.h"
 #include "skins/resource_picture.h"
 #include "skins/theme.h"
 #include "ui/core/overlay_mark.h"
@@ -20,17 +18,12 @@ namespace zel {
 
 class RibbonControl : public ui::UserControl {
  public:
-  explicit RibbonControl(ZelRibbon& owner) : elements(GetSurface()), owner_(owner) {}
+  explicit RibbonControl(ZelRibbon::Impl& owner) : owner_(owner) {}
 
-  static RibbonControl& Of(ZelRibbon& ribbon) { return *ribbon.control_; }
-  static const RibbonControl& Of(const ZelRibbon& ribbon) { return *ribbon.control_; }
-
-  RibbonElements elements;
-  RibbonGroups groups{elements};
-  skins::TabColors tab_colors;
-  skins::ResourcePictureLoader picture_loader;
-  KeyboardState keyboard;
-  ItemMap items;
+  static RibbonControl& Of(ZelRibbon& ribbon) { return *ZelRibbon::Impl::Of(ribbon).control_; }
+  static const RibbonControl& Of(const ZelRibbon& ribbon) {
+    return *ZelRibbon::Impl::Of(ribbon).control_;
+  }
 
   ui::OverlayMarks Overlay() const override { return owner_.Overlay(); }
 
@@ -38,7 +31,7 @@ class RibbonControl : public ui::UserControl {
   void OnResize() override { owner_.UserControl_Resize(); }
 
  private:
-  ZelRibbon& owner_;
+  ZelRibbon::Impl& owner_;
 };
 
 inline ui::UserControl& ControlOf(ZelRibbon& ribbon) { return RibbonControl::Of(ribbon); }
@@ -46,18 +39,18 @@ inline const ui::UserControl& ControlOf(const ZelRibbon& ribbon) {
   return RibbonControl::Of(ribbon);
 }
 inline const RibbonElements& ElementsOf(const ZelRibbon& ribbon) {
-  return RibbonControl::Of(ribbon).elements;
+  return ZelRibbon::Impl::Of(ribbon).elements_;
 }
 // Tests inject failing system calls or resources here.
 inline void SetPictureLoader(ZelRibbon& ribbon, skins::ResourcePictureLoader loader) {
-  RibbonControl::Of(ribbon).picture_loader = std::move(loader);
+  ZelRibbon::Impl::Of(ribbon).picture_loader_ = std::move(loader);
 }
 
 // Dresses the templates again through the current picture loader, as after a change of its
 // scale; the buttons built take the new pictures at the next Refresh.
 inline void ReapplyTheme(ZelRibbon& ribbon) {
-  RibbonControl& control = RibbonControl::Of(ribbon);
-  skins::ApplyTheme(control, control.tab_colors, ribbon.Theme(), control.picture_loader);
+  ZelRibbon::Impl& impl = ZelRibbon::Impl::Of(ribbon);
+  skins::ApplyTheme(*impl.control_, impl.tab_colors_, impl.Theme_, impl.picture_loader_);
 }
 
 RibbonElementsView ViewsOf(const RibbonElements& elements);

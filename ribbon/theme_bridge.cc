@@ -1,13 +1,16 @@
 // The control's side of theming: the skins library dresses the templates by the catalogue's
 // target names and loads pictures through temporary files.
-#include "ribbon/zel_ribbon.h"
+#include "ribbon/ribbon_control.h"
+#include "ribbon/ribbon_impl.h"
 
 namespace zel {
 
-void ZelRibbon::ApplyTheme(int16_t theme) {
+void ZelRibbon::Impl::ApplyTheme(int16_t theme) {
   skins::ApplyTheme(*control_, tab_colors_, theme, picture_loader_);
 }
 
-ui::PicturePtr ZelRibbon::LoadBackground() const { return picture_loader_.LoadBackground(Theme_); }
+ui::PicturePtr ZelRibbon::Impl::LoadBackground() const {
+  return picture_loader_.LoadBackground(Theme_);
+}
 
 }  // namespace zel

@@ -2,40 +2,35 @@
 #include "ribbon/zel_ribbon.h"
 
 #include "ribbon/design_data.h"
+#include "ribbon/ribbon_impl.h"
 
 namespace zel {
 
-ZelRibbon::ZelRibbon()
-    : control_(std::make_unique<RibbonControl>(*this)),
-      elements_(control_->elements),
-      groups_(control_->groups),
-      views_(ViewsOf(elements_)),
-      tab_colors_(control_->tab_colors),
-      picture_loader_(control_->picture_loader),
-      keyboard_(control_->keyboard),
-      items_(control_->items) {
+ZelRibbon::Impl::Impl(ZelRibbon& owner)
+    : owner_(owner),
+      control_(std::make_unique<RibbonControl>(*this)),
+      elements_(control_->GetSurface()),
+      views_(ViewsOf(elements_)) {
   ApplyRibbonDesign(GetSurface());
   UserControl_Initialize();
   ConnectHandlers();
 }
 
-ZelRibbon::~ZelRibbon() = default;
+// The elements go before the control whose surface holds them.
+ZelRibbon::Impl::~Impl() = default;
 
-ui::Surface& ZelRibbon::GetSurface() { return control_->GetSurface(); }
-const ui::Surface& ZelRibbon::GetSurface() const { return control_->GetSurface(); }
-void ZelRibbon::SetHeight(float height) { control_->SetHeight(height); }
+ui::Surface& ZelRibbon::Impl::GetSurface() { return control_->GetSurface(); }
+const ui::Surface& ZelRibbon::Impl::GetSurface() const { return control_->GetSurface(); }
+void ZelRibbon::Impl::SetHeight(float height) { control_->SetHeight(height); }
 
-ui::Color ZelRibbon::BackColor() const { return control_->BackColor(); }
-ui::Color ZelRibbon::ForeColor() const { return control_->ForeColor(); }
-ui::Color ZelRibbon::TabTextColor() const { return tab_colors_.tab_text; }
-ui::Color ZelRibbon::ActiveTabTextColor() const { return tab_colors_.active_tab_text; }
-float ZelRibbon::Left() const { return control_->Left(); }
-float ZelRibbon::Top() const { return control_->Top(); }
-float ZelRibbon::Width() const { return control_->Width(); }
-float ZelRibbon::Height() const { return control_->Height(); }
-KeyboardMode ZelRibbon::KeyMode() const { return keyboard_.mode; }
+ui::Color ZelRibbon::Impl::BackColor() const { return control_->BackColor(); }
+ui::Color ZelRibbon::Impl::ForeColor() const { return control_->ForeColor(); }
+float ZelRibbon::Impl::Left() const { return control_->Left(); }
+float ZelRibbon::Impl::Top() const { return control_->Top(); }
+float ZelRibbon::Impl::Width() const { return control_->Width(); }
+float ZelRibbon::Impl::Height() const { return control_->Height(); }
 
-void ZelRibbon::UserControl_Initialize() {
+void ZelRibbon::Impl::UserControl_Initialize() {
   RibbonElements& e = elements_;
   e.Barra2(0).SetTop(-390);
   e.BarraLeft(0).SetTop(e.Barra2(0).Top());
@@ -55,7 +50,7 @@ void ZelRibbon::UserControl_Initialize() {
   e.ButMouse(0).SetBackStyle(ui::BackStyle::kTransparent);
 }
 
-void ZelRibbon::ConnectHandlers() {
+void ZelRibbon::Impl::ConnectHandlers() {
   RibbonElements& e = elements_;
   auto move = [](auto fn) { return [fn](int index, const ui::MouseArgs&) { fn(index); }; };
   auto background = move([this](int) { ClearAllHover(); });
@@ -98,7 +93,8 @@ void ZelRibbon::ConnectHandlers() {
   });
 }
 
-void ZelRibbon::Raise(const RibbonEvent& event, const std::string& id, const std::string& caption) {
+void ZelRibbon::Impl::Raise(const RibbonEvent& event, const std::string& id,
+                            const std::string& caption) {
   if (event) event(id, caption);
 }
 

@@ -20,7 +20,7 @@ constexpr std::array<ThemeColors, kThemeCount> kColors = {{
     {0x6A625C, 0x6A625C, 0x6A625C, 0x6A625C, 0xDDD4D0, 0x6A625C},
 }};
 
-bool IsTheme(int16_t theme) { return theme >= 0 && theme < kThemeCount; }
+bool IsTheme(int16_t theme) { return theme >= kThemeBlack && theme <= kThemeSilver; }
 
 }  // namespace
 

@@ -7,16 +7,18 @@
 #include <string_view>
 
 #include "ui/data/color.h"
+#include "zelribbon/theme.h"
 
 namespace zel::skins {
 
 // Source of the errors the skins raise on their own account.
 inline constexpr const char* kSkinsSource = "zel.skins";
 
-inline constexpr int16_t kThemeBlack = 0;
-inline constexpr int16_t kThemeBlue = 1;
-inline constexpr int16_t kThemeSilver = 2;
-inline constexpr int16_t kThemeCount = 3;
+// The public names of the themes, so the skins and the control number them alike.
+using ::zel::kThemeBlack;
+using ::zel::kThemeBlue;
+using ::zel::kThemeSilver;
+inline constexpr int16_t kThemeCount = kThemeSilver + 1;
 
 // The background picture offered to the host; no element shows it.
 inline constexpr int16_t kBackgroundId = 141;

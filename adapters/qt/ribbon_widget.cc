@@ -25,8 +25,6 @@ namespace {
 constexpr int kClockTickMs = 25;
 // The demo window's width, a fair width to ask a layout for.
 constexpr int kPreferredWidth = 635;
-// Escape backs out of typed KeyTips, the panel level and the KeyTips themselves.
-constexpr int kMaxBackOuts = 4;
 
 double ClampedRatio(double ratio) { return std::clamp(ratio, 1.0, 4.0); }
 
@@ -339,9 +337,7 @@ void RibbonWidget::keyReleaseEvent(QKeyEvent* event) {
 void RibbonWidget::focusOutEvent(QFocusEvent* event) {
   // A click elsewhere ends the KeyTips, as Escape would.
   Safely([this] {
-    for (int i = 0; i < kMaxBackOuts && impl_->InKeyboardMode(); ++i) {
-      impl_->ribbon.KeyDown(Key::kEscape);
-    }
+    impl_->ribbon.Ribbon().LeaveKeyboard();
     impl_->Render();
   });
   impl_->focus_before = nullptr;

@@ -8,7 +8,7 @@
 #include <ostream>
 #include <string>
 
-#include "ribbon/attempt.h"
+#include "ribbon/build/attempt.h"
 #include "ui/core/image_element.h"
 #include "ui/core/surface.h"
 #include "ui/data/error.h"

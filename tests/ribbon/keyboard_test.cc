@@ -30,7 +30,14 @@ struct KeyCase {
 };
 void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
 
-class KeyboardTest : public KeyboardInteractionTest, public testing::WithParamInterface<KeyCase> {};
+class KeyboardTest : public KeyboardInteractionTest, public testing::WithParamInterface<KeyCase> {
+ protected:
+  // A key chord, or the host's own call "LeaveKeyboard".
+  void Type(const char* chord) {
+    if (std::string(chord) == "LeaveKeyboard") return r_.LeaveKeyboard();
+    KeyboardInteractionTest::Type(chord);
+  }
+};
 
 TEST_P(KeyboardTest, EndsInThisState) {
   const KeyCase& c = GetParam();
@@ -114,6 +121,21 @@ INSTANTIATE_TEST_SUITE_P(
          kFocus,
          "button:1",
          {}},
+        {"LeaveKeyboardEndsTheKeyTips", {"Alt", "LeaveKeyboard"}, {}, kNone, "", {}},
+        {"LeaveKeyboardEndsThePanelsKeyTips",
+         {"Alt", "H", "LeaveKeyboard"},
+         {kHomeClick},
+         kNone,
+         "",
+         {}},
+        {"LeaveKeyboardEndsFocusMode", {"F10", "Down", "LeaveKeyboard"}, {}, kNone, "", {}},
+        {"LeaveKeyboardWithoutAModeDoesNothing", {"LeaveKeyboard"}, {}, kNone, "", {}},
+        {"AltAfterLeaveKeyboardStartsAgain",
+         {"Alt", "V", "LeaveKeyboard", "Alt"},
+         {{"TabClick", "view", "View"}},
+         kTips,
+         "tab:2",
+         kTabTips},
     }),
     [](const testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
 

@@ -1,6 +1,6 @@
 // KeyTips handed out for one level: caption letters first, accented letters by their base,
 // host keys kept, and two characters only for a crowded level, never ambiguous when typed.
-#include "ribbon/keytip_assign.h"
+#include "ribbon/keyboard/keytip_assign.h"
 
 #include <gtest/gtest.h>
 

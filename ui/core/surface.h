@@ -90,6 +90,9 @@ class Surface {
   // --- errors thrown by handlers go here instead of escaping dispatch (stderr by default)
   void SetErrorSink(ErrorSink sink);
   void ReportError(const std::exception& error) const;
+  // The sink itself, with the failures a control chose to skip (HandlerErrors::Swallowed).
+  HandlerErrors& Errors() { return errors_; }
+  const HandlerErrors& Errors() const { return errors_; }
 
   // --- text measurement used by auto-sized labels (the system measurer by default)
   TextMeasurer& Measurer() const;

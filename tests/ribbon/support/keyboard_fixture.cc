@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "ribbon/keyboard.h"
+#include "ribbon/keyboard/keyboard.h"
 #include "ui/core/key.h"
 
 namespace zel::test_support {

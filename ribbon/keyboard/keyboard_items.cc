@@ -1,10 +1,9 @@
 // The items the keyboard reaches, read from the elements as they stand: the tabs of the
 // strip, and the buttons and dialog launchers of the panel shown.
 #include <algorithm>
-#include <charconv>
 
-#include "ribbon/keytip_assign.h"
-#include "ribbon/zel_ribbon.h"
+#include "ribbon/keyboard/keytip_assign.h"
+#include "ribbon/ribbon_impl.h"
 
 namespace zel {
 
@@ -32,21 +31,11 @@ std::string_view KeyItemKindName(KeyItemKind kind) {
   }
 }
 
-namespace {
-
-int BlockOf(const std::string& tag) {
-  int block = -1;
-  std::from_chars(tag.data(), tag.data() + tag.size(), block);
-  return block;
-}
-
-}  // namespace
-
-std::vector<KeyItem> ZelRibbon::ReadTabItems() const {
+std::vector<KeyItem> ZelRibbon::Impl::ReadTabItems() const {
   const RibbonElements& e = elements_;
   std::vector<KeyItem> items;
   for (int i = 0; i <= e.TabMouse.UBound() && i < tables_.TabCount; ++i) {
-    if (!e.TabMouse.IsLoaded(i) || !e.TabMouse.At(i).Visible()) continue;
+    if (!e.TabMouse.IsLoaded(i) || !TabShown(i)) continue;
     items.push_back({KeyItemKind::kTab, i, tables_.TabID[i], tables_.TabCaption[i],
                      e.TabMouse.At(i).GetBounds()});
   }
@@ -56,25 +45,24 @@ std::vector<KeyItem> ZelRibbon::ReadTabItems() const {
 // Buttons in reading order, then the launchers in the order of their blocks, then the lower
 // parts of split buttons: the order KeyTips are handed out in, so a split button leaves every
 // other item the keys it had. Disabled items are not reached.
-std::vector<KeyItem> ZelRibbon::ReadPanelItems() const {
+std::vector<KeyItem> ZelRibbon::Impl::ReadPanelItems() const {
   const RibbonElements& e = elements_;
   std::vector<KeyItem> buttons;
   for (int k : e.ButMouse.LoadedIndexes()) {
     const ui::LabelElement& hit = e.ButMouse(k);
-    if (!hit.Visible() || !e.Button_Caption.IsLoaded(k) || !ButtonUsable(k)) continue;
-    const int block = e.Button_center.IsLoaded(k) ? BlockOf(e.Button_center(k).Tag()) : -1;
-    buttons.push_back({KeyItemKind::kButton, k, hit.Tag(), e.Button_Caption(k).Caption(),
-                       hit.GetBounds(), block});
+    if (!ButtonShown(k) || !e.Button_Caption.IsLoaded(k) || !ButtonUsable(k)) continue;
+    buttons.push_back({KeyItemKind::kButton, k, ButtonID(k), e.Button_Caption(k).Caption(),
+                       hit.GetBounds(), ButtonBlock(k)});
   }
   std::stable_sort(buttons.begin(), buttons.end(), [](const KeyItem& a, const KeyItem& b) {
     return a.area.left != b.area.left ? a.area.left < b.area.left : a.area.top < b.area.top;
   });
   const size_t button_count = buttons.size();
   for (int k : e.Cat_Dlg.LoadedIndexes()) {
-    if (!e.Cat_Dlg.At(k).Visible() || !e.Cat_Caption.IsLoaded(k) || !LauncherUsable(k)) continue;
+    if (!LauncherShown(k) || !e.Cat_Caption.IsLoaded(k) || !LauncherUsable(k)) continue;
     const ui::LabelElement& caption = e.Cat_Caption(k);
     buttons.push_back(
-        {KeyItemKind::kLauncher, k, caption.Tag(), caption.Caption(), e.Cat_Dlg.At(k).GetBounds()});
+        {KeyItemKind::kLauncher, k, BlockID(k), caption.Caption(), e.Cat_Dlg.At(k).GetBounds()});
   }
   for (size_t i = 0; i < button_count; ++i) {
     if (!ButtonIsSplit(buttons[i].index)) continue;
@@ -85,7 +73,7 @@ std::vector<KeyItem> ZelRibbon::ReadPanelItems() const {
   return buttons;
 }
 
-std::vector<KeyItem> ZelRibbon::ReadingOrder(std::vector<KeyItem> items) const {
+std::vector<KeyItem> ZelRibbon::Impl::ReadingOrder(std::vector<KeyItem> items) const {
   const RibbonElements& e = elements_;
   auto block_left = [&](const KeyItem& item) {
     return e.CatMouse.IsLoaded(item.block) ? e.CatMouse(item.block).Left() : item.area.left;
@@ -100,7 +88,7 @@ std::vector<KeyItem> ZelRibbon::ReadingOrder(std::vector<KeyItem> items) const {
   return items;
 }
 
-const KeyLevels& ZelRibbon::Levels() const {
+const KeyLevels& ZelRibbon::Impl::Levels() const {
   KeyLevels& l = keyboard_.levels;
   const uint64_t revision = GetSurface().Revision();
   if (l.valid && l.revision == revision && l.tab_count == tables_.TabCount &&
@@ -125,15 +113,15 @@ const KeyLevels& ZelRibbon::Levels() const {
   return l;
 }
 
-const std::vector<KeyItem>& ZelRibbon::LevelItems(bool panel) const {
+const std::vector<KeyItem>& ZelRibbon::Impl::LevelItems(bool panel) const {
   return panel ? Levels().panel : Levels().tabs;
 }
 
-const std::vector<std::string>& ZelRibbon::LevelKeyTips(bool panel) const {
+const std::vector<std::string>& ZelRibbon::Impl::LevelKeyTips(bool panel) const {
   return panel ? Levels().panel_keys : Levels().tab_keys;
 }
 
-std::vector<std::string> ZelRibbon::AssignLevel(const std::vector<KeyItem>& items) const {
+std::vector<std::string> ZelRibbon::Impl::AssignLevel(const std::vector<KeyItem>& items) const {
   std::vector<KeyTipItem> requests;
   requests.reserve(items.size());
   const std::map<std::string, std::string, std::less<>> none;
@@ -149,7 +137,7 @@ std::vector<std::string> ZelRibbon::AssignLevel(const std::vector<KeyItem>& item
   return AssignKeyTips(requests);
 }
 
-std::vector<ShownKeyTip> ZelRibbon::ShownKeyTips() const {
+std::vector<ShownKeyTip> ZelRibbon::Impl::ShownKeyTips() const {
   if (keyboard_.mode != KeyboardMode::kKeyTips) return {};
   const std::vector<KeyItem>& items = LevelItems(keyboard_.in_panel);
   const std::vector<std::string>& keys = LevelKeyTips(keyboard_.in_panel);
@@ -164,7 +152,7 @@ std::vector<ShownKeyTip> ZelRibbon::ShownKeyTips() const {
   return shown;
 }
 
-std::optional<KeyItem> ZelRibbon::KeyboardFocus() const {
+std::optional<KeyItem> ZelRibbon::Impl::KeyboardFocus() const {
   if (keyboard_.mode == KeyboardMode::kNone || keyboard_.focus_index < 0) return std::nullopt;
   for (const KeyItem& item : LevelItems(keyboard_.focus_kind != KeyItemKind::kTab)) {
     if (item.kind == keyboard_.focus_kind && item.index == keyboard_.focus_index) return item;

@@ -1,7 +1,7 @@
 // What keyboard access shows over the ribbon: a badge per KeyTip in KeyTip mode, a ring
 // around the focused item in focus mode. Drawn by the window over the elements, so nothing
 // of the ribbon's own look changes.
-#include "ribbon/zel_ribbon.h"
+#include "ribbon/ribbon_impl.h"
 
 namespace zel {
 namespace {
@@ -25,7 +25,7 @@ ui::Bounds BadgeArea(const KeyItem& item, bool split) {
 
 }  // namespace
 
-ui::OverlayMarks ZelRibbon::Overlay() const {
+ui::OverlayMarks ZelRibbon::Impl::Overlay() const {
   if (keyboard_.mode == KeyboardMode::kNone) return {};
   ui::OverlayMarks marks;
   if (keyboard_.mode == KeyboardMode::kFocus) {

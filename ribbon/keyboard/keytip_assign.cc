@@ -1,4 +1,4 @@
-#include "ribbon/keytip_assign.h"
+#include "ribbon/keyboard/keytip_assign.h"
 
 #include <algorithm>
 #include <map>

@@ -3,15 +3,15 @@
 // button's rectangle, so the host can open its menu right under it.
 #include <algorithm>
 
-#include "ribbon/attempt.h"
-#include "ribbon/zel_ribbon.h"
+#include "ribbon/build/attempt.h"
+#include "ribbon/ribbon_impl.h"
 #include "ui/data/error.h"
 #include "ui/data/error_numbers.h"
 #include "ui/render/renderer.h"
 
 namespace zel {
 
-void ZelRibbon::SetButtonSplit(std::string_view id, bool split) {
+void ZelRibbon::Impl::SetButtonSplit(std::string_view id, bool split) {
   const std::vector<int> entries = ButtonEntries(id);
   for (int i : entries) {
     if (!tables_.ButMore[i]) {
@@ -24,11 +24,11 @@ void ZelRibbon::SetButtonSplit(std::string_view id, bool split) {
   RestyleButtons(entries);
 }
 
-bool ZelRibbon::ButtonSplit(std::string_view id) const {
+bool ZelRibbon::Impl::ButtonSplit(std::string_view id) const {
   return tables_.ButSplit[ButtonEntries(id).front()];
 }
 
-bool ZelRibbon::ButtonIsSplit(int k) const {
+bool ZelRibbon::Impl::ButtonIsSplit(int k) const {
   const int entry = ButtonEntry(k);
   return entry != ItemMap::kNone && tables_.ButSplit[entry] && tables_.ButMore[entry];
 }
@@ -47,12 +47,13 @@ float SplitLine(const RibbonElements& e, int k) {
 
 }  // namespace
 
-bool ZelRibbon::InDropDownPart(int k, float y) const {
+bool ZelRibbon::Impl::InDropDownPart(int k, float y) const {
+  const SwallowedInto swallowed(GetSurface().Errors());
   return AttemptOr(false, [&] { return y >= SplitLine(elements_, k); });
 }
 
 // The hover and the pressed frame show the two parts.
-void ZelRibbon::ApplySplitLook(int k) {
+void ZelRibbon::Impl::ApplySplitLook(int k) {
   const RibbonElements& e = elements_;
   const float divider = AttemptOr(
       0.0f, [&] { return ButtonIsSplit(k) ? SplitLine(e, k) - e.Button_center(k).Top() : 0.0f; });
@@ -60,17 +61,17 @@ void ZelRibbon::ApplySplitLook(int k) {
   Attempt([&] { e.Button_center_over(k).SetDivider(divider); });
 }
 
-PixelRect ZelRibbon::ButtonRect(int k) const {
+PixelRect ZelRibbon::Impl::ButtonRect(int k) const {
   const ui::PixelBox r = ui::ToPixelBox(elements_.ButMouse(k).GetBounds());
   return {r.x0, r.y0, r.Width(), r.Height()};
 }
 
-void ZelRibbon::RaiseDropDown(int k) {
+void ZelRibbon::Impl::RaiseDropDown(int k) {
   // Copies: the host's handler may rebuild the panel and unload these elements.
-  const std::string id = elements_.ButMouse(k).Tag();
+  const std::string id = ButtonID(k);
   const std::string caption = elements_.Button_Caption(k).Caption();
   const PixelRect rect = ButtonRect(k);
-  if (ButtonDropDown) ButtonDropDown(id, caption, rect);
+  if (owner_.ButtonDropDown) owner_.ButtonDropDown(id, caption, rect);
 }
 
 }  // namespace zel

@@ -2,8 +2,8 @@
 // and reaching one runs the routine a pointer click on it runs.
 #include <functional>
 
-#include "ribbon/keytip_assign.h"
-#include "ribbon/zel_ribbon.h"
+#include "ribbon/keyboard/keytip_assign.h"
+#include "ribbon/ribbon_impl.h"
 #include "ui/data/error.h"
 #include "ui/data/error_numbers.h"
 
@@ -33,17 +33,17 @@ void SetTip(std::map<std::string, std::string, std::less<>>& tips, std::string_v
 
 }  // namespace
 
-void ZelRibbon::SetTabKeyTip(std::string_view id, std::string_view keys) {
+void ZelRibbon::Impl::SetTabKeyTip(std::string_view id, std::string_view keys) {
   SetTip(keyboard_.tab_tips, id, keys);
   ++keyboard_.tips_version;
 }
 
-void ZelRibbon::SetButtonKeyTip(std::string_view id, std::string_view keys) {
+void ZelRibbon::Impl::SetButtonKeyTip(std::string_view id, std::string_view keys) {
   SetTip(keyboard_.button_tips, id, keys);
   ++keyboard_.tips_version;
 }
 
-void ZelRibbon::SetCatKeyTip(std::string_view id, std::string_view keys) {
+void ZelRibbon::Impl::SetCatKeyTip(std::string_view id, std::string_view keys) {
   SetTip(keyboard_.cat_tips, id, keys);
   ++keyboard_.tips_version;
 }
@@ -58,14 +58,14 @@ struct NotifyAtEnd {
 
 }  // namespace
 
-void ZelRibbon::KeyUp(Key key, KeyModifiers) {
+void ZelRibbon::Impl::KeyUp(Key key, KeyModifiers) {
   const NotifyAtEnd tell{[this] { NotifyAccessible(); }};
   if (key != Key::kAlt || !keyboard_.alt_alone) return;
   keyboard_.alt_alone = false;
   ToggleKeyboard();
 }
 
-void ZelRibbon::KeyDown(Key key, KeyModifiers modifiers) {
+void ZelRibbon::Impl::KeyDown(Key key, KeyModifiers modifiers) {
   const NotifyAtEnd tell{[this] { NotifyAccessible(); }};
   if (key == Key::kAlt) {
     keyboard_.alt_alone = true;
@@ -93,7 +93,7 @@ void ZelRibbon::KeyDown(Key key, KeyModifiers modifiers) {
   }
 }
 
-void ZelRibbon::ToggleKeyboard() {
+void ZelRibbon::Impl::ToggleKeyboard() {
   if (keyboard_.mode != KeyboardMode::kNone) {
     LeaveKeyboard();
     return;
@@ -104,23 +104,30 @@ void ZelRibbon::ToggleKeyboard() {
   FocusSelectedTab();
 }
 
-void ZelRibbon::LeaveKeyboard() {
+void ZelRibbon::Impl::LeaveKeyboard() {
   keyboard_.mode = KeyboardMode::kNone;
   keyboard_.in_panel = false;
   keyboard_.typed.clear();
   keyboard_.focus_index = -1;
 }
 
-void ZelRibbon::FocusSelectedTab() {
+void ZelRibbon::Impl::LeaveKeyboardForHost() {
+  if (keyboard_.mode == KeyboardMode::kNone) return;
+  keyboard_.alt_alone = false;
+  LeaveKeyboard();
+  NotifyAccessible();
+}
+
+void ZelRibbon::Impl::FocusSelectedTab() {
   const std::vector<KeyItem>& tabs = LevelItems(false);
   keyboard_.focus_kind = KeyItemKind::kTab;
   keyboard_.focus_index = tabs.empty() ? -1 : tabs.front().index;
   for (const KeyItem& tab : tabs) {
-    if (elements_.Tab_center(tab.index).Visible()) keyboard_.focus_index = tab.index;
+    if (tab.index == items_.shown_tab) keyboard_.focus_index = tab.index;
   }
 }
 
-void ZelRibbon::BackOut() {
+void ZelRibbon::Impl::BackOut() {
   if (!keyboard_.typed.empty()) {
     keyboard_.typed.clear();
   } else if (keyboard_.in_panel) {
@@ -131,7 +138,7 @@ void ZelRibbon::BackOut() {
   }
 }
 
-void ZelRibbon::TypeKeyTip(char c) {
+void ZelRibbon::Impl::TypeKeyTip(char c) {
   const std::string typed = keyboard_.typed + c;
   const std::vector<KeyItem>& items = LevelItems(keyboard_.in_panel);
   const std::vector<std::string>& keys = LevelKeyTips(keyboard_.in_panel);
@@ -149,7 +156,7 @@ void ZelRibbon::TypeKeyTip(char c) {
 }
 
 // By value: the routines it runs rebuild what the cached items were read from.
-void ZelRibbon::Activate(KeyItem item) {
+void ZelRibbon::Impl::Activate(KeyItem item) {
   switch (item.kind) {
     case KeyItemKind::kTab:
       keyboard_.focus_kind = KeyItemKind::kTab;
@@ -160,9 +167,7 @@ void ZelRibbon::Activate(KeyItem item) {
       break;
     case KeyItemKind::kButton:
       LeaveKeyboard();
-      ButMouse_MouseDown(item.index);
-      ButMouse_MouseUp(item.index);
-      ButMouse_Click(item.index);
+      ClickButton(item.index, false);
       break;
     case KeyItemKind::kLauncher:
       LeaveKeyboard();
@@ -170,14 +175,12 @@ void ZelRibbon::Activate(KeyItem item) {
       break;
     case KeyItemKind::kDropDown:
       LeaveKeyboard();
-      ButMouse_MouseDown(item.index, true);
-      ButMouse_MouseUp(item.index);
-      ButMouse_Click(item.index);
+      ClickButton(item.index, true);
       break;
   }
 }
 
-bool ZelRibbon::OpenFocusedDropDown() {
+bool ZelRibbon::Impl::OpenFocusedDropDown() {
   if (keyboard_.mode != KeyboardMode::kFocus) return false;
   const std::optional<KeyItem> focus = KeyboardFocus();
   if (!focus || focus->kind != KeyItemKind::kButton || !ButtonIsSplit(focus->index)) return false;

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "ribbon/zel_ribbon.h"
+#include "ribbon/ribbon_impl.h"
 #include "ui/accessibility/accessible.h"
 #include "ui/render/renderer.h"
 #include "ui/text/text.h"
@@ -62,13 +62,13 @@ uint32_t FocusState(const std::optional<KeyItem>& focus, KeyItemKind kind, int i
 
 }  // namespace
 
-AccessibleBounds ZelRibbon::AccessibleBoundsOf(const ui::Element& e) const {
+AccessibleBounds ZelRibbon::Impl::AccessibleBoundsOf(const ui::Element& e) const {
   const ui::PixelBox r = ui::ToPixelBox(e.GetBounds());
   const ui::PixelBox origin = ui::ToPixelBox({Left(), Top(), 0, 0});
   return {r.x0 + origin.x0, r.y0 + origin.y0, r.Width(), r.Height()};
 }
 
-ui::AccessibleNode ZelRibbon::AccessibleTree(std::string_view name) const {
+ui::AccessibleNode ZelRibbon::Impl::AccessibleTree(std::string_view name) const {
   AccessibleNode bar = Node("ribbon", AccessibleRole::kToolBar, std::string(name), kShown);
   const ui::PixelBox box = ui::ToPixelBox({Left(), Top(), Width(), Height()});
   bar.bounds = {box.x0, box.y0, box.Width(), box.Height()};
@@ -76,7 +76,7 @@ ui::AccessibleNode ZelRibbon::AccessibleTree(std::string_view name) const {
   const std::optional<KeyItem> focus = KeyboardFocus();
   for (int i = 0; i < tables_.TabCount && i <= elements_.TabMouse.UBound(); ++i) {
     const ui::LabelElement* hit = elements_.TabMouse.Get(i);
-    if (hit == nullptr || !hit->Visible()) continue;
+    if (hit == nullptr || !TabShown(i)) continue;
     const bool selected = tables_.TabID[i] == tables_.CurrentTab;
     AccessibleNode tab =
         Node(kTabPrefix + tables_.TabID[i], AccessibleRole::kPageTab,
@@ -93,23 +93,23 @@ ui::AccessibleNode ZelRibbon::AccessibleTree(std::string_view name) const {
   return bar;
 }
 
-ui::AccessibleNode ZelRibbon::AccessiblePanel() const {
+ui::AccessibleNode ZelRibbon::Impl::AccessiblePanel() const {
   AccessibleNode panel = Node("panel", AccessibleRole::kPanel, "", kShown);
   const std::optional<KeyItem> focus = KeyboardFocus();
   for (int k = 0; k <= elements_.CatMouse.UBound(); ++k) {
     const ui::LabelElement* hit = elements_.CatMouse.Get(k);
     const ui::LabelElement* caption = elements_.Cat_Caption.Get(k);
-    if (hit == nullptr || caption == nullptr || !hit->Visible()) continue;
-    AccessibleNode block = Node("cat/" + caption->Tag(), AccessibleRole::kGrouping,
-                                Trimmed(caption->Caption()), kShown);
+    if (hit == nullptr || caption == nullptr || !BlockShown(k)) continue;
+    AccessibleNode block =
+        Node("cat/" + BlockID(k), AccessibleRole::kGrouping, Trimmed(caption->Caption()), kShown);
     block.bounds = AccessibleBoundsOf(*hit);
     AddAccessibleButtons(k, block);
     const ui::ImageElement* launcher = elements_.Cat_Dlg.Get(k);
-    if (launcher != nullptr && launcher->Visible()) {
+    if (launcher != nullptr && LauncherShown(k)) {
       const bool usable = LauncherUsable(k);
-      AccessibleNode dlg = Node(
-          kLauncherPrefix + caption->Tag(), AccessibleRole::kPushButton, block.name + " options",
-          usable ? kPressable | FocusState(focus, KeyItemKind::kLauncher, k) : kDisabled);
+      AccessibleNode dlg =
+          Node(kLauncherPrefix + BlockID(k), AccessibleRole::kPushButton, block.name + " options",
+               usable ? kPressable | FocusState(focus, KeyItemKind::kLauncher, k) : kDisabled);
       dlg.bounds = AccessibleBoundsOf(*launcher);
       if (usable) dlg.actions = {kClick};
       block.children.push_back(std::move(dlg));
@@ -120,17 +120,16 @@ ui::AccessibleNode ZelRibbon::AccessiblePanel() const {
   return panel;
 }
 
-// Button 0 is the template; the others carry their block's index in Button_center's tag.
-void ZelRibbon::AddAccessibleButtons(int block, ui::AccessibleNode& group) const {
-  const std::string tag = std::to_string(block);
+// Button 0 is the template; the others are the buttons built in some block.
+void ZelRibbon::Impl::AddAccessibleButtons(int block, ui::AccessibleNode& group) const {
   const ui::Element* pressed = GetSurface().Captured();
   const std::optional<KeyItem> focus = KeyboardFocus();
   for (int j = 1; j <= elements_.ButMouse.UBound(); ++j) {
     const ui::LabelElement* hit = elements_.ButMouse.Get(j);
     const ui::ImageElement* centre = elements_.Button_center.Get(j);
     const ui::LabelElement* caption = elements_.Button_Caption.Get(j);
-    if (hit == nullptr || centre == nullptr || caption == nullptr || !hit->Visible() ||
-        centre->Tag() != tag) {
+    if (hit == nullptr || centre == nullptr || caption == nullptr || !ButtonShown(j) ||
+        ButtonBlock(j) != block) {
       continue;
     }
     const ui::ImageElement* mark = elements_.Glip_off.Get(j);
@@ -138,10 +137,10 @@ void ZelRibbon::AddAccessibleButtons(int block, ui::AccessibleNode& group) const
     const int entry = ButtonEntry(j);
     const uint32_t states =
         (usable ? kPressable : kDisabled) | (hit == pressed ? uint32_t{ui::kStatePressed} : 0u) |
-        (mark != nullptr && mark->Visible() ? uint32_t{ui::kStateHasPopup} : 0u) |
+        (mark != nullptr && MarkShown(j) ? uint32_t{ui::kStateHasPopup} : 0u) |
         (entry != ItemMap::kNone && tables_.ButChecked[entry] ? uint32_t{ui::kStateChecked} : 0u) |
         FocusState(focus, KeyItemKind::kButton, j);
-    AccessibleNode button = Node(kButtonPrefix + hit->Tag(), AccessibleRole::kPushButton,
+    AccessibleNode button = Node(kButtonPrefix + ButtonID(j), AccessibleRole::kPushButton,
                                  CleanLineBreaks(caption->Caption()), states);
     button.description = hit->ToolTipText();
     button.bounds = AccessibleBoundsOf(*hit);
@@ -151,7 +150,7 @@ void ZelRibbon::AddAccessibleButtons(int block, ui::AccessibleNode& group) const
   }
 }
 
-bool ZelRibbon::DoAccessibleAction(std::string_view node_id, std::string_view action) {
+bool ZelRibbon::Impl::DoAccessibleAction(std::string_view node_id, std::string_view action) {
   if (action != kClick && action != kOpenMenu) return false;
   const bool open_menu = action == kOpenMenu;
   const auto id_after = [&](const std::string& prefix) -> std::optional<std::string> {
@@ -162,26 +161,24 @@ bool ZelRibbon::DoAccessibleAction(std::string_view node_id, std::string_view ac
   if (const auto tab = id_after(kTabPrefix)) {
     for (int i = 0; i < tables_.TabCount && i <= elements_.TabMouse.UBound(); ++i) {
       const ui::LabelElement* hit = elements_.TabMouse.Get(i);
-      if (tables_.TabID[i] != *tab || hit == nullptr || !hit->Visible()) continue;
+      if (tables_.TabID[i] != *tab || hit == nullptr || !TabShown(i)) continue;
       TabMouse_Click(i);
       return true;
     }
   } else if (const auto button = id_after(kButtonPrefix)) {
     for (int j = 1; j <= elements_.ButMouse.UBound(); ++j) {
       const ui::LabelElement* hit = elements_.ButMouse.Get(j);
-      if (hit == nullptr || !hit->Visible() || hit->Tag() != *button) continue;
+      if (hit == nullptr || !ButtonShown(j) || ButtonID(j) != *button) continue;
       if (!ButtonUsable(j) || (open_menu && !ButtonIsSplit(j))) return false;
-      ButMouse_MouseDown(j, open_menu);
-      ButMouse_MouseUp(j);
-      ButMouse_Click(j);
+      ClickButton(j, open_menu);
       return true;
     }
   } else if (const auto category = id_after(kLauncherPrefix)) {
     for (int k = 0; k <= elements_.Cat_Dlg.UBound(); ++k) {
       const ui::ImageElement* launcher = elements_.Cat_Dlg.Get(k);
       const ui::LabelElement* caption = elements_.Cat_Caption.Get(k);
-      if (launcher == nullptr || caption == nullptr || !launcher->Visible() ||
-          caption->Tag() != *category) {
+      if (launcher == nullptr || caption == nullptr || !LauncherShown(k) ||
+          BlockID(k) != *category) {
         continue;
       }
       if (!LauncherUsable(k)) return false;

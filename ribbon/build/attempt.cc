@@ -1,4 +1,4 @@
-#include "ribbon/attempt.h"
+#include "ribbon/build/attempt.h"
 
 #include <cfenv>
 
@@ -7,6 +7,21 @@
 #include "ui/data/error_numbers.h"
 
 namespace zel {
+namespace {
+
+thread_local const ui::HandlerErrors* current_errors = nullptr;
+
+}  // namespace
+
+SwallowedInto::SwallowedInto(const ui::HandlerErrors& errors) : previous_(current_errors) {
+  current_errors = &errors;
+}
+
+SwallowedInto::~SwallowedInto() { current_errors = previous_; }
+
+void SwallowedInto::Record() noexcept {
+  if (current_errors != nullptr) current_errors->RecordSwallowed();
+}
 
 int16_t RoundToInt16(double value) {
   // nearbyint rounds halves to even in the default rounding mode.

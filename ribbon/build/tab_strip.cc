@@ -1,7 +1,7 @@
 // The row of tabs along the top edge, and selecting a tab by clicking it.
-#include "ribbon/attempt.h"
+#include "ribbon/build/attempt.h"
 #include "ribbon/family_groups.h"
-#include "ribbon/zel_ribbon.h"
+#include "ribbon/ribbon_impl.h"
 #include "ui/data/error.h"
 #include "ui/data/error_numbers.h"
 
@@ -59,11 +59,19 @@ void FitTabToCaption(const RibbonElements& e, int i, const RibbonTables& t) {
 
 }  // namespace
 
-void ZelRibbon::BuildTabs() {
+void ZelRibbon::Impl::BuildTabs() {
+  const SwallowedInto swallowed(GetSurface().Errors());
   SettleCurrentTab();
   const int selected = SelectedTabIndex(tables_);
   // The counts never decrease, so this covers every index an earlier build loaded.
   groups_.tab.all.UnloadRange(1, tables_.TabCount - 1);
+  for (int i = 1; i <= tables_.TabCount - 1 && i < kMaxTabs; ++i) {
+    items_.tab_shown[i] = false;
+    items_.tab_lit[i] = false;
+  }
+  if (items_.shown_tab >= 1 && items_.shown_tab <= tables_.TabCount - 1) {
+    items_.shown_tab = ItemMap::kNone;
+  }
   for (int i = 0; i <= tables_.TabCount - 1; ++i) {
     PlaceTab(elements_, groups_.tab, i, i > 0 && tables_.TabHidden[i - 1]);
     if (tables_.TabHidden[i]) {
@@ -76,31 +84,36 @@ void ZelRibbon::BuildTabs() {
 }
 
 // Caption colour and visibility, the selected look on one tab only, then the stacking.
-void ZelRibbon::ShowTab(int i, bool selected) {
+void ZelRibbon::Impl::ShowTab(int i, bool selected) {
   const RibbonElements& e = elements_;
   Attempt([&] { e.Tab_caption(i).SetForeColor(tab_colors_.tab_text); });
   Attempt([&] { e.Tab_caption(i).SetVisible(true); });
   if (selected) {
     groups_.tab.selected_look.SetVisible(i, true);
+    items_.shown_tab = i;
     Attempt([&] { e.Tab_caption(i).SetForeColor(tab_colors_.active_tab_text); });
   } else if (i == 0) {
     // The templates may still show the selected look from an earlier build.
     groups_.tab.selected_look.SetVisible(0, false);
+    if (items_.shown_tab == 0) items_.shown_tab = ItemMap::kNone;
   }
-  Attempt([&] { e.TabMouse(i).SetVisible(true); });
+  Attempt([&] {
+    e.TabMouse(i).SetVisible(true);
+    if (i < kMaxTabs) items_.tab_shown[i] = true;
+  });
   groups_.tab.stacking.BringToFront(i);
 }
 
-void ZelRibbon::TabMouse_Click(int Index) {
+void ZelRibbon::Impl::TabMouse_Click(int Index) {
   SelectTabAt(Index);
   // Read again after the build: a handler run inside it may have added tabs, never moved them.
   const std::string id = tables_.TabID[Index];
   const std::string caption = tables_.TabCaption[Index];
-  Raise(TabClick, id, caption);
+  Raise(owner_.TabClick, id, caption);
 }
 
 // Every step of a click on tab Index but the event.
-void ZelRibbon::SelectTabAt(int Index) {
+void ZelRibbon::Impl::SelectTabAt(int Index) {
   RibbonElements& e = elements_;
   if (Index < 0 || Index >= kMaxTabs) {
     throw Error(ui::kErrSubscriptOutOfRange, kRibbonSource,
@@ -109,6 +122,7 @@ void ZelRibbon::SelectTabAt(int Index) {
   HoverTab(-1);
   auto deselect = [&](int j) {
     e.Tab_center(j).SetVisible(false);
+    if (items_.shown_tab == j) items_.shown_tab = ItemMap::kNone;
     e.Tab_left(j).SetVisible(false);
     e.Tab_right(j).SetVisible(false);
     e.Tab_caption(j).SetForeColor(tab_colors_.tab_text);
@@ -116,6 +130,7 @@ void ZelRibbon::SelectTabAt(int Index) {
   for (int j = 0; j <= Index - 1; ++j) deselect(j);
   e.Tab_caption(Index).SetForeColor(tab_colors_.active_tab_text);
   e.Tab_center(Index).SetVisible(true);
+  items_.shown_tab = Index;
   e.Tab_left(Index).SetVisible(true);
   e.Tab_right(Index).SetVisible(true);
   for (int j = Index + 1; j <= e.TabMouse.UBound(); ++j) deselect(j);

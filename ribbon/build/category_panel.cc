@@ -1,9 +1,9 @@
 // The category panel: one block per category of the selected tab, widened to its buttons.
 #include <array>
 
-#include "ribbon/attempt.h"
+#include "ribbon/build/attempt.h"
 #include "ribbon/family_groups.h"
-#include "ribbon/zel_ribbon.h"
+#include "ribbon/ribbon_impl.h"
 
 namespace zel {
 namespace {
@@ -92,7 +92,8 @@ void FollowBlock(const RibbonElements& e, int k) {
 }
 
 // The launcher is placed for every block, shown only for those that have one.
-void PlaceLauncher(const RibbonElements& e, const CategoryGroups& g, int k, bool launcher) {
+void PlaceLauncher(const RibbonElements& e, const CategoryGroups& g, ItemMap& items, int k,
+                   bool launcher) {
   auto& Dlg = e.Cat_Dlg;
   auto& RightCap = e.Cat_Right_off;
   Attempt([&] { Dlg(k).SetLeft(RightCap(k).Left() - Dlg(k).Width() + kLauncherReach); });
@@ -102,22 +103,29 @@ void PlaceLauncher(const RibbonElements& e, const CategoryGroups& g, int k, bool
   g.launcher_lit.Each(k, [&](ui::Element& lit) { lit.SetLeft(Dlg(k).Left()); });
   g.launcher_lit.Each(k, [&](ui::Element& lit) { lit.SetTop(Dlg(k).Top()); });
   g.launcher_lit.SetVisible(k, false);
-  if (launcher) Attempt([&] { Dlg(k).SetVisible(true); });
+  if (launcher) {
+    Attempt([&] {
+      Dlg(k).SetVisible(true);
+      if (k < static_cast<int>(items.launcher_shown.size())) items.launcher_shown[k] = true;
+    });
+  }
   g.launcher_stacking.BringToFront(k);
 }
 
 // Frames hidden, then every button element in front of the category pieces, each hit area
 // on top of its button.
-void StackButtonsInFront(const RibbonElements& e, const ButtonGroups& g) {
+void StackButtonsInFront(const RibbonElements& e, const ButtonGroups& g, ItemMap& items) {
   for (int i = 0; i <= e.ButMouse.UBound(); ++i) {
     g.frame_stacking.HideAndBringToFront(i);
+    if (i < static_cast<int>(items.button_lit.size())) items.button_lit[i] = false;
     g.content_stacking.BringToFront(i);
   }
 }
 
 }  // namespace
 
-void ZelRibbon::BuildCats() {
+void ZelRibbon::Impl::BuildCats() {
+  const SwallowedInto swallowed(GetSurface().Errors());
   const RibbonElements& e = elements_;
   SetTemplateTops(e, groups_.category);
   const CategorySelection selected = SelectCategories(tables_);
@@ -131,13 +139,13 @@ void ZelRibbon::BuildCats() {
   // Pending painting and input run once. A handler run here may rebuild the panel in a
   // nested call, so nothing above is relied on afterwards.
   Attempt([&] { GetSurface().DoEvents(); });
-  StackButtonsInFront(e, groups_.button);
+  StackButtonsInFront(e, groups_.button, items_);
   // The states the host gave (checked frames, dimmed items) outlive every rebuild.
   ApplyItemLooks();
 }
 
 // Block k uses index k of every category family.
-void ZelRibbon::BuildBlock(int k, int entry) {
+void ZelRibbon::Impl::BuildBlock(int k, int entry) {
   const RibbonElements& e = elements_;
   const std::string& id = tables_.CatID[entry];
   const bool launcher = tables_.CatDlgButton[entry];
@@ -155,8 +163,9 @@ void ZelRibbon::BuildBlock(int k, int entry) {
   WidenBlock(e, k, launcher, buttons_width);
   FollowBlock(e, k);
   groups_.category.shown.SetVisible(k, true);
+  if (k < static_cast<int>(items_.block_shown.size())) items_.block_shown[k] = true;
   groups_.category.stacking.BringToFront(k);
-  PlaceLauncher(e, groups_.category, k, launcher);
+  PlaceLauncher(e, groups_.category, items_, k, launcher);
 }
 
 }  // namespace zel

@@ -1,12 +1,12 @@
 // Changing a button's caption, picture and tooltip after it was added, by the rules AddButton
 // follows; the builders read the tables, so each shows at the next Refresh.
-#include "ribbon/zel_ribbon.h"
+#include "ribbon/ribbon_impl.h"
 #include "ui/data/error.h"
 #include "ui/data/error_numbers.h"
 
 namespace zel {
 
-void ZelRibbon::SetButtonCaption(std::string_view id, std::string_view caption) {
+void ZelRibbon::Impl::SetButtonCaption(std::string_view id, std::string_view caption) {
   for (int i : ButtonEntries(id)) {
     tables_.ButCaption[i] = caption;
     // A tooltip never given follows the caption, as AddButton makes it.
@@ -14,7 +14,7 @@ void ZelRibbon::SetButtonCaption(std::string_view id, std::string_view caption) 
   }
 }
 
-void ZelRibbon::SetButtonPicture(std::string_view id, int16_t picture) {
+void ZelRibbon::Impl::SetButtonPicture(std::string_view id, int16_t picture) {
   const std::vector<int> entries = ButtonEntries(id);
   if (ImageList_ == nullptr) {
     throw Error(ui::kErrObjectNotSet, kRibbonSource,
@@ -25,7 +25,7 @@ void ZelRibbon::SetButtonPicture(std::string_view id, int16_t picture) {
   for (int i : entries) tables_.ButPicture[i] = icon;
 }
 
-void ZelRibbon::SetButtonToolTip(std::string_view id, std::string_view tooltip) {
+void ZelRibbon::Impl::SetButtonToolTip(std::string_view id, std::string_view tooltip) {
   for (int i : ButtonEntries(id)) {
     tables_.ButToolTipGiven[i] = !tooltip.empty();
     tables_.ButToolTip[i] = CleanLineBreaks(tooltip.empty() ? tables_.ButCaption[i] : tooltip);

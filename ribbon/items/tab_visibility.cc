@@ -1,8 +1,8 @@
 // Tabs the host hides and shows, as a contextual tab comes and goes, and selecting a tab from
 // code. A hidden tab keeps its index in the tables and its elements, so every index rule of the
 // strip still holds: it is built, not shown, and zero wide.
-#include "ribbon/attempt.h"
-#include "ribbon/zel_ribbon.h"
+#include "ribbon/build/attempt.h"
+#include "ribbon/ribbon_impl.h"
 #include "ui/data/error.h"
 #include "ui/data/error_numbers.h"
 
@@ -26,16 +26,16 @@ bool AnyEntry(const RibbonTables& t, const std::string& id, bool hidden) {
 
 }  // namespace
 
-void ZelRibbon::SetTabVisible(std::string_view id, bool visible) {
+void ZelRibbon::Impl::SetTabVisible(std::string_view id, bool visible) {
   for (int i : TabEntries(id)) tables_.TabHidden[i] = !visible;
   ItemsChanged();
 }
 
-bool ZelRibbon::TabVisible(std::string_view id) const {
+bool ZelRibbon::Impl::TabVisible(std::string_view id) const {
   return !tables_.TabHidden[TabEntries(id).front()];
 }
 
-void ZelRibbon::SelectTab(std::string_view id) {
+void ZelRibbon::Impl::SelectTab(std::string_view id) {
   const std::vector<int> entries = TabEntries(id);
   int entry = -1;
   for (int i : entries) {
@@ -49,7 +49,7 @@ void ZelRibbon::SelectTab(std::string_view id) {
                 "Subscript out of range: tab '" + std::string(id) + "' is hidden");
   }
   const ui::LabelElement* hit = elements_.TabMouse.Get(entry);
-  if (hit != nullptr && hit->Visible() && entry < tables_.TabCount) {
+  if (hit != nullptr && TabShown(entry) && entry < tables_.TabCount) {
     SelectTabAt(entry);
     return;
   }
@@ -61,7 +61,7 @@ void ZelRibbon::SelectTab(std::string_view id) {
 // Before a strip build: a hidden current tab hands the selection to the first visible tab, as
 // a click on it would (without TabClick). With none visible nothing is selected, until a tab
 // shows again.
-void ZelRibbon::SettleCurrentTab() {
+void ZelRibbon::Impl::SettleCurrentTab() {
   RibbonTables& t = tables_;
   const bool hidden_away = AnyEntry(t, t.CurrentTab, true) && !AnyEntry(t, t.CurrentTab, false);
   if (!hidden_away && !(items_.selection_lost && t.CurrentTab.empty())) return;
@@ -71,7 +71,7 @@ void ZelRibbon::SettleCurrentTab() {
 }
 
 // Tab i, loaded and placed by the strip, at the previous tab's right edge with nothing shown.
-void ZelRibbon::PlaceHiddenTab(int i) {
+void ZelRibbon::Impl::PlaceHiddenTab(int i) {
   const RibbonElements& e = elements_;
   const float edge = AttemptOr(0.0f, [&] { return e.Tab_left(i).Left(); });
   Attempt([&] { e.Tab_caption(i).SetCaption(tables_.TabCaption.at(i)); });
@@ -82,6 +82,11 @@ void ZelRibbon::PlaceHiddenTab(int i) {
   Attempt([&] { e.TabMouse(i).SetWidth(0); });
   // The templates may still show from an earlier build.
   groups_.tab.all.SetVisible(i, false);
+  if (i < kMaxTabs) {
+    items_.tab_shown[i] = false;
+    items_.tab_lit[i] = false;
+  }
+  if (items_.shown_tab == i) items_.shown_tab = ItemMap::kNone;
 }
 
 }  // namespace zel

@@ -2,8 +2,8 @@
 // built elements, applied at once when the host changes a state and again after every build.
 #include <algorithm>
 
-#include "ribbon/attempt.h"
-#include "ribbon/zel_ribbon.h"
+#include "ribbon/build/attempt.h"
+#include "ribbon/ribbon_impl.h"
 #include "ui/data/error.h"
 #include "ui/data/error_numbers.h"
 
@@ -34,71 +34,104 @@ bool Holds(const std::vector<int>& entries, int entry) {
 
 }  // namespace
 
-std::vector<int> ZelRibbon::ButtonEntries(std::string_view id) const {
+std::vector<int> ZelRibbon::Impl::ButtonEntries(std::string_view id) const {
   return EntriesHolding(tables_.ButID, tables_.ButCount, id, "button");
 }
 
-std::vector<int> ZelRibbon::CategoryEntries(std::string_view id) const {
+std::vector<int> ZelRibbon::Impl::CategoryEntries(std::string_view id) const {
   return EntriesHolding(tables_.CatID, tables_.CatCount, id, "category");
 }
 
-std::vector<int> ZelRibbon::TabEntries(std::string_view id) const {
+std::vector<int> ZelRibbon::Impl::TabEntries(std::string_view id) const {
   return EntriesHolding(tables_.TabID, tables_.TabCount, id, "tab");
 }
 
-int ZelRibbon::ButtonEntry(int k) const {
+int ZelRibbon::Impl::ButtonEntry(int k) const {
   return k >= 0 && k < static_cast<int>(items_.button_entry.size()) ? items_.button_entry[k]
                                                                     : ItemMap::kNone;
 }
 
-int ZelRibbon::BlockEntry(int k) const {
+int ZelRibbon::Impl::BlockEntry(int k) const {
   return k >= 0 && k < static_cast<int>(items_.block_entry.size()) ? items_.block_entry[k]
                                                                    : ItemMap::kNone;
 }
 
-bool ZelRibbon::ButtonUsable(int k) const {
+int ZelRibbon::Impl::ButtonBlock(int k) const {
+  return k >= 0 && k < static_cast<int>(items_.button_block.size()) ? items_.button_block[k]
+                                                                    : ItemMap::kNone;
+}
+
+namespace {
+
+template <size_t N>
+bool Flag(const std::array<bool, N>& flags, int k) {
+  return k >= 0 && k < static_cast<int>(N) && flags[k];
+}
+
+}  // namespace
+
+bool ZelRibbon::Impl::TabShown(int i) const { return Flag(items_.tab_shown, i); }
+bool ZelRibbon::Impl::ButtonShown(int k) const { return Flag(items_.button_shown, k); }
+bool ZelRibbon::Impl::MarkShown(int k) const { return Flag(items_.mark_shown, k); }
+bool ZelRibbon::Impl::BlockShown(int k) const { return Flag(items_.block_shown, k); }
+bool ZelRibbon::Impl::LauncherShown(int k) const { return Flag(items_.launcher_shown, k); }
+
+const std::string& ZelRibbon::Impl::ButtonID(int k) const {
+  static const std::string kNoID;
+  const int entry = ButtonEntry(k);
+  return entry == ItemMap::kNone ? kNoID : tables_.ButID[entry];
+}
+
+const std::string& ZelRibbon::Impl::BlockID(int k) const {
+  static const std::string kNoID;
+  const int entry = BlockEntry(k);
+  return entry == ItemMap::kNone ? kNoID : tables_.CatID[entry];
+}
+
+bool ZelRibbon::Impl::ButtonUsable(int k) const {
   const int entry = ButtonEntry(k);
   return entry == ItemMap::kNone || !tables_.ButDisabled[entry];
 }
 
-bool ZelRibbon::LauncherUsable(int k) const {
+bool ZelRibbon::Impl::LauncherUsable(int k) const {
   const int entry = BlockEntry(k);
   return entry == ItemMap::kNone || !tables_.CatDlgDisabled[entry];
 }
 
-void ZelRibbon::ItemsChanged() { ++items_.version; }
+void ZelRibbon::Impl::ItemsChanged() { ++items_.version; }
 
-void ZelRibbon::SetButtonEnabled(std::string_view id, bool enabled) {
+void ZelRibbon::Impl::SetButtonEnabled(std::string_view id, bool enabled) {
   const std::vector<int> entries = ButtonEntries(id);
   for (int i : entries) tables_.ButDisabled[i] = !enabled;
   RestyleButtons(entries);
 }
 
-bool ZelRibbon::ButtonEnabled(std::string_view id) const {
+bool ZelRibbon::Impl::ButtonEnabled(std::string_view id) const {
   return !tables_.ButDisabled[ButtonEntries(id).front()];
 }
 
-void ZelRibbon::SetCatLauncherEnabled(std::string_view id, bool enabled) {
+void ZelRibbon::Impl::SetCatLauncherEnabled(std::string_view id, bool enabled) {
   const std::vector<int> entries = CategoryEntries(id);
   for (int i : entries) tables_.CatDlgDisabled[i] = !enabled;
   RestyleLaunchers(entries);
 }
 
-bool ZelRibbon::CatLauncherEnabled(std::string_view id) const {
+bool ZelRibbon::Impl::CatLauncherEnabled(std::string_view id) const {
   return !tables_.CatDlgDisabled[CategoryEntries(id).front()];
 }
 
-void ZelRibbon::SetButtonChecked(std::string_view id, bool checked) {
+void ZelRibbon::Impl::SetButtonChecked(std::string_view id, bool checked) {
   const std::vector<int> entries = ButtonEntries(id);
   for (int i : entries) tables_.ButChecked[i] = checked;
   RestyleButtons(entries);
 }
 
-bool ZelRibbon::ButtonChecked(std::string_view id) const {
+bool ZelRibbon::Impl::ButtonChecked(std::string_view id) const {
   return tables_.ButChecked[ButtonEntries(id).front()];
 }
 
-void ZelRibbon::RestyleButtons(const std::vector<int>& entries) {
+void ZelRibbon::Impl::RestyleButtons(const std::vector<int>& entries) {
+  const SwallowedInto swallowed(GetSurface().Errors());
   ItemsChanged();
   for (int k : elements_.ButMouse.LoadedIndexes()) {
     if (Holds(entries, ButtonEntry(k))) ApplyButtonLook(k);
@@ -106,7 +139,8 @@ void ZelRibbon::RestyleButtons(const std::vector<int>& entries) {
   NotifyAccessible();
 }
 
-void ZelRibbon::RestyleLaunchers(const std::vector<int>& entries) {
+void ZelRibbon::Impl::RestyleLaunchers(const std::vector<int>& entries) {
+  const SwallowedInto swallowed(GetSurface().Errors());
   ItemsChanged();
   for (int k : elements_.CatMouse.LoadedIndexes()) {
     if (Holds(entries, BlockEntry(k))) ApplyLauncherLook(k);
@@ -116,7 +150,7 @@ void ZelRibbon::RestyleLaunchers(const std::vector<int>& entries) {
 
 // Every element setter changes nothing when the value is already there, so a button whose
 // states did not change repaints nothing.
-void ZelRibbon::ApplyButtonLook(int k) {
+void ZelRibbon::Impl::ApplyButtonLook(int k) {
   const int entry = ButtonEntry(k);
   if (entry == ItemMap::kNone) return;
   const RibbonElements& e = elements_;
@@ -129,6 +163,7 @@ void ZelRibbon::ApplyButtonLook(int k) {
   });
   if (!usable) {
     groups_.button.hover_frame.SetVisible(k, false);
+    if (k < static_cast<int>(items_.button_lit.size())) items_.button_lit[k] = false;
     Attempt([&] { e.Glip_on(k).SetVisible(false); });
   }
   ApplySplitLook(k);
@@ -137,7 +172,7 @@ void ZelRibbon::ApplyButtonLook(int k) {
 
 // The pressed frame at rest: shown deepened on a checked button (dimmed when it is disabled
 // too), hidden on any other.
-void ZelRibbon::RestPressedFrame(int k) {
+void ZelRibbon::Impl::RestPressedFrame(int k) {
   const int entry = ButtonEntry(k);
   const bool checked = entry != ItemMap::kNone && tables_.ButChecked[entry];
   const ui::PictureLook look =
@@ -149,7 +184,7 @@ void ZelRibbon::RestPressedFrame(int k) {
   groups_.button.pressed_frame.SetVisible(k, checked);
 }
 
-void ZelRibbon::ApplyLauncherLook(int k) {
+void ZelRibbon::Impl::ApplyLauncherLook(int k) {
   const RibbonElements& e = elements_;
   const bool usable = LauncherUsable(k);
   Attempt(
@@ -158,7 +193,8 @@ void ZelRibbon::ApplyLauncherLook(int k) {
 }
 
 // After a build: only entries some state was given to change anything.
-void ZelRibbon::ApplyItemLooks() {
+void ZelRibbon::Impl::ApplyItemLooks() {
+  const SwallowedInto swallowed(GetSurface().Errors());
   for (int k : elements_.ButMouse.LoadedIndexes()) {
     const int entry = ButtonEntry(k);
     if (entry == ItemMap::kNone) continue;

@@ -1,10 +1,12 @@
 // The pressed look of buttons and the click events of buttons and dialog launchers. A disabled
 // button or launcher takes none of them.
-#include "ribbon/zel_ribbon.h"
+#include "ribbon/build/attempt.h"
+#include "ribbon/ribbon_impl.h"
 
 namespace zel {
 
-void ZelRibbon::ButMouse_MouseDown(int index, bool drop_down) {
+void ZelRibbon::Impl::ButMouse_MouseDown(int index, bool drop_down) {
+  const SwallowedInto swallowed(GetSurface().Errors());
   if (!ButtonUsable(index)) return;
   items_.drop_down_press = drop_down ? index : ItemMap::kNone;
   // A checked frame gives way to the pressed one while the button is held.
@@ -17,7 +19,8 @@ void ZelRibbon::ButMouse_MouseDown(int index, bool drop_down) {
   NotifyAccessible();
 }
 
-void ZelRibbon::ButMouse_MouseUp(int index) {
+void ZelRibbon::Impl::ButMouse_MouseUp(int index) {
+  const SwallowedInto swallowed(GetSurface().Errors());
   if (!ButtonUsable(index)) return;
   elements_.Button_left_over(index).SetVisible(false);
   elements_.Button_center_over(index).SetVisible(false);
@@ -27,7 +30,7 @@ void ZelRibbon::ButMouse_MouseUp(int index) {
   NotifyAccessible();
 }
 
-void ZelRibbon::ButMouse_Click(int index) {
+void ZelRibbon::Impl::ButMouse_Click(int index) {
   if (!ButtonUsable(index)) return;
   const bool drop_down = items_.drop_down_press == index;
   items_.drop_down_press = ItemMap::kNone;
@@ -36,16 +39,24 @@ void ZelRibbon::ButMouse_Click(int index) {
     return;
   }
   // Copies: the host's handler may rebuild the panel and unload these elements.
-  const std::string id = elements_.ButMouse(index).Tag();
+  const std::string id = ButtonID(index);
   const std::string caption = elements_.Button_Caption(index).Caption();
-  Raise(ButtonClick, id, caption);
+  Raise(owner_.ButtonClick, id, caption);
 }
 
-void ZelRibbon::CatDlgOver_Click(int index) {
+// The keyboard and accessibility press a button through the pointer's own three routines, so
+// each shows and hides the pressed frame and raises what a click of the pointer raises.
+void ZelRibbon::Impl::ClickButton(int k, bool drop_down) {
+  ButMouse_MouseDown(k, drop_down);
+  ButMouse_MouseUp(k);
+  ButMouse_Click(k);
+}
+
+void ZelRibbon::Impl::CatDlgOver_Click(int index) {
   if (!LauncherUsable(index)) return;
-  const std::string id = elements_.Cat_Caption(index).Tag();
+  const std::string id = BlockID(index);
   const std::string caption = elements_.Cat_Caption(index).Caption();
-  Raise(CatClick, id, caption);
+  Raise(owner_.CatClick, id, caption);
 }
 
 }  // namespace zel

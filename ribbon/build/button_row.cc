@@ -2,9 +2,9 @@
 #include <array>
 #include <string>
 
-#include "ribbon/attempt.h"
+#include "ribbon/build/attempt.h"
 #include "ribbon/family_groups.h"
-#include "ribbon/zel_ribbon.h"
+#include "ribbon/ribbon_impl.h"
 
 namespace zel {
 namespace {
@@ -32,13 +32,16 @@ ButtonSelection SelectButtons(const RibbonTables& t, const std::string& cat_id) 
   return s;
 }
 
-// Loads button k and writes the tags the mouse handlers read: its ID on the hit area, its
-// block's index on the hover frame.
-void CreateButton(const RibbonElements& e, const ButtonGroups& g, int k, const std::string& id,
-                  const std::string& block_index) {
+// Loads button k and writes the tags the design gives it: its ID on the hit area, its block's
+// index on the hover frame. The block is kept beside, once its tag is written.
+void CreateButton(const RibbonElements& e, const ButtonGroups& g, ItemMap& items, int k,
+                  const std::string& id, int16_t block) {
   g.all.Load(k);
   Attempt([&] { e.ButMouse(k).SetTag(id); });
-  Attempt([&] { e.Button_center(k).SetTag(block_index); });
+  Attempt([&] {
+    e.Button_center(k).SetTag(std::to_string(block));
+    if (k < static_cast<int>(items.button_block.size())) items.button_block[k] = block;
+  });
 }
 
 // The hit area and both frames at the button's top, the row position and the frames' lefts.
@@ -127,13 +130,21 @@ void SizeButtonFrame(const RibbonElements& e, int k, float content) {
 }
 
 // At rest a button shows its icon, its caption and, when it has one, its mark.
-void ShowButton(const RibbonElements& e, int k, const std::string& tooltip, bool mark) {
+void ShowButton(const RibbonElements& e, ItemMap& items, int k, const std::string& tooltip,
+                bool mark) {
+  const bool kept = k < static_cast<int>(items.button_shown.size());
   Attempt([&] { e.ButMouse(k).SetToolTipText(tooltip); });
   Attempt([&] { e.Button_Icon(k).SetVisible(true); });
   Attempt([&] { e.Button_Caption(k).SetVisible(true); });
-  Attempt([&] { e.ButMouse(k).SetVisible(true); });
+  Attempt([&] {
+    e.ButMouse(k).SetVisible(true);
+    if (kept) items.button_shown[k] = true;
+  });
   if (mark) {
-    Attempt([&] { e.Glip_off(k).SetVisible(true); });
+    Attempt([&] {
+      e.Glip_off(k).SetVisible(true);
+      if (kept) items.mark_shown[k] = true;
+    });
     Attempt([&] { e.Glip_off(k).ZOrder(0); });
     Attempt([&] { e.Glip_on(k).ZOrder(0); });
   }
@@ -141,15 +152,14 @@ void ShowButton(const RibbonElements& e, int k, const std::string& tooltip, bool
 
 }  // namespace
 
-int16_t ZelRibbon::BuildButtons(const std::string& zCatID, int16_t zLeft, int16_t zCatIndex) {
+int16_t ZelRibbon::Impl::BuildButtons(const std::string& zCatID, int16_t zLeft, int16_t zCatIndex) {
   const ButtonSelection matches = SelectButtons(tables_, zCatID);
   // New buttons follow the highest index used so far in this build.
   const int base = AttemptOr(0, [&] { return elements_.ButMouse.UBound() + 1; });
-  const std::string block_index = std::to_string(zCatIndex);
   float row = 0;
   for (int j = 0; j <= matches.count - 1; ++j) {
     const int k = base + j;
-    BuildButton(k, matches.entries[j], k == base, zLeft, block_index);
+    BuildButton(k, matches.entries[j], k == base, zLeft, zCatIndex);
     row = AttemptOr(row, [&] { return row + elements_.ButMouse(k).Width() + kButtonGap; });
   }
   return AttemptOr(kRowTooWide,
@@ -157,11 +167,10 @@ int16_t ZelRibbon::BuildButtons(const std::string& zCatID, int16_t zLeft, int16_
 }
 
 // Button k shows table entry `entry`.
-void ZelRibbon::BuildButton(int k, int entry, bool first, int16_t row_left,
-                            const std::string& block_index) {
+void ZelRibbon::Impl::BuildButton(int k, int entry, bool first, int16_t row_left, int16_t block) {
   const RibbonElements& e = elements_;
   const RibbonTables& t = tables_;
-  CreateButton(e, groups_.button, k, t.ButID[entry], block_index);
+  CreateButton(e, groups_.button, items_, k, t.ButID[entry], block);
   if (k < static_cast<int>(items_.button_entry.size())) {
     items_.button_entry[k] = static_cast<int16_t>(entry);
   }
@@ -171,7 +180,7 @@ void ZelRibbon::BuildButton(int k, int entry, bool first, int16_t row_left,
   StackButtonContent(e, k, ButtonCenter_, t.ButMore[entry]);
   const float content = CentreButtonContent(e, k);
   SizeButtonFrame(e, k, content);
-  ShowButton(e, k, t.ButToolTip[entry], t.ButMore[entry]);
+  ShowButton(e, items_, k, t.ButToolTip[entry], t.ButMore[entry]);
 }
 
 }  // namespace zel

@@ -2,11 +2,13 @@
 // that can change it and compared with the one last told.
 #include <exception>
 
-#include "ribbon/zel_ribbon.h"
+#include "ribbon/ribbon_impl.h"
+#include "ui/accessibility/accessible_changes.h"
 
 namespace zel {
 
-void ZelRibbon::SetAccessibleListener(ui::AccessibleListener* listener, std::string_view name) {
+void ZelRibbon::Impl::SetAccessibleListener(ui::AccessibleListener* listener,
+                                            std::string_view name) {
   if (!listener) {
     accessible_.reset();
     return;
@@ -16,7 +18,7 @@ void ZelRibbon::SetAccessibleListener(ui::AccessibleListener* listener, std::str
 }
 
 // Never throws: it also runs while a key's routine unwinds.
-void ZelRibbon::NotifyAccessible() {
+void ZelRibbon::Impl::NotifyAccessible() {
   if (!accessible_) return;
   try {
     ui::AccessibleNode tree = AccessibleTree(accessible_->name);

@@ -2,7 +2,7 @@
 // panel shown, in reading order, wrapping at the ends.
 #include <algorithm>
 
-#include "ribbon/zel_ribbon.h"
+#include "ribbon/ribbon_impl.h"
 
 namespace zel {
 namespace {
@@ -28,13 +28,13 @@ int Step(int at, int size, Key key, bool back) {
 
 }  // namespace
 
-void ZelRibbon::FocusOn(const KeyItem& item) {
+void ZelRibbon::Impl::FocusOn(const KeyItem& item) {
   keyboard_.focus_kind = item.kind;
   keyboard_.focus_index = item.index;
   keyboard_.in_panel = item.kind != KeyItemKind::kTab;
 }
 
-void ZelRibbon::MoveFocus(Key key, bool back) {
+void ZelRibbon::Impl::MoveFocus(Key key, bool back) {
   const bool entering = keyboard_.mode == KeyboardMode::kKeyTips;
   keyboard_.mode = KeyboardMode::kFocus;
   keyboard_.typed.clear();
