@@ -58,15 +58,17 @@ LAYERS = [
     ("ui/text",           ["ui/data"],                                []),
     ("ui/pictures",       ["ui/data"],                                []),
     ("ui/accessibility",  ["ui/data"],                                []),
-    ("ui/core",           ["ui/text", "ui/pictures", "ui/accessibility"], []),
+    ("ui/core",           ["ui/text", "ui/pictures"],                 []),
     ("ui/render",         ["ui/core"],                                []),
     ("ui/window",         ["ui/render"],                              []),
     ("ui/backends",       ["ui/window"],                              []),
     ("ui/script",         ["ui/window"],                              []),
-    ("skins",             ["ui/backends", "ui/script"],               []),
-    ("ribbon",            ["skins"],                                  ["ui/backends", "ui/script"]),
+    ("skins",             ["ui/core"],                                []),
+    ("ribbon",            ["skins", "ui/window", "ui/accessibility"], ["ui/backends", "ui/script"]),
     ("a11y/atk",          ["ui/accessibility"],                       []),
     ("host",              ["ribbon", "a11y/atk", "ui/backends", "ui/script"], []),
+    ("adapters/qt",       ["ribbon"],                                 ["host", "ui/backends", "ui/script"]),
+    ("tools/skin_art",    ["skins", "ui/render"],                     []),
 ]
 PUBLIC_HEADERS = "zelribbon/"
 
