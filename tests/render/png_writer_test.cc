@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 
 #include "tests/support/png_reader.h"
@@ -16,6 +17,7 @@ struct PackingCase {
   const char* name;
   ui::PngPacking packing;
 };
+void PrintTo(const PackingCase& c, std::ostream* os) { *os << c.name; }
 
 class PngWriterTest : public testing::TestWithParam<PackingCase> {};
 
