@@ -146,6 +146,32 @@ std::vector<uint8_t> ConvolutionThatAborts() {
                     "'/></filter><rect width='4' height='2' filter='url(#c)'/>");
 }
 
+// The same drawing in UTF-16 (little-endian, no byte-order mark): every name the scan looks
+// for is hidden between NUL bytes.
+std::vector<uint8_t> ConvolutionInUtf16() {
+  std::vector<uint8_t> wide;
+  for (uint8_t c : ConvolutionThatAborts()) wide.insert(wide.end(), {c, 0});
+  return wide;
+}
+
+// The drawing nested in another as inline data, which the SVG library parses on its own.
+std::vector<uint8_t> ConvolutionNestedAsData() {
+  static constexpr char kDigits[] =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  const std::vector<uint8_t> inner = ConvolutionThatAborts();
+  std::string base64;
+  for (size_t i = 0; i < inner.size(); i += 3) {
+    uint32_t n = uint32_t{inner[i]} << 16;
+    if (i + 1 < inner.size()) n |= uint32_t{inner[i + 1]} << 8;
+    if (i + 2 < inner.size()) n |= inner[i + 2];
+    for (size_t k = 0; k < 4; ++k) {
+      base64 += i + k <= inner.size() ? kDigits[(n >> (18 - 6 * k)) & 63] : '=';
+    }
+  }
+  return SquareWith("<image width='4' height='2' href='data:image/svg+xml;base64," + base64 +
+                    "'/>");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Limits, RefusedPictureTest,
     ::testing::Values(
@@ -197,7 +223,12 @@ INSTANTIATE_TEST_SUITE_P(
                     "width and height"},
         RefusalCase{"SvgTooSlowToDraw", [] { return Bytes(kSlowSvg); },
                     "the drawing takes longer than 2000 ms to render"},
-        RefusalCase{"SvgConvolutionFilter", ConvolutionThatAborts, "a convolution filter"}));
+        RefusalCase{"SvgConvolutionFilter", ConvolutionThatAborts, "a convolution filter"},
+        RefusalCase{"SvgConvolutionFilterInUtf16", ConvolutionInUtf16, "not UTF-8"},
+        RefusalCase{"SvgConvolutionFilterNestedAsData", ConvolutionNestedAsData, "href"},
+        RefusalCase{"SvgStyleUrlToNestedData",
+                    [] { return SquareWith("<rect style='fill:url(data:text/xml,x)'/>"); },
+                    "url()"}));
 
 // --- SVG
 
@@ -213,6 +244,15 @@ TEST(SvgTest, IsRasterisedAtItsSizeAndAgainForEachScale) {
   ASSERT_EQ(two.pixels->Height(), 4);
   EXPECT_EQ(two.pixels->At(7, 3), Rgba(0, 0, 255, 255));
   EXPECT_EQ(p->BestFor(2).pixels, two.pixels) << "rasterised once per size";
+}
+
+TEST(SvgTest, InlineRasterPicturesPass) {
+  // Not a valid PNG: the library draws nothing for it, and the rest of the drawing stands.
+  for (const char* type : {"image/png", "IMAGE/PNG", "image/jpeg", "image/gif"}) {
+    const PicturePtr p = DecodePicture(SquareWith(
+        std::string("<image width='1' height='1' href='data:") + type + ";base64,AAAA'/>"));
+    EXPECT_EQ(p->Width(), 4) << type;
+  }
 }
 
 TEST(SvgTest, ReferencesIntoTheDrawingItselfPass) {

@@ -1,6 +1,8 @@
 // DecodeSvg: an SVG drawing through librsvg, kept as a vector and rasterised for each density
 // a surface asks for. The drawing may not reach outside itself (no external files, images,
 // style sheets or entities), and making pixels of it has a time limit.
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
@@ -33,16 +35,38 @@ size_t SkipSpaces(std::string_view text, size_t i) {
   return i;
 }
 
+// Inline data the SVG library decodes as a raster picture. Anything else inline (above all a
+// nested SVG, which the library would parse without this scan) is refused like a file.
+bool RasterData(std::string_view data) {
+  static constexpr std::string_view kRasterTypes[] = {"image/png", "image/jpeg", "image/jpg",
+                                                      "image/gif"};
+  for (std::string_view type : kRasterTypes) {
+    if (data.size() <= type.size()) continue;
+    const char after = data[type.size()];
+    if ((after == ';' || after == ',') &&
+        std::equal(type.begin(), type.end(), data.begin(), [](char a, char b) {
+          return a == std::tolower(static_cast<unsigned char>(b));
+        })) {
+      return true;
+    }
+  }
+  return false;
+}
+
 bool Internal(std::string_view text, size_t i) {
   const std::string_view rest = text.substr(std::min(i, text.size()));
-  return rest.starts_with('#') || rest.starts_with("data:");
+  if (rest.starts_with('#')) return true;
+  return rest.starts_with("data:") && RasterData(rest.substr(5));
 }
 
 // Every reference an SVG can make: href attributes (images, uses, XInclude), url() in styles
 // and attributes, style sheet imports, and entity declarations. Only references into the
-// document itself or to inline data pass. Text that merely looks like one fails too, which
-// costs nothing a drawing needs.
+// document itself or to an inline raster picture pass. Text that merely looks like one fails too,
+// which costs nothing a drawing needs.
 std::optional<std::string> ExternalReference(std::string_view text) {
+  // The scan reads the text as UTF-8. In UTF-16 or UTF-32 every name would slip past it, so
+  // such a file is refused; a NUL byte never occurs in UTF-8 text.
+  if (text.find('\0') != std::string_view::npos) return "text that is not UTF-8";
   for (size_t at = text.find("href"); at != std::string_view::npos;
        at = text.find("href", at + 4)) {
     size_t i = at + 4;
