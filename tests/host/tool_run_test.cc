@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <ostream>
 #include <string>
 
@@ -17,8 +18,9 @@ namespace {
 
 struct ToolCase {
   const char* name;
-  // Run by /bin/sh in a folder holding d.json (a design), r.json (a ribbon file) and
-  // click.txt (a script clicking the first tab).
+  // Run by /bin/sh in a folder holding d.json (a design), r.json (a ribbon file),
+  // click.txt (a script clicking the first tab), icon.json (a ribbon file whose button's
+  // icon is f.png) and leaf.png (a picture).
   const char* command;
   const char* message;  // expected on standard error
   const char* kept;     // an input that must come out unchanged, or nullptr
@@ -42,9 +44,19 @@ const ToolCase kToolCases[] = {
     {"ScriptIsADirectory", "mkdir dir && $FORM1 --headless o.png --script dir",
      "dir: cannot read the script: Is a directory", nullptr},
     {"EndlessDesign", "$FORM1 --design /dev/zero --headless o.png",
-     "/dev/zero: the form design file is larger than the 16 MiB limit", nullptr},
+     "/dev/zero: cannot open the form design file: it is not a regular file", nullptr},
     {"EndlessRibbonFile", "$RIBBON_VIEW /dev/zero --headless o.png",
-     "/dev/zero: the ribbon file is larger than the 16 MiB limit", nullptr},
+     "/dev/zero: cannot open the ribbon file: it is not a regular file", nullptr},
+    // A FIFO nobody writes to would hold the open for ever.
+    {"DesignIsAFifo", "mkfifo f && $FORM1 --design f --headless o.png",
+     "f: cannot open the form design file: it is not a regular file", nullptr},
+    {"RibbonFileIsAFifo", "mkfifo f && $RIBBON_VIEW f --headless o.png",
+     "f: cannot open the ribbon file: it is not a regular file", nullptr},
+    {"ScriptIsAFifo", "mkfifo f && $FORM1 --headless o.png --script f",
+     "f: cannot open the script: it is not a regular file", nullptr},
+    {"IconIsAFifo", "mkfifo f.png && $RIBBON_VIEW icon.json --strict --headless o.png",
+     "f.png: it is not a regular file (a FIFO, a device or a socket); the button gets no icon",
+     nullptr},
     {"TemporaryDirectoryMissing", "TMPDIR=./none $FORM1 --headless o.png",
      "form1: error 10002 (form1.cLoadResPicture): No such file or directory\n"
      "form1: the skin pictures pass through temporary files in ./none (the directory named by "
@@ -61,6 +73,12 @@ class ToolRunFixture : public ::testing::Test {
     dir_.Write("d.json", design_);
     dir_.Write("r.json", kRibbonFile);
     dir_.Write("click.txt", kClick);
+    dir_.Write("icon.json", kIconRibbon);
+    dir_.Write("leaf.png", test_support::ReadBytes(std::string(ZEL_SOURCE_DIR) +
+                                                   "/tests/host/fixtures/icons/leaf.png"));
+    for (const char* name : {"d.json", "r.json", "click.txt", "icon.json", "leaf.png"}) {
+      originals_[name] = test_support::ReadBytes(dir_.Path() + "/" + name);
+    }
   }
 
   // Exit status and standard error of the command, run inside the folder.
@@ -84,8 +102,12 @@ class ToolRunFixture : public ::testing::Test {
 
   static constexpr const char* kRibbonFile = R"({"tabs": [{"id": "1", "caption": "Home"}]})";
   static constexpr const char* kClick = "click 30 10\n";
+  static constexpr const char* kIconRibbon = R"({"tabs": [{"id": "t", "caption": "T"}],
+      "categories": [{"id": "c", "tab": "t", "caption": "C"}],
+      "buttons": [{"id": "b", "category": "c", "caption": "B", "icon": "f.png"}]})";
   test_support::TempDir dir_;
   std::string design_;
+  std::map<std::string, std::string> originals_;  // each input's bytes as written
 };
 
 class ToolRunTest : public ToolRunFixture, public ::testing::WithParamInterface<ToolCase> {};
@@ -96,11 +118,7 @@ TEST_P(ToolRunTest, FailsWithAMessageAndKeepsTheInput) {
   EXPECT_NE(status, 0) << err;
   EXPECT_NE(err.find(c.message), std::string::npos) << err;
   if (c.kept != nullptr) {
-    const std::string kept = test_support::ReadBytes(dir_.Path() + "/" + c.kept);
-    const std::string expected = std::string(c.kept) == "d.json"   ? design_
-                                 : std::string(c.kept) == "r.json" ? kRibbonFile
-                                                                   : kClick;
-    EXPECT_EQ(kept, expected);
+    EXPECT_EQ(test_support::ReadBytes(dir_.Path() + "/" + c.kept), originals_.at(c.kept));
   }
 }
 

@@ -16,7 +16,8 @@ inline constexpr size_t kMaxInputBytes = size_t{16} << 20;
 
 // The file's bytes. Raises kErrFileIo from `source` naming the path, `what` the file is and
 // the system's reason: "<path>: cannot open the <what>: No such file or directory", a
-// directory, a read error, or more than kMaxInputBytes.
+// directory, anything but a regular file (a FIFO is never waited on), a read error, or more
+// than kMaxInputBytes.
 std::string ReadWholeFile(const std::string& path, std::string_view what,
                           const char* source = kToolkitSource);
 

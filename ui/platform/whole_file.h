@@ -13,14 +13,16 @@ namespace zel::platform {
 
 // What a capped read gives: the bytes, or which step failed and why.
 struct FileRead {
-  enum class Failure { kNone, kOpen, kRead, kTooLarge };
+  enum class Failure { kNone, kOpen, kRead, kTooLarge, kNotRegular };
   std::string bytes;
   Failure failure = Failure::kNone;
   SystemError error;  // for kOpen and kRead
 };
 
-// Every byte of the file at `path`, refused (kTooLarge) once there are more than `max_bytes`:
-// a regular file by its size before reading, a stream while it is read.
+// Every byte of the regular file at `path`, refused (kTooLarge) once there are more than
+// `max_bytes`, by its size before reading and again while it is read. Anything else is refused
+// before a byte is read, without waiting on it: a directory as a read failing with the
+// system's code for one, a FIFO, a device or a socket as kNotRegular.
 FileRead ReadFileCapped(const std::string& path, size_t max_bytes);
 
 // A failed write of a whole file: the path the failure concerns (the file a symbolic link

@@ -112,22 +112,28 @@ FileRead Failed(FileRead::Failure failure, int code = 0) {
 }  // namespace
 
 FileRead ReadFileCapped(const std::string& path, size_t max_bytes) {
-  Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY));
+  // Opening a FIFO that has no writer blocks until one comes, and a device may have a will of
+  // its own: the open must not wait, and only a regular file is read at all.
+  Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
   if (file.Get() < 0) return Failed(FileRead::Failure::kOpen, errno);
   struct stat info;
-  const bool regular = ::fstat(file.Get(), &info) == 0 && S_ISREG(info.st_mode);
-  if (regular && static_cast<uint64_t>(info.st_size) > max_bytes) {
-    return Failed(FileRead::Failure::kTooLarge);
+  if (::fstat(file.Get(), &info) != 0) return Failed(FileRead::Failure::kRead, errno);
+  if (S_ISDIR(info.st_mode)) return Failed(FileRead::Failure::kRead, EISDIR);
+  if (!S_ISREG(info.st_mode)) return Failed(FileRead::Failure::kNotRegular);
+  const int flags = ::fcntl(file.Get(), F_GETFL);
+  if (flags < 0 || ::fcntl(file.Get(), F_SETFL, flags & ~O_NONBLOCK) != 0) {
+    return Failed(FileRead::Failure::kRead, errno);
   }
+  if (static_cast<uint64_t>(info.st_size) > max_bytes) return Failed(FileRead::Failure::kTooLarge);
   FileRead read;
-  if (regular) read.bytes.reserve(static_cast<size_t>(info.st_size));
+  read.bytes.reserve(static_cast<size_t>(info.st_size));
   char chunk[64 * 1024];
   for (;;) {
     ssize_t count = ::read(file.Get(), chunk, sizeof chunk);
     if (count == 0) return read;
     if (count < 0 && errno == EINTR) continue;
     if (count < 0) return Failed(FileRead::Failure::kRead, errno);
-    // A stream has no size to ask beforehand, so it is cut off once it passes the limit.
+    // A file that grows while it is read is cut off once it passes the limit.
     if (read.bytes.size() + static_cast<size_t>(count) > max_bytes) {
       return Failed(FileRead::Failure::kTooLarge);
     }
