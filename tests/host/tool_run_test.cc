@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <map>
 #include <ostream>
+#include <regex>
 #include <string>
 
 #include "tests/host/support/temp_dir.h"
@@ -20,7 +21,8 @@ struct ToolCase {
   const char* name;
   // Run by /bin/sh in a folder holding d.json (a design), r.json (a ribbon file),
   // click.txt (a script clicking the first tab), icon.json (a ribbon file whose button's
-  // icon is f.png) and leaf.png (a picture).
+  // icon is f.png), leaf.json (the same with leaf.png, a picture beside it) and shoot.txt (a
+  // script whose picture is taken over itself).
   const char* command;
   const char* message;  // expected on standard error
   const char* kept;     // an input that must come out unchanged, or nullptr
@@ -37,6 +39,22 @@ const ToolCase kToolCases[] = {
      "ln -s d.json link.json && $FORM1 --design d.json --headless link.json", "refused", "d.json"},
     {"DumpOverScript", "$FORM1 --headless o.png --script click.txt --dump \"$PWD/click.txt\"",
      "refused", "click.txt"},
+    {"PngOverIcon", "$RIBBON_VIEW leaf.json --headless leaf.png", "refused", "leaf.png"},
+    {"DumpOverIcon", "$RIBBON_VIEW leaf.json --headless o.png --dump ./leaf.png", "refused",
+     "leaf.png"},
+    {"A11yOverIcon", "$RIBBON_VIEW leaf.json --headless o.png --a11y leaf.png", "refused",
+     "leaf.png"},
+    {"ShotOverRibbonFile",
+     "echo 'shot r.json' >s.txt && $RIBBON_VIEW r.json --headless o.png --script s.txt",
+     "r.json: refused: it is the input r.json", "r.json"},
+    {"ShotOverTheScriptItself", "$FORM1 --headless o.png --script shoot.txt",
+     "shoot.txt: refused: it is the input shoot.txt", "shoot.txt"},
+    {"ShotOverIcon",
+     "echo 'shot ./leaf.png' >s.txt && $RIBBON_VIEW leaf.json --headless o.png --script s.txt",
+     "./leaf.png: refused: it is the input leaf.png", "leaf.png"},
+    {"ShotOverDesign",
+     "echo 'shot d.json' >s.txt && $FORM1 --design d.json --headless o.png --script s.txt",
+     "refused", "d.json"},
     {"EventsIntoAFullOutput", "$FORM1 --headless o.png --script click.txt --events >/dev/full",
      "cannot write the events to standard output: No space left on device", nullptr},
     {"EventsIntoAClosedOutput", "$FORM1 --headless o.png --script click.txt --events >&-",
@@ -74,9 +92,12 @@ class ToolRunFixture : public ::testing::Test {
     dir_.Write("r.json", kRibbonFile);
     dir_.Write("click.txt", kClick);
     dir_.Write("icon.json", kIconRibbon);
+    dir_.Write("leaf.json", std::regex_replace(kIconRibbon, std::regex("f\\.png"), "leaf.png"));
+    dir_.Write("shoot.txt", "shot shoot.txt\n");
     dir_.Write("leaf.png", test_support::ReadBytes(std::string(ZEL_SOURCE_DIR) +
                                                    "/tests/host/fixtures/icons/leaf.png"));
-    for (const char* name : {"d.json", "r.json", "click.txt", "icon.json", "leaf.png"}) {
+    for (const char* name :
+         {"d.json", "r.json", "click.txt", "icon.json", "leaf.json", "leaf.png", "shoot.txt"}) {
       originals_[name] = test_support::ReadBytes(dir_.Path() + "/" + name);
     }
   }
