@@ -12,6 +12,7 @@
 #include "ui/backends/display_scale.h"
 #include "ui/backends/headless_window.h"
 #include "ui/backends/sdl_window.h"
+#include "ui/data/echo_text.h"
 #include "ui/data/error.h"
 #include "ui/data/error_numbers.h"
 #include "ui/data/file_io.h"
@@ -138,17 +139,17 @@ int ShowForm(ui::Form& form, ZelRibbon& ribbon, const HostOptions& o, int* warni
 void PrintError(std::string_view program, const std::exception& error) {
   if (const auto* e = dynamic_cast<const Error*>(&error)) {
     std::cerr << program << ": error " << e->Number() << " (" << e->Source()
-              << "): " << e->Description() << std::endl;
+              << "): " << ui::EscapeForEcho(e->Description()) << std::endl;
     // A system code from the skin loader comes from its temporary files; the error itself
     // names no directory, so say which one was tried and what chooses it.
     if (e->Source().ends_with(".cLoadResPicture") && (e->Number() & 10000) == 10000 &&
         e->Number() < 16384) {
       std::cerr << program << ": the skin pictures pass through temporary files in "
-                << platform::SystemCalls().TempDir().value_or("?")
+                << ui::EscapeForEcho(platform::SystemCalls().TempDir().value_or("?"))
                 << " (the directory named by TMPDIR, or /tmp when it is unset)" << std::endl;
     }
   } else {
-    std::cerr << program << ": " << error.what() << std::endl;
+    std::cerr << program << ": " << ui::EscapeForEcho(error.what()) << std::endl;
   }
 }
 

@@ -55,6 +55,13 @@ const ToolCase kToolCases[] = {
     {"ShotOverDesign",
      "echo 'shot d.json' >s.txt && $FORM1 --design d.json --headless o.png --script s.txt",
      "refused", "d.json"},
+    // Outside text never reaches the terminal raw: not a title sequence, not a forged line.
+    {"IconPathWithControls",
+     "printf '{\"buttons\": [{\"id\": \"b\", \"category\": \"c\", \"caption\": \"B\", "
+     "\"icon\": \"\\\\u001b]0;x\\\\u0007\\\\r\\\\nribbon-view: ok.png\"}]}' >esc.json && "
+     "$RIBBON_VIEW esc.json --strict --headless o.png",
+     "\\u{001B}]0;x\\u{0007}\\u{000D}\\u{000A}ribbon-view: ok.png: No such file or directory",
+     nullptr},
     {"EventsIntoAFullOutput", "$FORM1 --headless o.png --script click.txt --events >/dev/full",
      "cannot write the events to standard output: No space left on device", nullptr},
     {"EventsIntoAClosedOutput", "$FORM1 --headless o.png --script click.txt --events >&-",
@@ -227,6 +234,12 @@ const StrictCase kStrictCases[] = {
      "ribbon-view: buttons[0]: error 9: Subscript out of range: image list has no item 0\n"
      "ribbon-view: --strict: 1 warning and 1 refused call\n",
      640},
+    // The SVG library ends its message with a line break; the warning stays one line.
+    {"SvgLibraryMessageStaysOneLine", R"({"buttons": [{"id": "b", "category": "c",
+         "caption": "B", "icon": "bad.svg"}]})",
+     "printf '<svg xmlns=\"http://www.w3.org/2000/svg\"><g></svg>' >bad.svg && "
+     "$RIBBON_VIEW s.json --headless o.png",
+     0, "\\u{000A}; the button gets no icon\n", 635},
     // The drawing goes on in the background once refused; the run must still end cleanly.
     {"SvgIconTooSlowToDraw",
      R"({"tabs": [{"id": "t", "caption": "T"}],
