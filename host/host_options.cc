@@ -101,8 +101,9 @@ void CheckStandardOutput(const HostOptions& o) {
 }
 
 void RefuseOutputOverInput(HostOptions& o, const std::vector<std::string>& inputs) {
+  // The script is an input from the first call on; later calls add what the loaded input named.
+  if (o.inputs.empty()) o.inputs.push_back(o.script);
   o.inputs.insert(o.inputs.end(), inputs.begin(), inputs.end());
-  if (!o.script.empty()) o.inputs.push_back(o.script);
   for (const std::string* output : {&o.headless_png, &o.dump, &o.a11y}) {
     RefuseOverInput(o, *output);
   }
