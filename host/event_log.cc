@@ -4,8 +4,10 @@
 #include <cstdio>
 #include <system_error>
 
+#include "ui/data/echo_text.h"
 #include "ui/data/error.h"
 #include "ui/data/error_numbers.h"
+#include "ui/data/utf8.h"
 #include "ui/text/text.h"
 
 namespace zel::host {
@@ -36,21 +38,19 @@ const char* NamedEscape(char c) {
 }  // namespace
 
 std::string EscapeEventText(std::string_view text) {
-  const std::string clean = ui::SanitizeUtf8(text);
   std::string out;
-  out.reserve(clean.size());
-  for (size_t i = 0; i < clean.size(); ++i) {
-    const auto byte = static_cast<unsigned char>(clean[i]);
-    if (const char* named = NamedEscape(clean[i])) {
+  out.reserve(text.size());
+  for (char32_t codepoint : ui::DecodeUtf8(text)) {
+    const char* named = codepoint < 0x80 ? NamedEscape(static_cast<char>(codepoint)) : nullptr;
+    if (named != nullptr) {
       out += named;
-    } else if (byte < 0x20 || byte == 0x7F) {
-      AppendHex(byte, out);
-    } else if (byte == 0xC2 && i + 1 < clean.size() &&
-               static_cast<unsigned char>(clean[i + 1]) < 0xA0) {
-      // U+0080 to U+009F, the C1 controls: clean UTF-8 has a continuation byte here.
-      AppendHex(static_cast<unsigned char>(clean[++i]), out);
+    } else if (codepoint < 0x20 || (codepoint >= 0x7F && codepoint <= 0x9F)) {
+      AppendHex(static_cast<unsigned>(codepoint), out);
+    } else if (ui::IsLayoutControl(codepoint)) {
+      // A line of its own, or text turned around, would forge or hide a field.
+      ui::AppendCodepointEscape(codepoint, out);
     } else {
-      out.push_back(clean[i]);
+      ui::AppendUtf8(codepoint, out);
     }
   }
   return out;

@@ -1,7 +1,8 @@
 // One line per ribbon event, for --events: name, tab, ID, tab, caption. Inside a field tab,
 // CR, LF and backslash are written \t, \r, \n and \\, every other control character (C0, DEL
-// and C1) as \xHH with its code in hex, so no caption can drive the terminal; invalid UTF-8 is
-// replaced so a line never fails.
+// and C1) as \xHH with its code in hex, so no caption can drive the terminal, and the
+// bidirectional controls and the line and paragraph separators as \u{XXXX}, so none can
+// forge a line or turn one around; invalid UTF-8 is replaced so a line never fails.
 #pragma once
 
 #include <memory>

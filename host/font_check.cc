@@ -8,6 +8,7 @@
 #include "ribbon/ribbon_control.h"
 #include "ui/core/element_family.h"
 #include "ui/core/label_element.h"
+#include "ui/data/echo_text.h"
 #include "ui/data/error.h"
 #include "ui/text/font_face.h"
 
@@ -42,8 +43,8 @@ bool WarnOfMissingFonts(const ZelRibbon& ribbon, std::string_view program, std::
     }
   }
   if (reason.empty()) return false;
-  err << program << ": warning: no usable font for " << missing.str() << " (" << reason
-      << "); the captions are drawn blank" << std::endl;
+  err << program << ": warning: no usable font for " << ui::EscapeForEcho(missing.str()) << " ("
+      << ui::EscapeForEcho(reason) << "); the captions are drawn blank" << std::endl;
   return true;
 }
 

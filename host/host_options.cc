@@ -12,12 +12,14 @@
 #include "ui/backends/display_scale.h"
 #include "ui/backends/headless_window.h"
 #include "ui/backends/sdl_window.h"
+#include "ui/data/echo_text.h"
 #include "ui/data/error.h"
 #include "ui/data/error_numbers.h"
 #include "ui/data/file_io.h"
 #include "ui/platform/process.h"
 #include "ui/platform/system_calls.h"
 #include "ui/render/renderer.h"
+#include "ui/script/script.h"
 #include "ui/script/script_runner.h"
 #include "ui/text/text.h"
 
@@ -40,6 +42,24 @@ void RedressRibbon(ui::Form& form, ZelRibbon& ribbon, double scale) {
   ReapplyTheme(ribbon);
   form.SetPicture(ribbon.LoadBackground());
   ribbon.Refresh();
+}
+
+// Raises kErrFileIo when `output` is one of the run's inputs, before a byte of it is written.
+void RefuseOverInput(const HostOptions& o, const std::string& output) {
+  for (const std::string& input : o.inputs) {
+    if (output.empty() || input.empty() || !ui::SameFile(output, input)) continue;
+    throw Error(ui::kErrFileIo, o.program,
+                output + ": refused: it is the input " + input + ", which would be lost");
+  }
+}
+
+// The script's commands, once no picture it takes would land on an input.
+std::vector<ui::ScriptCommand> CheckedScript(const HostOptions& o) {
+  std::vector<ui::ScriptCommand> commands = ui::LoadScript(o.script);
+  for (const ui::ScriptCommand& c : commands) {
+    if (c.op == ui::ScriptOp::kShot) RefuseOverInput(o, c.path);
+  }
+  return commands;
 }
 
 }  // namespace
@@ -80,15 +100,12 @@ void CheckStandardOutput(const HostOptions& o) {
   }
 }
 
-void RefuseOutputOverInput(const HostOptions& o, const std::vector<std::string>& inputs) {
-  std::vector<std::string> all_inputs = inputs;
-  all_inputs.push_back(o.script);
+void RefuseOutputOverInput(HostOptions& o, const std::vector<std::string>& inputs) {
+  // The script is an input from the first call on; later calls add what the loaded input named.
+  if (o.inputs.empty()) o.inputs.push_back(o.script);
+  o.inputs.insert(o.inputs.end(), inputs.begin(), inputs.end());
   for (const std::string* output : {&o.headless_png, &o.dump, &o.a11y}) {
-    for (const std::string& input : all_inputs) {
-      if (output->empty() || input.empty() || !ui::SameFile(*output, input)) continue;
-      throw Error(ui::kErrFileIo, o.program,
-                  *output + ": refused: it is the input " + input + ", which would be lost");
-    }
+    RefuseOverInput(o, *output);
   }
 }
 
@@ -98,7 +115,7 @@ int ShowForm(ui::Form& form, ZelRibbon& ribbon, const HostOptions& o, int* warni
   if (!o.headless_png.empty()) {
     ui::HeadlessWindow window(form);
     window.SetScale(o.scale);
-    if (!o.script.empty()) RunScript(window, o.script);
+    if (!o.script.empty()) ui::RunCommands(window, CheckedScript(o));
     window.WritePng(o.headless_png);
   } else {
     std::unique_ptr<ui::SdlWindow> opened =
@@ -109,7 +126,7 @@ int ShowForm(ui::Form& form, ZelRibbon& ribbon, const HostOptions& o, int* warni
     ui::SdlWindow& window = *opened;
     const AccessibleWindow accessible(window, ribbon, o.program, form.Caption());
     window.SetExitAfterFirstFrame(o.exit_after_first_frame);
-    if (!o.script.empty()) RunScript(window, o.script);
+    if (!o.script.empty()) ui::RunCommands(window, CheckedScript(o));
     if (!o.dump.empty()) WriteRibbonDump(ribbon, o.dump, o.program);
     if (!o.a11y.empty()) WriteAccessibleTree(ribbon, o.a11y, o.program);
     window.Run();
@@ -123,17 +140,17 @@ int ShowForm(ui::Form& form, ZelRibbon& ribbon, const HostOptions& o, int* warni
 void PrintError(std::string_view program, const std::exception& error) {
   if (const auto* e = dynamic_cast<const Error*>(&error)) {
     std::cerr << program << ": error " << e->Number() << " (" << e->Source()
-              << "): " << e->Description() << std::endl;
+              << "): " << ui::EscapeForEcho(e->Description()) << std::endl;
     // A system code from the skin loader comes from its temporary files; the error itself
     // names no directory, so say which one was tried and what chooses it.
     if (e->Source().ends_with(".cLoadResPicture") && (e->Number() & 10000) == 10000 &&
         e->Number() < 16384) {
       std::cerr << program << ": the skin pictures pass through temporary files in "
-                << platform::SystemCalls().TempDir().value_or("?")
+                << ui::EscapeForEcho(platform::SystemCalls().TempDir().value_or("?"))
                 << " (the directory named by TMPDIR, or /tmp when it is unset)" << std::endl;
     }
   } else {
-    std::cerr << program << ": " << error.what() << std::endl;
+    std::cerr << program << ": " << ui::EscapeForEcho(error.what()) << std::endl;
   }
 }
 

@@ -22,6 +22,8 @@ struct HostOptions {
   bool exit_after_first_frame = false;
   double scale = 1;  // pixels per 1x pixel; the SDL2 window asks the display when not given
   bool scale_given = false;
+  // Every file the run reads (set by RefuseOutputOverInput): no output may be one of them.
+  std::vector<std::string> inputs;
 };
 
 void AddHostOptions(CLI::App& app, HostOptions& options);
@@ -37,8 +39,10 @@ void CheckStandardOutput(const HostOptions& options);
 
 // Raises kErrFileIo from the program when the PNG or a dump would be written over the
 // script or one of `inputs` (the same file, however its path is written), so that a typo
-// never costs the input; called before anything is loaded.
-void RefuseOutputOverInput(const HostOptions& options, const std::vector<std::string>& inputs);
+// never costs the input; called before anything is loaded, and again with the files the
+// loaded input names (icons). Adds `inputs` to the options' own, which ShowForm holds each
+// picture of the script to as well.
+void RefuseOutputOverInput(HostOptions& options, const std::vector<std::string>& inputs);
 
 // Shows the loaded form headless or in a real window, runs the script, writes the dump.
 // A real window given no scale follows the display's, dressing the ribbon again for each.

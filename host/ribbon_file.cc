@@ -6,6 +6,7 @@
 #include "host/json_numbers.h"
 #include "host/text_file.h"
 #include "skins/catalogue.h"
+#include "ui/data/echo_text.h"
 #include "ui/data/error.h"
 #include "ui/data/error_numbers.h"
 #include "ui/data/json_text.h"
@@ -294,8 +295,8 @@ int ApplyRibbonFile(const RibbonFile& f, ZelRibbon& ribbon, std::ostream& errors
       fn();
     } catch (const Error& e) {
       ++refused;
-      errors << "ribbon-view: " << where << ": error " << e.Number() << ": " << e.Description()
-             << std::endl;
+      errors << "ribbon-view: " << where << ": error " << e.Number() << ": "
+             << ui::EscapeForEcho(e.Description()) << std::endl;
     }
   };
   ribbon.SetTheme(f.theme);

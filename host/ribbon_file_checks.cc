@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "ui/data/echo_text.h"
 #include "ui/data/json_text.h"
 
 namespace zel::host {
@@ -20,7 +21,7 @@ std::string Counted(int n, const char* one) {
 }  // namespace
 
 void PrintWarning(std::ostream& out, std::string_view what) {
-  out << "ribbon-view: warning: " << what << std::endl;
+  out << "ribbon-view: warning: " << ui::EscapeForEcho(what) << std::endl;
 }
 
 int PrintFileWarnings(const RibbonFile& file, std::ostream& out) {

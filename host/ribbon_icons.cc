@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <set>
 
 #include "host/ribbon_file_checks.h"
 #include "ui/data/error.h"
@@ -14,6 +15,16 @@ std::string BesideRibbonFile(const std::string& ribbon_path, const std::string& 
   const std::filesystem::path icon(path);
   if (icon.is_absolute()) return path;
   return (std::filesystem::path(ribbon_path).parent_path() / icon).string();
+}
+
+std::vector<std::string> IconFiles(const RibbonFile& file, const std::string& ribbon_path) {
+  std::set<std::string> paths;
+  const size_t loadable = std::min(file.buttons.size(), static_cast<size_t>(kMaxButtons));
+  for (size_t i = 0; i < loadable; ++i) {
+    const RibbonFileButton& b = file.buttons[i];
+    if (!b.icon_file.empty()) paths.insert(BesideRibbonFile(ribbon_path, b.icon_file));
+  }
+  return {paths.begin(), paths.end()};
 }
 
 int LoadIconFiles(RibbonFile& file, const std::string& ribbon_path, ui::ImageList& icons,

@@ -3,6 +3,7 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "host/ribbon_file.h"
 #include "ui/pictures/image_list.h"
@@ -11,6 +12,10 @@ namespace zel::host {
 
 // `path` as seen from the folder holding `ribbon_path`; an absolute path stays as it is.
 std::string BesideRibbonFile(const std::string& ribbon_path, const std::string& path);
+
+// The icon files the buttons name, as LoadIconFiles opens them: the inputs no output of the
+// run may overwrite.
+std::vector<std::string> IconFiles(const RibbonFile& file, const std::string& ribbon_path);
 
 // Loads every button's icon file (GIF, PNG or SVG; a name ending in @2x is density 2) into
 // `icons` and gives the button its item number; a file named twice is loaded once. A file that

@@ -36,6 +36,7 @@ int main(int argc, char** argv) {
     zel::host::CheckStandardOutput(options);
     zel::host::RefuseOutputOverInput(options, {file});
     zel::host::RibbonFile described = zel::host::LoadRibbonFile(file);
+    zel::host::RefuseOutputOverInput(options, zel::host::IconFiles(described, file));
     int warnings = zel::host::PrintFileWarnings(described, std::cerr);
     ViewForm form;
     form.SetCaption("ribbon-view - " + file);

@@ -55,6 +55,13 @@ const EscapeCase kEscapeCases[] = {
      "B",
      "A\xC2\xA0"
      "B"},
+    // Nor can a caption turn the rest of the line around or start one of its own.
+    {"RightToLeftOverride", "A\u202Etxt.exe", "A\\u{202E}txt.exe"},
+    {"RightToLeftMark", "A\u200F", "A\\u{200F}"},
+    {"LeftToRightIsolate", "\u2066A\u2069", "\\u{2066}A\\u{2069}"},
+    {"LineSeparator", "A\u2028ButtonClick\tx", "A\\u{2028}ButtonClick\\tx"},
+    {"ParagraphSeparator", "A\u2029", "A\\u{2029}"},
+    {"ArabicLetterIsNoControl", "\u0627", "\u0627"},
     {"Plain", "EMPRESA", "EMPRESA"},
     {"Empty", "", ""},
 };

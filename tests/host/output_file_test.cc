@@ -4,6 +4,7 @@
 // was there.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -21,6 +22,8 @@
 #include "ui/data/error.h"
 #include "ui/data/error_numbers.h"
 #include "ui/data/property_bag.h"
+#include "ui/platform/process.h"
+#include "ui/platform/whole_file.h"
 #include "ui/render/png_writer.h"
 
 namespace zel::host {
@@ -165,6 +168,84 @@ TEST(OutputFileModeTest, ReplacesTheOldFileKeepingItsMode) {
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator()), 1);
 }
+
+// ---- a writer killed half way ---------------------------------------------------------------
+
+struct KillCase {
+  const char* name;
+  platform::PendingFile pending;
+};
+
+void PrintTo(const KillCase& c, std::ostream* os) { *os << c.name; }
+
+class KilledWriterTest : public ::testing::TestWithParam<KillCase> {};
+
+// A kill at any moment leaves the old file or the new one, whole; and once the next write in
+// the folder is done nothing but the file is there, whatever the kills left.
+TEST_P(KilledWriterTest, LeavesNothingBehind) {
+  test_support::TempDir dir;
+  const std::string big(4 << 20, 'b');
+  const std::string path = dir.Write("out.bin", "old");
+  const KillCase& c = GetParam();
+  std::mt19937 random(11);
+  for (int kill = 0; kill < 40; ++kill) {
+    const auto write_for_ever = [&] {
+      for (;;) platform::WriteFileWhole(path, big, c.pending);
+    };
+    ASSERT_TRUE(test_platform::KilledBySignal(write_for_ever, 500 + random() % 20000, SIGKILL));
+    const std::string now = test_support::ReadBytes(path);
+    ASSERT_TRUE(now == "old" || now == big) << now.size() << " bytes after kill " << kill;
+  }
+  ASSERT_FALSE(platform::WriteFileWhole(path, "new", c.pending));
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(dir.Path())) {
+    names.push_back(entry.path().filename().string());
+  }
+  EXPECT_EQ(names, std::vector<std::string>{"out.bin"});
+  EXPECT_EQ(test_support::ReadBytes(path), "new");
+}
+
+INSTANTIATE_TEST_SUITE_P(PendingFiles, KilledWriterTest,
+                         ::testing::Values(KillCase{"NamelessWhereAllowed",
+                                                    platform::PendingFile::kNamelessWhereAllowed},
+                                           KillCase{"Named", platform::PendingFile::kNamed}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct PendingNameCase {
+  const char* name;
+  std::string file;  // made beside out.bin before the write
+  bool removed;
+};
+
+void PrintTo(const PendingNameCase& c, std::ostream* os) { *os << c.name << ": " << c.file; }
+
+class PendingNameTest : public ::testing::TestWithParam<PendingNameCase> {};
+
+// Only a pending file whose writer is gone is removed: never a live writer's, never a file
+// whose name merely looks alike.
+TEST_P(PendingNameTest, IsRemovedOnlyWhenItsWriterIsGone) {
+  test_support::TempDir dir;
+  const std::string path = dir.Write("out.bin", "old");
+  const std::string other = dir.Write(GetParam().file, "pending");
+  ASSERT_FALSE(platform::WriteFileWhole(path, "new"));
+  EXPECT_EQ(fs::exists(other), !GetParam().removed);
+}
+
+// 2147483646 is past any pid the system hands out, so that writer is gone; this process is
+// alive.
+const std::string kLivePid = std::to_string(platform::CurrentProcessId());
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, PendingNameTest,
+    ::testing::Values(
+        PendingNameCase{"GoneWriter", "out.bin.~zel2147483646-0badf00d.tmp", true},
+        PendingNameCase{"GoneWriterOfAnotherFile", "x.png.~zel2147483646-0badf00d.tmp", true},
+        PendingNameCase{"LiveWriter", "out.bin.~zel" + kLivePid + "-0badf00d.tmp", false},
+        PendingNameCase{"NoPid", "out.bin.~zel-0badf00d.tmp", false},
+        PendingNameCase{"NotHex", "out.bin.~zel2147483646-0badf00g.tmp", false},
+        PendingNameCase{"OldStyleName", "out.bin.0badf00d.tmp", false},
+        PendingNameCase{"OnlyTheMark", ".~zel2147483646-0badf00d.tmp", false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace zel::host

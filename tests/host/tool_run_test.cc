@@ -6,7 +6,9 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <ostream>
+#include <regex>
 #include <string>
 
 #include "tests/host/support/temp_dir.h"
@@ -17,8 +19,10 @@ namespace {
 
 struct ToolCase {
   const char* name;
-  // Run by /bin/sh in a folder holding d.json (a design), r.json (a ribbon file) and
-  // click.txt (a script clicking the first tab).
+  // Run by /bin/sh in a folder holding d.json (a design), r.json (a ribbon file),
+  // click.txt (a script clicking the first tab), icon.json (a ribbon file whose button's
+  // icon is f.png), leaf.json (the same with leaf.png, a picture beside it) and shoot.txt (a
+  // script whose picture is taken over itself).
   const char* command;
   const char* message;  // expected on standard error
   const char* kept;     // an input that must come out unchanged, or nullptr
@@ -35,6 +39,29 @@ const ToolCase kToolCases[] = {
      "ln -s d.json link.json && $FORM1 --design d.json --headless link.json", "refused", "d.json"},
     {"DumpOverScript", "$FORM1 --headless o.png --script click.txt --dump \"$PWD/click.txt\"",
      "refused", "click.txt"},
+    {"PngOverIcon", "$RIBBON_VIEW leaf.json --headless leaf.png", "refused", "leaf.png"},
+    {"DumpOverIcon", "$RIBBON_VIEW leaf.json --headless o.png --dump ./leaf.png", "refused",
+     "leaf.png"},
+    {"A11yOverIcon", "$RIBBON_VIEW leaf.json --headless o.png --a11y leaf.png", "refused",
+     "leaf.png"},
+    {"ShotOverRibbonFile",
+     "echo 'shot r.json' >s.txt && $RIBBON_VIEW r.json --headless o.png --script s.txt",
+     "r.json: refused: it is the input r.json", "r.json"},
+    {"ShotOverTheScriptItself", "$FORM1 --headless o.png --script shoot.txt",
+     "shoot.txt: refused: it is the input shoot.txt", "shoot.txt"},
+    {"ShotOverIcon",
+     "echo 'shot ./leaf.png' >s.txt && $RIBBON_VIEW leaf.json --headless o.png --script s.txt",
+     "./leaf.png: refused: it is the input leaf.png", "leaf.png"},
+    {"ShotOverDesign",
+     "echo 'shot d.json' >s.txt && $FORM1 --design d.json --headless o.png --script s.txt",
+     "refused", "d.json"},
+    // Outside text never reaches the terminal raw: not a title sequence, not a forged line.
+    {"IconPathWithControls",
+     "printf '{\"buttons\": [{\"id\": \"b\", \"category\": \"c\", \"caption\": \"B\", "
+     "\"icon\": \"\\\\u001b]0;x\\\\u0007\\\\r\\\\nribbon-view: ok.png\"}]}' >esc.json && "
+     "$RIBBON_VIEW esc.json --strict --headless o.png",
+     "\\u{001B}]0;x\\u{0007}\\u{000D}\\u{000A}ribbon-view: ok.png: No such file or directory",
+     nullptr},
     {"EventsIntoAFullOutput", "$FORM1 --headless o.png --script click.txt --events >/dev/full",
      "cannot write the events to standard output: No space left on device", nullptr},
     {"EventsIntoAClosedOutput", "$FORM1 --headless o.png --script click.txt --events >&-",
@@ -42,9 +69,19 @@ const ToolCase kToolCases[] = {
     {"ScriptIsADirectory", "mkdir dir && $FORM1 --headless o.png --script dir",
      "dir: cannot read the script: Is a directory", nullptr},
     {"EndlessDesign", "$FORM1 --design /dev/zero --headless o.png",
-     "/dev/zero: the form design file is larger than the 16 MiB limit", nullptr},
+     "/dev/zero: cannot open the form design file: it is not a regular file", nullptr},
     {"EndlessRibbonFile", "$RIBBON_VIEW /dev/zero --headless o.png",
-     "/dev/zero: the ribbon file is larger than the 16 MiB limit", nullptr},
+     "/dev/zero: cannot open the ribbon file: it is not a regular file", nullptr},
+    // A FIFO nobody writes to would hold the open for ever.
+    {"DesignIsAFifo", "mkfifo f && $FORM1 --design f --headless o.png",
+     "f: cannot open the form design file: it is not a regular file", nullptr},
+    {"RibbonFileIsAFifo", "mkfifo f && $RIBBON_VIEW f --headless o.png",
+     "f: cannot open the ribbon file: it is not a regular file", nullptr},
+    {"ScriptIsAFifo", "mkfifo f && $FORM1 --headless o.png --script f",
+     "f: cannot open the script: it is not a regular file", nullptr},
+    {"IconIsAFifo", "mkfifo f.png && $RIBBON_VIEW icon.json --strict --headless o.png",
+     "f.png: it is not a regular file (a FIFO, a device or a socket); the button gets no icon",
+     nullptr},
     {"TemporaryDirectoryMissing", "TMPDIR=./none $FORM1 --headless o.png",
      "form1: error 10002 (form1.cLoadResPicture): No such file or directory\n"
      "form1: the skin pictures pass through temporary files in ./none (the directory named by "
@@ -61,6 +98,15 @@ class ToolRunFixture : public ::testing::Test {
     dir_.Write("d.json", design_);
     dir_.Write("r.json", kRibbonFile);
     dir_.Write("click.txt", kClick);
+    dir_.Write("icon.json", kIconRibbon);
+    dir_.Write("leaf.json", std::regex_replace(kIconRibbon, std::regex("f\\.png"), "leaf.png"));
+    dir_.Write("shoot.txt", "shot shoot.txt\n");
+    dir_.Write("leaf.png", test_support::ReadBytes(std::string(ZEL_SOURCE_DIR) +
+                                                   "/tests/host/fixtures/icons/leaf.png"));
+    for (const char* name :
+         {"d.json", "r.json", "click.txt", "icon.json", "leaf.json", "leaf.png", "shoot.txt"}) {
+      originals_[name] = test_support::ReadBytes(dir_.Path() + "/" + name);
+    }
   }
 
   // Exit status and standard error of the command, run inside the folder.
@@ -84,8 +130,12 @@ class ToolRunFixture : public ::testing::Test {
 
   static constexpr const char* kRibbonFile = R"({"tabs": [{"id": "1", "caption": "Home"}]})";
   static constexpr const char* kClick = "click 30 10\n";
+  static constexpr const char* kIconRibbon = R"({"tabs": [{"id": "t", "caption": "T"}],
+      "categories": [{"id": "c", "tab": "t", "caption": "C"}],
+      "buttons": [{"id": "b", "category": "c", "caption": "B", "icon": "f.png"}]})";
   test_support::TempDir dir_;
   std::string design_;
+  std::map<std::string, std::string> originals_;  // each input's bytes as written
 };
 
 class ToolRunTest : public ToolRunFixture, public ::testing::WithParamInterface<ToolCase> {};
@@ -96,11 +146,7 @@ TEST_P(ToolRunTest, FailsWithAMessageAndKeepsTheInput) {
   EXPECT_NE(status, 0) << err;
   EXPECT_NE(err.find(c.message), std::string::npos) << err;
   if (c.kept != nullptr) {
-    const std::string kept = test_support::ReadBytes(dir_.Path() + "/" + c.kept);
-    const std::string expected = std::string(c.kept) == "d.json"   ? design_
-                                 : std::string(c.kept) == "r.json" ? kRibbonFile
-                                                                   : kClick;
-    EXPECT_EQ(kept, expected);
+    EXPECT_EQ(test_support::ReadBytes(dir_.Path() + "/" + c.kept), originals_.at(c.kept));
   }
 }
 
@@ -188,6 +234,12 @@ const StrictCase kStrictCases[] = {
      "ribbon-view: buttons[0]: error 9: Subscript out of range: image list has no item 0\n"
      "ribbon-view: --strict: 1 warning and 1 refused call\n",
      640},
+    // The SVG library ends its message with a line break; the warning stays one line.
+    {"SvgLibraryMessageStaysOneLine", R"({"buttons": [{"id": "b", "category": "c",
+         "caption": "B", "icon": "bad.svg"}]})",
+     "printf '<svg xmlns=\"http://www.w3.org/2000/svg\"><g></svg>' >bad.svg && "
+     "$RIBBON_VIEW s.json --headless o.png",
+     0, "\\u{000A}; the button gets no icon\n", 635},
     // The drawing goes on in the background once refused; the run must still end cleanly.
     {"SvgIconTooSlowToDraw",
      R"({"tabs": [{"id": "t", "caption": "T"}],

@@ -179,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(UnreadableCase{"Missing", "no/such/dir/script.txt",
                                      "No such file or directory"},
                       UnreadableCase{"Directory", ZEL_SOURCE_DIR, "Is a directory"},
-                      UnreadableCase{"EndlessStream", "/dev/zero", "larger than the 16 MiB limit"}),
+                      UnreadableCase{"EndlessStream", "/dev/zero", "it is not a regular file"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

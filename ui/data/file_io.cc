@@ -30,6 +30,10 @@ std::string ReadWholeFile(const std::string& path, std::string_view what, const 
       IoError(source, path, "cannot open the " + kind, read.error);
     case platform::FileRead::Failure::kRead:
       IoError(source, path, "cannot read the " + kind, read.error);
+    case platform::FileRead::Failure::kNotRegular:
+      throw Error(kErrFileIo, source,
+                  path + ": cannot open the " + kind +
+                      ": it is not a regular file (a FIFO, a device or a socket)");
     case platform::FileRead::Failure::kTooLarge:
       break;
   }

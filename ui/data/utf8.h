@@ -15,6 +15,9 @@ std::vector<std::string_view> SplitLines(std::string_view text);
 // UTF-8 decoding that never fails: every invalid byte becomes U+FFFD.
 std::u32string DecodeUtf8(std::string_view text);
 
+// Appends the UTF-8 bytes of `cp`, which must be a Unicode scalar value.
+void AppendUtf8(char32_t cp, std::string& out);
+
 // The same text re-encoded as valid UTF-8 (bad bytes replaced by U+FFFD).
 std::string SanitizeUtf8(std::string_view text);
 

@@ -1,13 +1,8 @@
 // LoadPicture and DecodePicture: which decoder a file goes to, its density, and the limits
 // every picture file is held to.
-#include <array>
-#include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <memory>
 #include <string>
 #include <string_view>
-#include <system_error>
 #include <vector>
 
 #include "ui/data/error.h"
@@ -15,6 +10,7 @@
 #include "ui/pictures/picture.h"
 #include "ui/pictures/picture_decoders.h"
 #include "ui/pictures/picture_limits.h"
+#include "ui/platform/whole_file.h"
 
 namespace zel::ui {
 namespace {
@@ -23,25 +19,23 @@ namespace {
   throw Error(kErrInvalidPicture, kToolkitSource, std::string(name) + ": " + std::string(reason));
 }
 
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
-// Stops as soon as the file proves too large, so a huge file is never held in memory.
+// Stops as soon as the file proves too large, so a huge file is never held in memory; a FIFO,
+// a device or a socket is refused before a byte is read, and never waited on.
 std::vector<uint8_t> ReadWholeFile(const std::string& path) {
-  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-  if (!file) Fail(path, std::generic_category().message(errno));
-  std::vector<uint8_t> bytes;
-  std::array<uint8_t, 64 * 1024> chunk;
-  size_t count = 0;
-  while ((count = std::fread(chunk.data(), 1, chunk.size(), file.get())) > 0) {
-    if (static_cast<int64_t>(bytes.size() + count) > kMaxPictureFileBytes) {
-      Fail(path, "the file is larger than " + std::to_string(kMaxPictureFileBytes >> 20) + " MiB");
-    }
-    bytes.insert(bytes.end(), chunk.begin(), chunk.begin() + count);
+  platform::FileRead read =
+      platform::ReadFileCapped(path, static_cast<size_t>(kMaxPictureFileBytes));
+  switch (read.failure) {
+    case platform::FileRead::Failure::kNone:
+      return std::vector<uint8_t>(read.bytes.begin(), read.bytes.end());
+    case platform::FileRead::Failure::kOpen:
+    case platform::FileRead::Failure::kRead:
+      Fail(path, read.error.text);
+    case platform::FileRead::Failure::kNotRegular:
+      Fail(path, "it is not a regular file (a FIFO, a device or a socket)");
+    case platform::FileRead::Failure::kTooLarge:
+      break;
   }
-  if (std::ferror(file.get())) Fail(path, std::generic_category().message(errno));
-  return bytes;
+  Fail(path, "the file is larger than " + std::to_string(kMaxPictureFileBytes >> 20) + " MiB");
 }
 
 bool StartsWith(std::span<const uint8_t> bytes, std::string_view magic) {

@@ -1,6 +1,7 @@
 // What the running process is and what it was started with.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -13,6 +14,12 @@ std::string ExecutableName();
 
 // The value of the environment variable `name`, or nothing when it is unset.
 std::optional<std::string> EnvironmentValue(const char* name);
+
+// The running process's id.
+int64_t CurrentProcessId();
+
+// Whether a process with id `pid` exists right now (perhaps one the caller may not signal).
+bool ProcessAlive(int64_t pid);
 
 // Why standard output cannot take a byte (it was closed before the program started), or
 // nothing when it is open.

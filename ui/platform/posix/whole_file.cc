@@ -4,14 +4,19 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <random>
 #include <system_error>
 #include <utility>
+
+#include "ui/platform/process.h"
 
 namespace zel::platform {
 namespace {
@@ -46,15 +51,67 @@ int WriteAll(int fd, std::string_view bytes) {
   return 0;
 }
 
+constexpr std::string_view kPendingMark = ".~zel";
+constexpr std::string_view kPendingEnd = ".tmp";
+
+// The writer's pid in a pending name, "<target>.~zel<pid>-<8 hex digits>.tmp", or nothing
+// when `name` is no such name.
+std::optional<int64_t> PendingOwner(std::string_view name) {
+  const size_t mark = name.rfind(kPendingMark);
+  if (mark == std::string_view::npos || mark == 0 || !name.ends_with(kPendingEnd)) {
+    return std::nullopt;
+  }
+  std::string_view tail = name.substr(mark + kPendingMark.size());
+  tail.remove_suffix(kPendingEnd.size());
+  const size_t dash = tail.find('-');
+  if (dash == 0 || dash == std::string_view::npos || dash > 10 || tail.size() - dash != 9) {
+    return std::nullopt;
+  }
+  int64_t pid = 0;
+  for (char c : tail.substr(0, dash)) {
+    if (c < '0' || c > '9') return std::nullopt;
+    pid = pid * 10 + (c - '0');
+  }
+  for (char c : tail.substr(dash + 1)) {
+    if (!std::isxdigit(static_cast<unsigned char>(c))) return std::nullopt;
+  }
+  return pid;
+}
+
+// A writer killed before its rename leaves its pending file; the next writer in the folder
+// removes every one whose process is gone. A live writer's file, and any file whose name
+// only looks alike but belongs to someone else, is left alone.
+void RemoveAbandonedPendingFiles(const std::string& target) {
+  std::error_code error;
+  const std::filesystem::path folder = std::filesystem::path(target).parent_path();
+  const uid_t me = ::geteuid();
+  for (const auto& entry : std::filesystem::directory_iterator(
+           folder.empty() ? std::filesystem::path(".") : folder, error)) {
+    const std::string name = entry.path().filename().string();
+    const std::optional<int64_t> owner = PendingOwner(name);
+    if (!owner || ProcessAlive(*owner)) continue;
+    struct stat info;
+    const std::string path = entry.path().string();
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != me) continue;
+    ::unlink(path.c_str());
+  }
+}
+
+std::string PendingName(const std::string& path, unsigned random) {
+  char suffix[48];
+  std::snprintf(suffix, sizeof suffix, "%.*s%lld-%08x%.*s", static_cast<int>(kPendingMark.size()),
+                kPendingMark.data(), static_cast<long long>(CurrentProcessId()), random,
+                static_cast<int>(kPendingEnd.size()), kPendingEnd.data());
+  return path + suffix;
+}
+
 // A new, exclusively created file in the target's directory, so that the final rename stays
 // on one file system; mode 0666 lets the umask decide as for any new file. The descriptor and
 // the path, or -1 and the system's code.
 std::pair<int, std::string> CreateTempBeside(const std::string& path, int& error) {
   std::random_device random;
   for (int attempt = 0; attempt < 100; ++attempt) {
-    char suffix[16];
-    std::snprintf(suffix, sizeof suffix, ".%08x.tmp", static_cast<unsigned>(random()));
-    std::string temp = path + suffix;
+    std::string temp = PendingName(path, static_cast<unsigned>(random()));
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0) return {fd, std::move(temp)};
     if (errno != EEXIST) {
@@ -66,22 +123,72 @@ std::pair<int, std::string> CreateTempBeside(const std::string& path, int& error
   return {-1, {}};
 }
 
-// The system's code for a failed replacement, or 0.
-int ReplaceRegularFile(const std::string& path, std::string_view bytes) {
-  int error = 0;
-  auto [fd, temp] = CreateTempBeside(path, error);
-  if (fd < 0) return error;
-  Descriptor file(fd);
-  error = WriteAll(file.Get(), bytes);
+// A file with no name in the target's folder, or -1 where the file system or the kernel has
+// none (or anything else fails: the named way is tried then).
+int OpenNamelessBeside(const std::string& path) {
+  const std::string folder = std::filesystem::path(path).parent_path().string();
+  return ::open(folder.empty() ? "." : folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+}
+
+// Gives the complete nameless file a pending name, for the rename: 0, or the system's code.
+int NamePendingFile(int fd, const std::string& path, std::string& temp) {
+  const std::string self = "/proc/self/fd/" + std::to_string(fd);
+  std::random_device random;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    temp = PendingName(path, static_cast<unsigned>(random()));
+    if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temp.c_str(), AT_SYMLINK_FOLLOW) == 0) return 0;
+    if (errno != EEXIST) break;
+  }
+  const int error = errno;
+  temp.clear();  // the name tried last is someone else's, or nobody's
+  return error;
+}
+
+// Writes, keeps the old file's mode and flushes: 0, or the system's code.
+int FillPendingFile(int fd, const std::string& path, std::string_view bytes) {
+  int error = WriteAll(fd, bytes);
   struct stat old_file;
   if (error == 0 && ::stat(path.c_str(), &old_file) == 0) {
-    ::fchmod(file.Get(), old_file.st_mode & 07777);
+    ::fchmod(fd, old_file.st_mode & 07777);
   }
-  if (error == 0 && ::fsync(file.Get()) != 0) error = errno;
+  if (error == 0 && ::fsync(fd) != 0) error = errno;
+  return error;
+}
+
+// The complete nameless file, given its pending name in `temp`: 0, the system's code, or -1
+// when the file system has no nameless files (or cannot name one), so the named way is left.
+int WriteNameless(const std::string& path, std::string_view bytes, std::string& temp) {
+  Descriptor file(OpenNamelessBeside(path));
+  if (file.Get() < 0) return -1;
+  int error = FillPendingFile(file.Get(), path, bytes);
+  if (error != 0) return error;
+  // Named only once complete, and renamed at once: a kill before leaves nothing at all.
+  if (NamePendingFile(file.Get(), path, temp) != 0) return -1;
+  if (file.Close() != 0) return errno;
+  return 0;
+}
+
+// The complete file made under its pending name `temp`: 0, or the system's code.
+int WriteNamed(const std::string& path, std::string_view bytes, std::string& temp) {
+  int error = 0;
+  auto [fd, named] = CreateTempBeside(path, error);
+  if (fd < 0) return error;
+  temp = std::move(named);
+  Descriptor file(fd);
+  error = FillPendingFile(file.Get(), path, bytes);
   if (file.Close() != 0 && error == 0) error = errno;
+  return error;
+}
+
+// The system's code for a failed replacement, or 0.
+int ReplaceRegularFile(const std::string& path, std::string_view bytes, PendingFile pending) {
+  RemoveAbandonedPendingFiles(path);
+  std::string temp;
+  int error = pending == PendingFile::kNamed ? -1 : WriteNameless(path, bytes, temp);
+  if (error < 0) error = WriteNamed(path, bytes, temp);
   if (error == 0 && ::rename(temp.c_str(), path.c_str()) != 0) error = errno;
   // Only the file made here goes; the target is never touched.
-  if (error != 0) ::unlink(temp.c_str());
+  if (error != 0 && !temp.empty()) ::unlink(temp.c_str());
   return error;
 }
 
@@ -112,22 +219,28 @@ FileRead Failed(FileRead::Failure failure, int code = 0) {
 }  // namespace
 
 FileRead ReadFileCapped(const std::string& path, size_t max_bytes) {
-  Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY));
+  // Opening a FIFO that has no writer blocks until one comes, and a device may have a will of
+  // its own: the open must not wait, and only a regular file is read at all.
+  Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
   if (file.Get() < 0) return Failed(FileRead::Failure::kOpen, errno);
   struct stat info;
-  const bool regular = ::fstat(file.Get(), &info) == 0 && S_ISREG(info.st_mode);
-  if (regular && static_cast<uint64_t>(info.st_size) > max_bytes) {
-    return Failed(FileRead::Failure::kTooLarge);
+  if (::fstat(file.Get(), &info) != 0) return Failed(FileRead::Failure::kRead, errno);
+  if (S_ISDIR(info.st_mode)) return Failed(FileRead::Failure::kRead, EISDIR);
+  if (!S_ISREG(info.st_mode)) return Failed(FileRead::Failure::kNotRegular);
+  const int flags = ::fcntl(file.Get(), F_GETFL);
+  if (flags < 0 || ::fcntl(file.Get(), F_SETFL, flags & ~O_NONBLOCK) != 0) {
+    return Failed(FileRead::Failure::kRead, errno);
   }
+  if (static_cast<uint64_t>(info.st_size) > max_bytes) return Failed(FileRead::Failure::kTooLarge);
   FileRead read;
-  if (regular) read.bytes.reserve(static_cast<size_t>(info.st_size));
+  read.bytes.reserve(static_cast<size_t>(info.st_size));
   char chunk[64 * 1024];
   for (;;) {
     ssize_t count = ::read(file.Get(), chunk, sizeof chunk);
     if (count == 0) return read;
     if (count < 0 && errno == EINTR) continue;
     if (count < 0) return Failed(FileRead::Failure::kRead, errno);
-    // A stream has no size to ask beforehand, so it is cut off once it passes the limit.
+    // A file that grows while it is read is cut off once it passes the limit.
     if (read.bytes.size() + static_cast<size_t>(count) > max_bytes) {
       return Failed(FileRead::Failure::kTooLarge);
     }
@@ -135,7 +248,8 @@ FileRead ReadFileCapped(const std::string& path, size_t max_bytes) {
   }
 }
 
-std::optional<FileWriteFailure> WriteFileWhole(const std::string& path, std::string_view bytes) {
+std::optional<FileWriteFailure> WriteFileWhole(const std::string& path, std::string_view bytes,
+                                               PendingFile pending) {
   const std::string target = LinkTarget(path);
   struct stat info;
   if (::stat(target.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
@@ -143,7 +257,7 @@ std::optional<FileWriteFailure> WriteFileWhole(const std::string& path, std::str
     if (error == 0) return std::nullopt;
     return FileWriteFailure{path, ErrorOf(error)};
   }
-  const int error = ReplaceRegularFile(target, bytes);
+  const int error = ReplaceRegularFile(target, bytes, pending);
   if (error == 0) return std::nullopt;
   return FileWriteFailure{target, ErrorOf(error)};
 }
