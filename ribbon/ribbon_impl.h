@@ -183,7 +183,11 @@ struct [[gnu::visibility("hidden")]] ZelRibbon::Impl {
   std::vector<KeyItem> ReadTabItems() const;
   std::vector<KeyItem> ReadPanelItems() const;
   std::vector<KeyItem> ReadingOrder(std::vector<KeyItem> items) const;
-  std::vector<std::string> AssignLevel(const std::vector<KeyItem>& items) const;
+  // Adds the items whose host keys gave way to a default to `fell_back`, by description.
+  std::vector<std::string> AssignLevel(const std::vector<KeyItem>& items,
+                                       std::set<std::string>& fell_back) const;
+  void RecordFallenBack(const std::set<std::string>& before, const std::set<std::string>& now)
+      const;
   const std::vector<KeyItem>& LevelItems(bool panel) const;
   const std::vector<std::string>& LevelKeyTips(bool panel) const;
   void ToggleKeyboard();

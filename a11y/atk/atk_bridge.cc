@@ -3,9 +3,8 @@
 // what changed.
 #include "a11y/atk/atk_bridge.h"
 
-#include <dlfcn.h>
-
 #include <atk-bridge.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 
@@ -110,6 +109,23 @@ gboolean RunDeferredAction(gpointer data) {
 
 void FreeDeferredAction(gpointer data) { delete static_cast<DeferredAction*>(data); }
 
+// ATK hands its strings to D-Bus, whose library ends the process on invalid UTF-8; whatever
+// a source gives, the bridge keeps only valid text (a bad byte as U+FFFD).
+std::string ValidUtf8(std::string text) {
+  if (g_utf8_validate(text.data(), static_cast<gssize>(text.size()), nullptr)) return text;
+  gchar* valid = g_utf8_make_valid(text.data(), static_cast<gssize>(text.size()));
+  std::string out(valid);
+  g_free(valid);
+  return out;
+}
+
+void MakeTextValid(ui::AccessibleNode& node) {
+  node.name = ValidUtf8(std::move(node.name));
+  node.description = ValidUtf8(std::move(node.description));
+  for (std::string& action : node.actions) action = ValidUtf8(std::move(action));
+  for (ui::AccessibleNode& child : node.children) MakeTextValid(child);
+}
+
 void IndexTree(const ui::AccessibleNode& node, const std::string& parent, int index,
                std::unordered_map<std::string, BridgeState::Place>& places) {
   places[node.id] = {&node, parent, index};
@@ -124,6 +140,7 @@ void IndexTree(const ui::AccessibleNode& node, const std::string& parent, int in
 
 void BridgeState::SetTree(ui::AccessibleNode next) {
   tree = std::move(next);
+  MakeTextValid(tree);
   places.clear();
   IndexTree(tree, "", 0, places);
 }
@@ -167,7 +184,8 @@ void BridgeState::DropObjectsGone() {
 
 bool BridgeState::DeferAction(const std::string& id, const std::string& action) {
   const ui::AccessibleNode* node = Node(id);
-  if (!node || std::find(node->actions.begin(), node->actions.end(), action) == node->actions.end()) {
+  if (!node ||
+      std::find(node->actions.begin(), node->actions.end(), action) == node->actions.end()) {
     return false;
   }
   auto* deferred = new DeferredAction{this, id, action};
@@ -192,8 +210,8 @@ ui::AccessibleBounds BridgeState::ScreenBounds(const ui::AccessibleNode& node) c
 AtkBridge::AtkBridge(std::string application, std::string frame, AccessibleSource source)
     : state_(std::make_unique<BridgeState>()) {
   if (g_bridge) throw std::logic_error("an accessibility bridge exists already");
-  state_->application = std::move(application);
-  state_->frame_title = std::move(frame);
+  state_->application = ValidUtf8(std::move(application));
+  state_->frame_title = ValidUtf8(std::move(frame));
   state_->source = std::move(source);
   state_->app = NewAtkObject(state_.get(), ObjectKind::kApplication, nullptr);
   state_->frame = NewAtkObject(state_.get(), ObjectKind::kFrame, nullptr);

@@ -153,7 +153,15 @@ class ZEL_API ZelRibbon {
   void KeyDown(Key key, KeyModifiers modifiers = KeyModifiers::kNone);
   void KeyUp(Key key, KeyModifiers modifiers = KeyModifiers::kNone);
   // The host's own KeyTips, by ID: one or two characters from A-Z and 0-9 (any case), or
-  // "" for the default again. Anything else raises error 5 and changes nothing.
+  // "" for the default again (which always succeeds). Anything else raises error 5 and changes
+  // nothing, and so do keys that equal, begin or are begun by another item's host keys on the
+  // same level, since typing them could not tell the two apart. The tabs are one level, added
+  // yet or not. A button or launcher is on the level of each tab it is added to: it can only
+  // collide with the host keys of the buttons and launchers of the same tab's panel, the items
+  // shown with it, whether hidden or disabled now; buttons of other tabs never collide. Keys
+  // that come to collide later (an item added to a tab after they were set, or an ID held by
+  // two entries) stay with the first item in KeyTip order; a later one takes a default, and
+  // the surface's error sink records it among the swallowed failures.
   void SetTabKeyTip(std::string_view id, std::string_view keys);
   void SetButtonKeyTip(std::string_view id, std::string_view keys);
   void SetCatKeyTip(std::string_view id, std::string_view keys);

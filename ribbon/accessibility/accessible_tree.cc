@@ -1,13 +1,15 @@
 // The ribbon as a screen reader sees it: a tool bar holding the page tabs, the selected tab
 // holding the panel of its category blocks, each block its buttons and dialog launcher. Built
 // from the elements as they stand, so it tells what is shown; actions run the routines the
-// pointer runs.
+// pointer runs. Its text is valid UTF-8 (a bad byte as U+FFFD), whatever the host gave, since
+// the tree goes where nothing else is accepted: the accessibility bus, Qt, JSON.
 #include <algorithm>
 #include <optional>
 #include <string>
 
 #include "ribbon/ribbon_impl.h"
 #include "ui/accessibility/accessible.h"
+#include "ui/data/utf8.h"
 #include "ui/render/renderer.h"
 #include "ui/text/text.h"
 
@@ -50,7 +52,7 @@ AccessibleNode Node(std::string id, AccessibleRole role, std::string name, uint3
   AccessibleNode node;
   node.id = std::move(id);
   node.role = role;
-  node.name = std::move(name);
+  node.name = ui::SanitizeUtf8(name);
   node.states = states;
   return node;
 }
@@ -142,7 +144,7 @@ void ZelRibbon::Impl::AddAccessibleButtons(int block, ui::AccessibleNode& group)
         FocusState(focus, KeyItemKind::kButton, j);
     AccessibleNode button = Node(kButtonPrefix + ButtonID(j), AccessibleRole::kPushButton,
                                  CleanLineBreaks(caption->Caption()), states);
-    button.description = hit->ToolTipText();
+    button.description = ui::SanitizeUtf8(hit->ToolTipText());
     button.bounds = AccessibleBoundsOf(*hit);
     if (usable) button.actions = {kClick};
     if (usable && ButtonIsSplit(j)) button.actions.push_back(kOpenMenu);

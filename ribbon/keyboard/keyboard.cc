@@ -4,8 +4,6 @@
 
 #include "ribbon/keyboard/keytip_assign.h"
 #include "ribbon/ribbon_impl.h"
-#include "ui/data/error.h"
-#include "ui/data/error_numbers.h"
 
 namespace zel {
 namespace {
@@ -16,39 +14,6 @@ bool IsArrow(Key k) {
   return k == Key::kLeft || k == Key::kRight || k == Key::kUp || k == Key::kDown ||
          k == Key::kHome || k == Key::kEnd || k == Key::kTab;
 }
-
-void SetTip(std::map<std::string, std::string, std::less<>>& tips, std::string_view id,
-            std::string_view keys) {
-  if (!keys.empty() && !IsKeyTip(keys)) {
-    throw Error(ui::kErrInvalidArgument, kRibbonSource,
-                "Invalid argument: KeyTip '" + std::string(keys) +
-                    "' is not one or two characters from A-Z and 0-9");
-  }
-  if (keys.empty()) {
-    tips.erase(std::string(id));
-  } else {
-    tips[std::string(id)] = std::string(keys);
-  }
-}
-
-}  // namespace
-
-void ZelRibbon::Impl::SetTabKeyTip(std::string_view id, std::string_view keys) {
-  SetTip(keyboard_.tab_tips, id, keys);
-  ++keyboard_.tips_version;
-}
-
-void ZelRibbon::Impl::SetButtonKeyTip(std::string_view id, std::string_view keys) {
-  SetTip(keyboard_.button_tips, id, keys);
-  ++keyboard_.tips_version;
-}
-
-void ZelRibbon::Impl::SetCatKeyTip(std::string_view id, std::string_view keys) {
-  SetTip(keyboard_.cat_tips, id, keys);
-  ++keyboard_.tips_version;
-}
-
-namespace {
 
 // Tells the accessibility listener where a key left the focus, however the key's routine ends.
 struct NotifyAtEnd {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,10 @@ struct KeyLevels {
   std::vector<KeyItem> reading;  // block by block, each block's launcher after its buttons
   std::vector<std::string> tab_keys;
   std::vector<std::string> panel_keys;
+  // The items whose host keys collided with an earlier item's, so that a default stands in,
+  // since the host last changed its content or keys: each is recorded once, not at every
+  // reading nor every time its tab comes back.
+  std::set<std::string> fell_back;
 };
 
 // What the keyboard holds between keys; the items themselves are read from the elements

@@ -1,9 +1,13 @@
 // The items the keyboard reaches, read from the elements as they stand: the tabs of the
 // strip, and the buttons and dialog launchers of the panel shown.
 #include <algorithm>
+#include <set>
+#include <string>
 
 #include "ribbon/keyboard/keytip_assign.h"
 #include "ribbon/ribbon_impl.h"
+#include "ui/data/error.h"
+#include "ui/data/error_numbers.h"
 
 namespace zel {
 
@@ -103,8 +107,14 @@ const KeyLevels& ZelRibbon::Impl::Levels() const {
     if (item.kind != KeyItemKind::kDropDown) l.reading.push_back(item);
   }
   l.reading = ReadingOrder(std::move(l.reading));
-  l.tab_keys = AssignLevel(l.tabs);
-  l.panel_keys = AssignLevel(l.panel);
+  if (l.tab_count != tables_.TabCount || l.tips_version != keyboard_.tips_version ||
+      l.items_version != items_.version) {
+    l.fell_back.clear();
+  }
+  const std::set<std::string> recorded = l.fell_back;
+  l.tab_keys = AssignLevel(l.tabs, l.fell_back);
+  l.panel_keys = AssignLevel(l.panel, l.fell_back);
+  RecordFallenBack(recorded, l.fell_back);
   l.valid = true;
   l.revision = revision;
   l.tab_count = tables_.TabCount;
@@ -121,7 +131,8 @@ const std::vector<std::string>& ZelRibbon::Impl::LevelKeyTips(bool panel) const 
   return panel ? Levels().panel_keys : Levels().tab_keys;
 }
 
-std::vector<std::string> ZelRibbon::Impl::AssignLevel(const std::vector<KeyItem>& items) const {
+std::vector<std::string> ZelRibbon::Impl::AssignLevel(const std::vector<KeyItem>& items,
+                                                      std::set<std::string>& fell_back) const {
   std::vector<KeyTipItem> requests;
   requests.reserve(items.size());
   const std::map<std::string, std::string, std::less<>> none;
@@ -134,7 +145,29 @@ std::vector<std::string> ZelRibbon::Impl::AssignLevel(const std::vector<KeyItem>
     const auto it = fixed.find(item.id);
     requests.push_back({item.caption, it == fixed.end() ? std::string() : it->second});
   }
-  return AssignKeyTips(requests);
+  std::vector<size_t> refused;
+  std::vector<std::string> keys = AssignKeyTips(requests, &refused);
+  for (size_t i : refused) {
+    fell_back.insert("KeyTip '" + requests[i].fixed + "' of " +
+                     std::string(KeyItemKindName(items[i].kind)) + " '" + items[i].id + "' (" +
+                     std::to_string(items[i].index) + ") collides with another item's");
+  }
+  return keys;
+}
+
+// The host is told nothing (the keys were accepted when set), but a debug build or a test can
+// read why an item shows a default.
+void ZelRibbon::Impl::RecordFallenBack(const std::set<std::string>& before,
+                                       const std::set<std::string>& now) const {
+  for (const std::string& item : now) {
+    if (before.count(item)) continue;
+    try {
+      throw Error(ui::kErrInvalidArgument, kRibbonSource,
+                  "Invalid argument: " + item + "; a default KeyTip stands in");
+    } catch (const Error&) {
+      GetSurface().Errors().RecordSwallowed();
+    }
+  }
 }
 
 std::vector<ShownKeyTip> ZelRibbon::Impl::ShownKeyTips() const {

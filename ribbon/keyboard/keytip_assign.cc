@@ -73,6 +73,12 @@ std::string KeyTipCharacters(std::string_view caption) {
   return out;
 }
 
+bool KeyTipsCollide(std::string_view a, std::string_view b) {
+  const std::string ua = Upper(a), ub = Upper(b);
+  const size_t common = std::min(ua.size(), ub.size());
+  return common > 0 && ua.compare(0, common, ub, 0, common) == 0;
+}
+
 bool IsKeyTip(std::string_view keys) {
   if (keys.empty() || keys.size() > 2) return false;
   return std::all_of(keys.begin(), keys.end(), [](char c) {
@@ -86,7 +92,8 @@ namespace {
 // level the prefixes and the second characters.
 class Assignment {
  public:
-  explicit Assignment(const std::vector<KeyTipItem>& items) : items_(items), keys_(items.size()) {}
+  Assignment(const std::vector<KeyTipItem>& items, std::vector<size_t>* fell_back)
+      : items_(items), keys_(items.size()), kept_fixed_(items.size()), fell_back_(fell_back) {}
 
   std::vector<std::string> Run() {
     KeepFixed();
@@ -103,11 +110,24 @@ class Assignment {
   void KeepFixed() {
     for (size_t i = 0; i < items_.size(); ++i) {
       if (!IsKeyTip(items_[i].fixed)) continue;
+      if (TakenByEarlier(i)) {
+        if (fell_back_ != nullptr) fell_back_->push_back(i);
+        continue;
+      }
       keys_[i] = Upper(items_[i].fixed);
+      kept_fixed_[i] = true;
       level_.taken.insert(keys_[i]);
       if (keys_[i].size() == 2) level_.prefixes.insert(keys_[i][0]);
       if (keys_[i].size() == 1) fixed_singles_.insert(keys_[i][0]);
     }
+  }
+
+  // Whether typing item i's fixed keys could reach an earlier item kept with its own.
+  bool TakenByEarlier(size_t i) const {
+    for (size_t j = 0; j < i; ++j) {
+      if (!keys_[j].empty() && KeyTipsCollide(keys_[j], items_[i].fixed)) return true;
+    }
+    return false;
   }
 
   // Returns the items no single key is left for.
@@ -146,7 +166,7 @@ class Assignment {
   // ambiguous.
   void FreePrefixes(const std::vector<size_t>& crowded, std::vector<size_t>& doubles) {
     for (size_t i = 0; i < items_.size(); ++i) {
-      if (keys_[i].size() != 1 || !items_[i].fixed.empty()) continue;
+      if (keys_[i].size() != 1 || kept_fixed_[i]) continue;
       if (!level_.prefixes.count(keys_[i][0])) continue;
       if (std::find(crowded.begin(), crowded.end(), i) != crowded.end()) continue;
       level_.taken.erase(keys_[i]);
@@ -170,14 +190,17 @@ class Assignment {
 
   const std::vector<KeyTipItem>& items_;
   std::vector<std::string> keys_;
+  std::vector<bool> kept_fixed_;
   Level level_;
   std::set<char> fixed_singles_;
+  std::vector<size_t>* fell_back_;
 };
 
 }  // namespace
 
-std::vector<std::string> AssignKeyTips(const std::vector<KeyTipItem>& items) {
-  return Assignment(items).Run();
+std::vector<std::string> AssignKeyTips(const std::vector<KeyTipItem>& items,
+                                       std::vector<size_t>* fell_back) {
+  return Assignment(items, fell_back).Run();
 }
 
 }  // namespace zel

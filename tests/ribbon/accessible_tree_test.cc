@@ -2,6 +2,7 @@
 // actions run what the pointer runs, and that it follows selection and presses.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -72,6 +73,29 @@ TEST_F(AccessibleTreeTest, HoldsTheTabsAndTheSelectedTabsBlocksAndButtons) {
                 "    page tab \"View\"",
             }));
   ExpectSoundBounds(Tree());
+}
+
+// The tables keep what the host gave; the tree, read where only UTF-8 is accepted, has U+FFFD
+// where the bytes are not UTF-8.
+TEST_F(AccessibleTreeTest, TextThatIsNotUtf8ReadsAsReplacementCharacters) {
+  r_.AddTab("bad", "Caf\xE9");
+  r_.AddCat("badcat", "bad",
+            "\xFF\xFE"
+            "Block",
+            true);
+  r_.AddButton("badbut", "badcat", "Cut\xE2\x82", 1, false, "Tip \xC0\xAF");
+  r_.SelectTab("bad");
+  r_.Refresh();
+  const std::string bad = "\xEF\xBF\xBD";
+  const std::vector<std::string> outline = Outline(Tree());
+  for (const std::string& line :
+       {"    page tab \"Caf" + bad + "\" [selected]", "        grouping \"" + bad + bad + "Block\"",
+        "          push button \"Cut" + bad + "\" (Tip " + bad + bad + ")",
+        "          push button \"" + bad + bad + "Block options\""}) {
+    EXPECT_NE(std::find(outline.begin(), outline.end(), line), outline.end())
+        << line << " in " << testing::PrintToString(outline);
+  }
+  EXPECT_EQ(r_.Tables().ButCaption[r_.Tables().ButCount - 1], "Cut\xE2\x82");
 }
 
 TEST_F(AccessibleTreeTest, IdsOutliveARebuild) {

@@ -7,6 +7,7 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zel {
@@ -41,6 +42,9 @@ INSTANTIATE_TEST_SUITE_P(
         {"HostKeysKeptAndAvoided",
          {{"Home", ""}, {"Help", "h"}, {"Tools", "t2"}},
          {"O", "H", "T2"}},
+        {"LaterHostKeysThatCollideTakeADefault",
+         {{"Home", "w"}, {"Wide", "wa"}, {"Other", "W"}},
+         {"W", "I", "O"}},
         {"NothingToShowForAnEmptyLevel", {}, {}},
     }),
     [](const testing::TestParamInfo<AssignCase>& info) { return std::string(info.param.name); });
@@ -61,6 +65,21 @@ TEST(AssignKeyTipsCrowded, UniqueAndNeverAPrefixOfAnother) {
   }
   for (char p : prefixes) EXPECT_FALSE(singles.count(p)) << p << " is a key and a prefix";
   EXPECT_EQ(AssignKeyTips(items), keys) << "the same content gets the same keys";
+}
+
+TEST(AssignKeyTipsFallBack, NamesTheItemsWhoseHostKeysGaveWay) {
+  std::vector<size_t> fell_back;
+  AssignKeyTips({{"A", "QA"}, {"B", "Q"}, {"C", "QB"}, {"D", "qa"}, {"E", "R"}}, &fell_back);
+  EXPECT_EQ(fell_back, (std::vector<size_t>{1, 3}));
+}
+
+TEST(KeyTipCollision, EqualOrBegunByTheOtherInAnyCase) {
+  for (auto [a, b] : {std::pair{"Q", "Q"}, {"q", "Q"}, {"W", "WA"}, {"wa", "W"}}) {
+    EXPECT_TRUE(KeyTipsCollide(a, b)) << a << " " << b;
+  }
+  for (auto [a, b] : {std::pair{"Q", "R"}, {"WA", "WB"}, {"A", "BA"}, {"", "A"}}) {
+    EXPECT_FALSE(KeyTipsCollide(a, b)) << a << " " << b;
+  }
 }
 
 TEST(KeyTipValidity, OneOrTwoLettersOrDigits) {

@@ -12,6 +12,7 @@
 #include "ui/core/user_control.h"
 #include "ui/data/error.h"
 #include "ui/data/error_numbers.h"
+#include "ui/window/clock.h"
 
 namespace zel::ui {
 namespace {
@@ -127,7 +128,7 @@ void SdlWindow::Run() {
 
 void SdlWindow::Wait(int64_t ms) {
   UpdateClock();
-  const int64_t deadline = Now() + std::max<int64_t>(ms, 0);
+  const int64_t deadline = ClockAfter(Now(), ms);
   while (!closed_ && Now() < deadline) {
     int64_t timeout = deadline - Now();
     if (const std::optional<int64_t> due = GetTooltip().DueAt()) {
@@ -139,7 +140,8 @@ void SdlWindow::Wait(int64_t ms) {
 }
 
 void SdlWindow::Turn(int64_t timeout_ms) {
-  if (pass_limit_ >= 0) timeout_ms = timeout_ms < 0 ? pass_limit_ : std::min(timeout_ms, pass_limit_);
+  if (pass_limit_ >= 0)
+    timeout_ms = timeout_ms < 0 ? pass_limit_ : std::min(timeout_ms, pass_limit_);
   SDL_Event event;
   const int got = timeout_ms < 0
                       ? Sdl().WaitEvent(&event)
