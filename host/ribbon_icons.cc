@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "host/ribbon_file_checks.h"
 #include "ui/data/error.h"
 #include "ui/pictures/picture.h"
+#include "ui/platform/whole_file.h"
 
 namespace zel::host {
 
@@ -30,7 +32,10 @@ std::vector<std::string> IconFiles(const RibbonFile& file, const std::string& ri
 int LoadIconFiles(RibbonFile& file, const std::string& ribbon_path, ui::ImageList& icons,
                   std::ostream& warnings) {
   int warned = 0;
-  std::map<std::string, int16_t> loaded;  // path as opened -> item number
+  // Item numbers by the path as opened, and by the file it is, so that every spelling of one
+  // file ("icons/./a.svg") is read and decoded once.
+  std::map<std::string, int16_t> loaded;
+  std::map<platform::FileIdentity, int16_t> loaded_files;
   // Button i takes table slot i whatever happens to its icon, so a button past the table is
   // refused as it stands: its file is not read, and item numbers stay far inside 16 bits.
   const size_t loadable = std::min(file.buttons.size(), static_cast<size_t>(kMaxButtons));
@@ -41,6 +46,19 @@ int LoadIconFiles(RibbonFile& file, const std::string& ribbon_path, ui::ImageLis
     if (auto it = loaded.find(path); it != loaded.end()) {
       b.icon = it->second;
       continue;
+    }
+    const std::optional<platform::FileIdentity> identity = platform::IdentityOf(path);
+    if (auto it = identity ? loaded_files.find(*identity) : loaded_files.end();
+        it != loaded_files.end()) {
+      b.icon = it->second;
+      loaded.emplace(path, b.icon);
+      continue;
+    }
+    if (ui::StatedDensity(path) > 0 && ui::DensityFromName(path) == 0) {
+      PrintWarning(warnings, "buttons[" + std::to_string(i) + "].icon: " + path +
+                                 ": a density in a file name lies from 1 to 4; the picture is "
+                                 "taken as drawn at 1x");
+      ++warned;
     }
     try {
       ui::PicturePtr picture = ui::LoadPicture(path);
@@ -54,6 +72,7 @@ int LoadIconFiles(RibbonFile& file, const std::string& ribbon_path, ui::ImageLis
       ++warned;
     }
     loaded.emplace(path, b.icon);
+    if (identity) loaded_files.emplace(*identity, b.icon);
   }
   return warned;
 }

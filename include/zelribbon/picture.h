@@ -110,7 +110,8 @@ ZEL_API PicturePtr DecodePicture(std::span<const uint8_t> bytes, double density 
 // without one, the densest resampled to 1x.
 ZEL_API PicturePtr CombineDensities(std::vector<PictureVariant> variants);
 
-// The density a file name states ("icon@2x.png" 2, "icon@1.5x.png" 1.5), or 0 for none.
+// The density a file name states ("icon@2x.png" 2, "icon@1.5x.png" 1.5), from 1 to 4; 0 for
+// none, and for a stated density outside 1 to 4 (the file is then taken as drawn at 1x).
 ZEL_API double DensityFromName(std::string_view path);
 
 }  // namespace zel::ui

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -403,7 +404,7 @@ TEST_P(IconFileTest, LoadsBesideTheRibbonFileOrWarnsAndLeavesNoIcon) {
 INSTANTIATE_TEST_SUITE_P(Paths, IconFileTest, ::testing::ValuesIn(kIcons),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ApplyRibbonFileTest, AnIconFileNamedTwiceIsLoadedOnceAndNumbersStayTheDemos) {
+TEST_F(ApplyRibbonFileTest, AnIconFileNamedTwiceOrSpelledTwoWaysIsLoadedOnce) {
   RibbonFile f = ParseRibbonFile(R"({"buttons": [
       {"id": "a", "category": "c", "caption": "A", "icon": "icons/sun.gif"},
       {"id": "b", "category": "c", "caption": "B", "icon": 3},
@@ -415,9 +416,31 @@ TEST_F(ApplyRibbonFileTest, AnIconFileNamedTwiceIsLoadedOnceAndNumbersStayTheDem
   EXPECT_EQ(LoadIconFiles(f, kFixtures + "/twice.json", icons_, warnings), 0);
   EXPECT_EQ(f.buttons[0].icon, demo + 1);
   EXPECT_EQ(f.buttons[1].icon, 3);
-  EXPECT_EQ(f.buttons[2].icon, demo + 2);  // another spelling is another file as far as it knows
+  EXPECT_EQ(f.buttons[2].icon, demo + 1);  // another spelling of the same file
   EXPECT_EQ(f.buttons[3].icon, demo + 1);
-  EXPECT_EQ(icons_.Count(), demo + 2);
+  EXPECT_EQ(icons_.Count(), demo + 1);
+}
+
+// A far smaller density would enlarge the drawing into a huge picture (0.001x: 32000 x 32000).
+TEST_F(ApplyRibbonFileTest, AnIconNamedForADensityPastOneToFourIsWarnedOfAndTakenAsOneX) {
+  const std::filesystem::path dir =
+      std::filesystem::path(ZEL_BINARY_DIR) / "test-output" / "named-densities";
+  std::filesystem::create_directories(dir);
+  for (const char* name : {"leaf@0.001x.png", "leaf@0.5x.png", "leaf@5x.png"}) {
+    std::filesystem::copy_file(kFixtures + "/icons/leaf.png", dir / name,
+                               std::filesystem::copy_options::overwrite_existing);
+    json doc;
+    doc["buttons"] = {{{"id", "b"}, {"category", "c"}, {"caption", "B"}, {"icon", name}}};
+    RibbonFile f = ParseRibbonFile(doc.dump(), "densities.json");
+    std::ostringstream warnings;
+    EXPECT_EQ(LoadIconFiles(f, (dir / "densities.json").string(), icons_, warnings), 1) << name;
+    EXPECT_THAT(warnings.str(), HasSubstr("a density in a file name lies from 1 to 4")) << name;
+    ASSERT_GT(f.buttons[0].icon, 0) << name;
+    const ui::PicturePtr p = icons_.Item(f.buttons[0].icon);
+    EXPECT_EQ(p->Width(), 32) << name;
+    EXPECT_TRUE(p->Variants().empty()) << name;
+  }
+  std::filesystem::remove_all(dir);
 }
 
 // The table holds 91 buttons; the 92nd is refused for that, so its icon file is never read.

@@ -301,12 +301,14 @@ TEST_P(DensityFromNameTest, ReadsTheSuffixBeforeTheExtension) {
   EXPECT_EQ(DensityFromName(GetParam().name), GetParam().density);
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, DensityFromNameTest,
-                         ::testing::Values(NameCase{"icons/7@2x.png", 2},
-                                           NameCase{"7@1.5x.png", 1.5}, NameCase{"dir@2x/7.png", 0},
-                                           NameCase{"7.png", 0}, NameCase{"7@x.png", 0},
-                                           NameCase{"7@2.png", 0}, NameCase{"7@9x.png", 0},
-                                           NameCase{"7@2x", 2}, NameCase{"a@b@3x.gif", 3}));
+INSTANTIATE_TEST_SUITE_P(
+    Names, DensityFromNameTest,
+    ::testing::Values(NameCase{"icons/7@2x.png", 2}, NameCase{"7@1.5x.png", 1.5},
+                      NameCase{"dir@2x/7.png", 0}, NameCase{"7.png", 0}, NameCase{"7@x.png", 0},
+                      NameCase{"7@2.png", 0}, NameCase{"7@9x.png", 0}, NameCase{"7@4x.png", 4},
+                      NameCase{"7@1x.png", 1}, NameCase{"7@4.5x.png", 0}, NameCase{"7@0.5x.png", 0},
+                      NameCase{"7@0.001x.png", 0}, NameCase{"7@0.0001x.png", 0},
+                      NameCase{"7@2x", 2}, NameCase{"a@b@3x.gif", 3}));
 
 TEST(DensityTest, SizeComesFromTheOneXDrawingAndTheFileIsKeptAsAVariant) {
   TempDir dir;

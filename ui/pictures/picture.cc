@@ -174,7 +174,7 @@ PicturePtr CombineDensities(std::vector<PictureVariant> variants) {
   return std::make_shared<const Picture>(w, h, std::move(base), std::move(variants));
 }
 
-double DensityFromName(std::string_view path) {
+double StatedDensity(std::string_view path) {
   const size_t slash = path.find_last_of('/');
   std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
   const size_t dot = name.find_last_of('.');
@@ -185,8 +185,13 @@ double DensityFromName(std::string_view path) {
   if (digits.empty() || digits.find_first_not_of("0123456789.") != std::string::npos) return 0;
   char* end = nullptr;
   const double density = std::strtod(digits.c_str(), &end);
-  if (end != digits.c_str() + digits.size() || !(density > 0) || density > 8) return 0;
+  if (end != digits.c_str() + digits.size() || !(density > 0)) return 0;
   return density;
+}
+
+double DensityFromName(std::string_view path) {
+  const double stated = StatedDensity(path);
+  return stated >= kMinNamedDensity && stated <= kMaxNamedDensity ? stated : 0;
 }
 
 }  // namespace zel::ui

@@ -1,6 +1,8 @@
 // LoadPicture and DecodePicture: which decoder a file goes to, its density, and the limits
 // every picture file is held to.
 #include <cstring>
+#include <new>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,16 +57,28 @@ PicturePtr AtDensity(PicturePtr decoded, double density) {
   return CombineDensities({{density, std::move(decoded)}});
 }
 
-PicturePtr DecodeAny(std::span<const uint8_t> bytes, double density, std::string_view name) {
-  if (!(density > 0) || density > 8) Fail(name, "a density must lie above 0 and at most 8");
-  if (static_cast<int64_t>(bytes.size()) > kMaxPictureFileBytes) {
-    Fail(name, "the data is larger than " + std::to_string(kMaxPictureFileBytes >> 20) + " MiB");
-  }
+PicturePtr DecodeFormat(std::span<const uint8_t> bytes, double density, std::string_view name) {
   if (StartsWith(bytes, "\x89PNG\r\n\x1A\n")) {
     return AtDensity(DecodePngNamed(bytes, name), density);
   }
   if (LooksLikeSvg(bytes)) return DecodeSvgNamed(bytes, name);
   return AtDensity(DecodeGifNamed(bytes, name), density);
+}
+
+PicturePtr DecodeAny(std::span<const uint8_t> bytes, double density, std::string_view name) {
+  if (!(density > 0) || density > 8) Fail(name, "a density must lie above 0 and at most 8");
+  if (static_cast<int64_t>(bytes.size()) > kMaxPictureFileBytes) {
+    Fail(name, "the data is larger than " + std::to_string(kMaxPictureFileBytes >> 20) + " MiB");
+  }
+  // Whatever the decoders and the resampling ask for, a refusal of memory is the picture's
+  // refusal, like any other reason it cannot be made.
+  try {
+    return DecodeFormat(bytes, density, name);
+  } catch (const std::bad_alloc&) {
+    Fail(name, "there is not enough memory to decode it");
+  } catch (const std::length_error&) {
+    Fail(name, "there is not enough memory to decode it");
+  }
 }
 
 }  // namespace

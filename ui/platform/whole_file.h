@@ -2,7 +2,9 @@
 // endless stream from being mistaken for a file.
 #pragma once
 
+#include <compare>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -54,5 +56,13 @@ std::optional<FileWriteFailure> WriteFileWhole(
 
 // Whether both paths name one existing file, however each is written (links, "./", "..").
 bool SameFile(const std::string& a, const std::string& b);
+
+// What one existing file is, whatever the path that names it: equal for every spelling of it.
+struct FileIdentity {
+  uint64_t device = 0;
+  uint64_t file = 0;
+  auto operator<=>(const FileIdentity&) const = default;
+};
+std::optional<FileIdentity> IdentityOf(const std::string& path);
 
 }  // namespace zel::platform
