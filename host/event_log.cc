@@ -1,7 +1,6 @@
 #include "host/event_log.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <system_error>
 
 #include "ui/data/echo_text.h"
@@ -12,12 +11,6 @@
 
 namespace zel::host {
 namespace {
-
-void AppendHex(unsigned code, std::string& out) {
-  char text[8];
-  std::snprintf(text, sizeof text, "\\x%02X", code);
-  out += text;
-}
 
 // The one-character escapes, or nothing for a byte that needs none of them.
 const char* NamedEscape(char c) {
@@ -44,8 +37,8 @@ std::string EscapeEventText(std::string_view text) {
     const char* named = codepoint < 0x80 ? NamedEscape(static_cast<char>(codepoint)) : nullptr;
     if (named != nullptr) {
       out += named;
-    } else if (codepoint < 0x20 || (codepoint >= 0x7F && codepoint <= 0x9F)) {
-      AppendHex(static_cast<unsigned>(codepoint), out);
+    } else if (ui::IsControlCharacter(codepoint)) {
+      ui::AppendByteEscape(codepoint, out);
     } else if (ui::IsLayoutControl(codepoint)) {
       // A line of its own, or text turned around, would forge or hide a field.
       ui::AppendCodepointEscape(codepoint, out);

@@ -5,13 +5,10 @@
 #include "ui/data/utf8.h"
 
 namespace zel::ui {
-namespace {
 
-bool IsControl(char32_t codepoint) {
+bool IsControlCharacter(char32_t codepoint) {
   return codepoint < 0x20 || (codepoint >= 0x7F && codepoint <= 0x9F);
 }
-
-}  // namespace
 
 bool IsLayoutControl(char32_t codepoint) {
   return codepoint == 0x200E || codepoint == 0x200F || codepoint == 0x2028 || codepoint == 0x2029 ||
@@ -25,11 +22,17 @@ void AppendCodepointEscape(char32_t codepoint, std::string& out) {
   out += escaped;
 }
 
+void AppendByteEscape(char32_t codepoint, std::string& out) {
+  char escaped[8];
+  std::snprintf(escaped, sizeof escaped, "\\x%02X", static_cast<unsigned>(codepoint & 0xFF));
+  out += escaped;
+}
+
 std::string EscapeForEcho(std::string_view text, EchoEscapes which) {
   std::string out;
   out.reserve(text.size());
   for (char32_t codepoint : DecodeUtf8(text)) {
-    if (IsControl(codepoint) ||
+    if (IsControlCharacter(codepoint) ||
         (which == EchoEscapes::kControlsAndLayout && IsLayoutControl(codepoint))) {
       AppendCodepointEscape(codepoint, out);
     } else {

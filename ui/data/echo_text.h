@@ -20,10 +20,16 @@ enum class EchoEscapes {
 // ordinary text comes out byte for byte as it went in.
 std::string EscapeForEcho(std::string_view text, EchoEscapes which = EchoEscapes::kControls);
 
+// Whether `codepoint` is a C0 control, DEL or a C1 control.
+bool IsControlCharacter(char32_t codepoint);
+
 // Whether `codepoint` is a bidirectional control or a line or paragraph separator.
 bool IsLayoutControl(char32_t codepoint);
 
 // Appends "\u{XXXX}" for `codepoint`.
 void AppendCodepointEscape(char32_t codepoint, std::string& out);
+
+// Appends "\xHH" for a control character (below U+0100), the older form some echoes keep.
+void AppendByteEscape(char32_t codepoint, std::string& out);
 
 }  // namespace zel::ui

@@ -1,9 +1,9 @@
 #include "ui/data/json_text.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <nlohmann/json.hpp>
 
+#include "ui/data/echo_text.h"
 #include "ui/data/utf8.h"
 
 namespace zel::ui {
@@ -107,19 +107,11 @@ std::string EchoText(std::string_view text) {
   // Cut first, then cleaned, so that a character split by the cut is replaced too.
   const std::string kept = SanitizeUtf8(text.substr(0, kKept));
   std::string out;
-  auto escape = [&out](unsigned code) {
-    char escaped[8];
-    std::snprintf(escaped, sizeof escaped, "\\x%02X", code);
-    out += escaped;
-  };
-  for (size_t i = 0; i < kept.size(); ++i) {
-    const auto c = static_cast<unsigned char>(kept[i]);
-    if (c < 0x20 || c == 0x7F) {
-      escape(c);
-    } else if (c == 0xC2 && i + 1 < kept.size() && static_cast<unsigned char>(kept[i + 1]) < 0xA0) {
-      escape(static_cast<unsigned char>(kept[++i]));  // a C1 control, U+0080 to U+009F
+  for (char32_t codepoint : DecodeUtf8(kept)) {
+    if (IsControlCharacter(codepoint)) {
+      AppendByteEscape(codepoint, out);
     } else {
-      out.push_back(static_cast<char>(c));
+      AppendUtf8(codepoint, out);
     }
   }
   if (text.size() > kKept) out += "... (" + std::to_string(text.size()) + " bytes)";
