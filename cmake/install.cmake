@@ -1,6 +1,7 @@
 # Install and export the control so that another CMake project can find_package(ZelRibbon)
 # and link zel::ribbon, or another build read zelribbon.pc. The installed tree holds only
-# include/zelribbon/, the libraries, their CMake and pkg-config files, and the two tools.
+# include/zelribbon/, the libraries, their CMake and pkg-config files, the two tools and the
+# SVG decoder helper.
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
@@ -9,6 +10,9 @@ install(DIRECTORY ${PROJECT_SOURCE_DIR}/include/zelribbon
   DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} FILES_MATCHING PATTERN "*.h" PATTERN qt EXCLUDE)
 # The tools load SDL2 when they open a window, so nothing of SDL or X11 is installed.
 install(TARGETS form1 ribbon-view RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The SVG decoder helper, which the library finds at <its folder>/../libexec/zelribbon/: for
+# the tools in bin/ and the shared library in lib/ alike.
+install(TARGETS zel-picture-decoder RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/zelribbon)
 
 if(BUILD_SHARED_LIBS)
   set_target_properties(zel_ribbon_shared PROPERTIES EXPORT_NAME ribbon)
