@@ -12,6 +12,7 @@
 
 #include "tests/support/platform/posix_test_calls.h"
 #include "tests/ui/support/png_bytes.h"
+#include "tests/ui/support/svg_fixtures.h"
 #include "ui/data/error.h"
 #include "ui/data/error_numbers.h"
 #include "ui/pictures/picture.h"
@@ -19,8 +20,13 @@
 namespace zel::ui {
 namespace {
 
+using test_support::ConvolutionInUtf16;
+using test_support::ConvolutionNestedAsData;
+using test_support::ConvolutionThatAborts;
 using test_support::EncodePng;
+using test_support::EndlessNoise;
 using test_support::PngImage;
+using test_support::SquareWith;
 
 constexpr uint32_t Rgba(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
   return uint32_t{a} << 24 | uint32_t{b} << 16 | uint32_t{g} << 8 | r;
@@ -125,53 +131,6 @@ const char* const kSquare =
     "<svg xmlns='http://www.w3.org/2000/svg' width='4' height='2'>"
     "<rect width='4' height='2' fill='#ff0000'/>%s</svg>";
 
-std::vector<uint8_t> SquareWith(const std::string& extra) {
-  std::string text = kSquare;
-  text.replace(text.find("%s"), 2, extra);
-  return Bytes(text);
-}
-
-// Noise of a million octaves over 64 x 64 pixels: minutes of work for librsvg, in little
-// memory, however fast the machine.
-const char* const kSlowSvg =
-    "<svg xmlns='http://www.w3.org/2000/svg' width='64' height='64'>"
-    "<filter id='f'><feTurbulence baseFrequency='0.05' numOctaves='1000000'/></filter>"
-    "<rect width='64' height='64' filter='url(#f)'/></svg>";
-
-// A kernel of 400 numbers for a 3 x 3 order: librsvg panics and the process aborts.
-std::vector<uint8_t> ConvolutionThatAborts() {
-  std::string kernel;
-  for (int i = 0; i < 400; ++i) kernel += "1 ";
-  return SquareWith("<filter id='c'><feConvolveMatrix order='3' kernelMatrix='" + kernel +
-                    "'/></filter><rect width='4' height='2' filter='url(#c)'/>");
-}
-
-// The same drawing in UTF-16 (little-endian, no byte-order mark): every name the scan looks
-// for is hidden between NUL bytes.
-std::vector<uint8_t> ConvolutionInUtf16() {
-  std::vector<uint8_t> wide;
-  for (uint8_t c : ConvolutionThatAborts()) wide.insert(wide.end(), {c, 0});
-  return wide;
-}
-
-// The drawing nested in another as inline data, which the SVG library parses on its own.
-std::vector<uint8_t> ConvolutionNestedAsData() {
-  static constexpr char kDigits[] =
-      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-  const std::vector<uint8_t> inner = ConvolutionThatAborts();
-  std::string base64;
-  for (size_t i = 0; i < inner.size(); i += 3) {
-    uint32_t n = uint32_t{inner[i]} << 16;
-    if (i + 1 < inner.size()) n |= uint32_t{inner[i + 1]} << 8;
-    if (i + 2 < inner.size()) n |= inner[i + 2];
-    for (size_t k = 0; k < 4; ++k) {
-      base64 += i + k <= inner.size() ? kDigits[(n >> (18 - 6 * k)) & 63] : '=';
-    }
-  }
-  return SquareWith("<image width='4' height='2' href='data:image/svg+xml;base64," + base64 +
-                    "'/>");
-}
-
 INSTANTIATE_TEST_SUITE_P(
     Limits, RefusedPictureTest,
     ::testing::Values(
@@ -221,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
                           "height='1'/>");
                     },
                     "width and height"},
-        RefusalCase{"SvgTooSlowToDraw", [] { return Bytes(kSlowSvg); },
+        RefusalCase{"SvgTooSlowToDraw", EndlessNoise,
                     "the drawing takes longer than 2000 ms to render"},
         RefusalCase{"SvgConvolutionFilter", ConvolutionThatAborts, "a convolution filter"},
         RefusalCase{"SvgConvolutionFilterInUtf16", ConvolutionInUtf16, "not UTF-8"},
