@@ -8,7 +8,7 @@ seconds=${FUZZ_SECONDS:-60}
 build=build-fuzz
 status=0
 mkdir -p "$build/artifacts"
-for target in picture png svg properties ribbon_file ribbon text; do
+for target in picture png svg decoder_protocol properties ribbon_file ribbon text; do
   work="$build/corpus/$target"
   log="$build/fuzz_$target.log"
   mkdir -p "$work"

@@ -14,6 +14,8 @@ void RunPictureCase(std::span<const uint8_t> data);
 // The bytes as a PNG file, and as an SVG file, decoded and drawn for a 1.5x screen.
 void RunPngCase(std::span<const uint8_t> data);
 void RunSvgCase(std::span<const uint8_t> data);
+// The bytes as a decoder helper's reply (to a size the first bytes choose) or request.
+void RunDecoderProtocolCase(std::span<const uint8_t> data);
 // The bytes as a saved property set restored into a ribbon, and as a form design file.
 void RunPropertiesCase(std::span<const uint8_t> data);
 // The bytes as a ribbon-view file, applied to a themed ribbon and refreshed.

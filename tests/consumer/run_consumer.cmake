@@ -33,11 +33,12 @@ else()
   run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix})
 endif()
 
-# Nothing but the public headers, the libraries, their package files and the two tools (the
-# Qt widget's header and library with the static libraries, when Qt 6 is there).
+# Nothing but the public headers, the libraries, their package files, the two tools and the
+# SVG decoder helper (the Qt widget's header and library with the static libraries, when Qt 6
+# is there).
 file(GLOB_RECURSE installed RELATIVE ${prefix} ${prefix}/*)
 foreach(path ${installed})
-  if(NOT path MATCHES "^(include/zelribbon/(qt/|sdl/)?[a-z_]+\\.h|bin/(form1|ribbon-view)|lib[^/]*/(libzel_(ribbon|skins|ui_[a-z]+|ribbon_qt)\\.a|libzelribbon\\.so[.0-9]*|cmake/ZelRibbon/[A-Za-z-]+\\.cmake|pkgconfig/zelribbon\\.pc))$")
+  if(NOT path MATCHES "^(include/zelribbon/(qt/|sdl/)?[a-z_]+\\.h|bin/(form1|ribbon-view)|libexec/zelribbon/zel-picture-decoder|lib[^/]*/(libzel_(ribbon|skins|ui_[a-z]+|ribbon_qt)\\.a|libzelribbon\\.so[.0-9]*|cmake/ZelRibbon/[A-Za-z-]+\\.cmake|pkgconfig/zelribbon\\.pc))$")
     message(FATAL_ERROR "the install holds ${path}, which it should not")
   endif()
 endforeach()
@@ -45,7 +46,12 @@ endforeach()
 run(${CMAKE_COMMAND} -S ${PROJECT_DIR} -B ${WORK_DIR}/build -G ${GENERATOR}
   -DCMAKE_PREFIX_PATH=${prefix} -DCMAKE_BUILD_TYPE=Release)
 run(${CMAKE_COMMAND} --build ${WORK_DIR}/build)
-run(${WORK_DIR}/build/consumer)
+# The shared library finds the SVG decoder helper in the prefix.
+set(helper_flag "")
+if(FORM STREQUAL "shared")
+  set(helper_flag --helper-installed)
+endif()
+run(${WORK_DIR}/build/consumer ${helper_flag})
 expect_ok("${LAST_OUTPUT}" "find_package consumer")
 
 # The projects the documents tell a user to write: the README's window and the SDL2 example,
@@ -83,7 +89,7 @@ if(NOT rc EQUAL 0)
 endif()
 separate_arguments(pc_flags UNIX_COMMAND "${pc_flags}")
 run(c++ -std=c++20 ${PROJECT_DIR}/main.cc ${pc_flags} -o ${WORK_DIR}/consumer-pc)
-run(${CMAKE_COMMAND} -E env LD_LIBRARY_PATH=${lib_dir} ${WORK_DIR}/consumer-pc)
+run(${CMAKE_COMMAND} -E env LD_LIBRARY_PATH=${lib_dir} ${WORK_DIR}/consumer-pc ${helper_flag})
 expect_ok("${LAST_OUTPUT}" "pkg-config consumer")
 
 if(FORM STREQUAL "shared")

@@ -27,6 +27,7 @@ Case CaseOf(const std::string& target) {
   if (target == "picture") return fuzz::RunPictureCase;
   if (target == "png") return fuzz::RunPngCase;
   if (target == "svg") return fuzz::RunSvgCase;
+  if (target == "decoder_protocol") return fuzz::RunDecoderProtocolCase;
   if (target == "properties") return fuzz::RunPropertiesCase;
   if (target == "ribbon_file") return fuzz::RunRibbonFileCase;
   if (target == "text") return fuzz::RunTextCase;
@@ -36,8 +37,8 @@ Case CaseOf(const std::string& target) {
 std::vector<FuzzInput> AllInputs() {
   std::vector<FuzzInput> inputs;
   const fs::path source(ZEL_SOURCE_DIR);
-  for (const char* target :
-       {"picture", "png", "svg", "properties", "ribbon_file", "ribbon", "text"}) {
+  for (const char* target : {"picture", "png", "svg", "decoder_protocol", "properties",
+                             "ribbon_file", "ribbon", "text"}) {
     for (const fs::path& dir : {source / "fuzz" / "corpus" / target,
                                 source / "tests" / "reliability" / "regressions" / target}) {
       if (!fs::is_directory(dir)) continue;

@@ -69,6 +69,7 @@ LAYERS = [
     ("host",              ["ribbon", "a11y/atk", "ui/backends", "ui/script"], []),
     ("adapters/qt",       ["ribbon"],                                 ["host", "ui/backends", "ui/script"]),
     ("tools/skin_art",    ["skins", "ui/render"],                     []),
+    ("tools/picture_decoder", ["ui/pictures"],                        []),
 ]
 PUBLIC_HEADERS = "zelribbon/"
 

@@ -3,11 +3,6 @@
 // apart from the host: an abort, a crash or a drawing without end costs this process alone.
 // Before it reads a byte it drops every inherited descriptor and limits its resources; once
 // its libraries are set up it can no longer open, connect or start anything.
-#include <errno.h>
-#include <signal.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <new>
 #include <optional>
 #include <string>
@@ -16,6 +11,7 @@
 #include "tools/picture_decoder/svg_drawing.h"
 #include "ui/pictures/decoder_protocol.h"
 #include "ui/platform/confinement.h"
+#include "ui/platform/helper_channel.h"
 
 namespace zel::picture_decoder {
 namespace {
@@ -34,36 +30,10 @@ constexpr uint64_t kAddressSpaceBytes = uint64_t{2} << 30;
 // wall first.
 constexpr platform::ResourceLimits kLimits{kAddressSpaceBytes, 3, 16};
 
-constexpr int kSocket = STDIN_FILENO;
-
-bool ReadExactly(uint8_t* data, size_t size) {
-  while (size > 0) {
-    const ssize_t n = ::read(kSocket, data, size);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    data += n;
-    size -= static_cast<size_t>(n);
-  }
-  return true;
-}
-
-void WriteAll(const std::vector<uint8_t>& bytes) {
-  const uint8_t* data = bytes.data();
-  size_t size = bytes.size();
-  while (size > 0) {
-    const ssize_t n = ::send(kSocket, data, size, MSG_NOSIGNAL);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return;
-    data += n;
-    size -= static_cast<size_t>(n);
-  }
-}
-
 [[noreturn]] void Finish(ui::DecoderReply reply, bool confined) {
   reply.confined = confined;
-  WriteAll(ui::EncodeDecoderReply(reply));
-  // Nothing is left to free or flush that matters, and exit handlers might want files.
-  ::_exit(0);
+  platform::WriteToHost(ui::EncodeDecoderReply(reply));
+  platform::EndHelper();
 }
 
 [[noreturn]] void Refuse(std::string message) {
@@ -74,22 +44,18 @@ void WriteAll(const std::vector<uint8_t>& bytes) {
 
 std::vector<uint8_t> ReadRequest() {
   std::vector<uint8_t> data(ui::kDecoderRequestHeaderBytes);
-  if (!ReadExactly(data.data(), data.size())) Refuse("the request is cut short");
+  if (!platform::ReadFromHost(data)) Refuse("the request is cut short");
   std::string why;
   const std::optional<size_t> size = ui::DecoderRequestSize(data, why);
   if (!size) Refuse("the request is not one this decoder reads: " + why);
   data.resize(*size);
-  if (!ReadExactly(data.data() + ui::kDecoderRequestHeaderBytes,
-                   *size - ui::kDecoderRequestHeaderBytes)) {
+  if (!platform::ReadFromHost(std::span(data).subspan(ui::kDecoderRequestHeaderBytes))) {
     Refuse("the request is cut short");
   }
   return data;
 }
 
 [[noreturn]] void Run() {
-  // A library's message to a standard error that is a file then fails instead of killing
-  // the helper (no file may grow).
-  ::signal(SIGXFSZ, SIG_IGN);
   platform::CloseInheritedDescriptors();
   if (!platform::LimitResources(kLimits)) Refuse("the SVG decoder cannot limit its resources");
   const std::vector<uint8_t> data = ReadRequest();

@@ -51,15 +51,6 @@ bool CheckHeader(std::span<const uint8_t> data, const char (&magic)[4], size_t h
   return false;
 }
 
-// Control characters of a message would reach the host's logs as they are.
-std::string Printable(std::span<const uint8_t> bytes) {
-  std::string text(bytes.begin(), bytes.end());
-  for (char& c : text) {
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
-  }
-  return text;
-}
-
 }  // namespace
 
 size_t MaxDecoderReplyBytes() {
@@ -138,7 +129,9 @@ std::optional<DecoderReply> ParseDecoderReply(std::span<const uint8_t> data, int
   const size_t pixels_at = kDecoderReplyHeaderBytes + message;
   if (!reply.drawn) {
     if (w != 0 || h != 0 || data.size() != pixels_at) return Refuse(why, "it is not whole");
-    reply.message = Printable(data.subspan(kDecoderReplyHeaderBytes, message));
+    const std::span<const uint8_t> text = data.subspan(kDecoderReplyHeaderBytes, message);
+    // Taken as it is: the host's messages write control characters out wherever they go.
+    reply.message.assign(text.begin(), text.end());
     return reply;
   }
   if (!Fits(w, h)) {

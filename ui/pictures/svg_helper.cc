@@ -1,8 +1,5 @@
 #include "ui/pictures/svg_helper.h"
 
-#include <signal.h>
-#include <unistd.h>
-
 #include <optional>
 
 #include "ui/data/error.h"
@@ -46,8 +43,9 @@ std::string Stopped(const platform::HelperRun& run) {
     case platform::HelperRun::End::kExited:
       return "the SVG decoder stopped (exit status " + code + ")";
     case platform::HelperRun::End::kSignalled:
-      if (run.code == SIGXCPU) return "the SVG decoder ran out of its CPU time limit";
       return "the SVG decoder stopped (signal " + code + ")";
+    case platform::HelperRun::End::kCpuLimit:
+      return "the SVG decoder ran out of its CPU time limit";
     case platform::HelperRun::End::kTimedOut:
       return "the drawing takes longer than " + std::to_string(kSvgTimeLimitMs) + " ms to render";
     case platform::HelperRun::End::kReplyTooLarge:
@@ -77,7 +75,7 @@ std::string FindSvgHelperFrom(const std::string& module_dir, std::string_view na
   const std::vector<std::string> places = SvgHelperPlaces(module_dir);
   std::string looked_in;
   for (const std::string& place : places) {
-    if (::access(place.c_str(), X_OK) == 0) return place;
+    if (platform::IsRunnableFile(place)) return place;
     looked_in += (looked_in.empty() ? "" : " and ") + place;
   }
   Fail(name, "the SVG decoder helper is not installed: looked in " + looked_in);

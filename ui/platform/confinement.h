@@ -16,8 +16,8 @@ struct ResourceLimits {
 // Closes every descriptor above standard error.
 void CloseInheritedDescriptors();
 
-// The address space and CPU time of `limits`, no file written (RLIMIT_FSIZE 0) and no core
-// dump. False when the system refused one.
+// The address space and CPU time of `limits`, no file written (RLIMIT_FSIZE 0: a write to a
+// file fails, SIGXFSZ is ignored) and no core dump. False when the system refused one.
 bool LimitResources(const ResourceLimits& limits);
 
 // RLIMIT_NOFILE of `limits`, set once the libraries are loaded. False when refused.

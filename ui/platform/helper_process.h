@@ -17,6 +17,7 @@ struct HelperRun {
   enum class End {
     kExited,         // `code` is its exit status
     kSignalled,      // `code` is the signal that stopped it
+    kCpuLimit,       // stopped for using more processor time than its limit
     kTimedOut,       // killed at the deadline
     kReplyTooLarge,  // killed: it sent more than the caller can take
     kUnreaped,       // its end is unknown: the host ignores SIGCHLD, so the system reaped it
@@ -27,6 +28,9 @@ struct HelperRun {
   std::vector<uint8_t> reply;  // everything it sent before it ended
   std::string failure;
 };
+
+// Whether `path` is a file this process may run.
+bool IsRunnableFile(const std::string& path);
 
 // Whether this system runs helper programs at all; where it does not, RunHelper fails each
 // time and callers do in process what is safe to do there.

@@ -67,7 +67,24 @@ void ButtonCentre(const zel::ZelRibbon& ribbon, int& x, int& y) {
 
 }  // namespace
 
-int main() {
+// An SVG is drawn by the helper installed beside the shared library, which finds it at
+// <lib>/../libexec/zelribbon/. (A static program finds it beside itself, so a consumer built
+// outside the prefix has none: it is not checked here.)
+void CheckSvgDrawn() {
+  static constexpr char kSvg[] =
+      "<svg xmlns='http://www.w3.org/2000/svg' width='3' height='2'><rect width='3' "
+      "height='2' fill='#00f'/></svg>";
+  try {
+    const zel::PicturePtr p =
+        zel::DecodeSvg({reinterpret_cast<const uint8_t*>(kSvg), sizeof kSvg - 1});
+    Check(p->Width() == 3 && p->At(0, 0) == 0xFFFF0000u, "an SVG is drawn by the helper");
+  } catch (const zel::Error& e) {
+    Check(false, "an SVG is drawn by the helper: " + std::string(e.what()));
+  }
+}
+
+int main(int argc, char** argv) {
+  if (argc > 1 && std::string(argv[1]) == "--helper-installed") CheckSvgDrawn();
   zel::ImageList icons;
   icons.Add(std::make_shared<zel::Picture>(32, 32, std::vector<uint32_t>(32 * 32, 0xFF3080C0u)));
 

@@ -5,6 +5,7 @@
 #include <linux/filter.h>
 #include <linux/seccomp.h>
 #include <sched.h>
+#include <signal.h>
 #include <stddef.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
@@ -159,6 +160,9 @@ void CloseInheritedDescriptors() {
 }
 
 bool LimitResources(const ResourceLimits& limits) {
+  // A library's message to a standard error that is a file then fails instead of killing
+  // the process.
+  ::signal(SIGXFSZ, SIG_IGN);
   bool all = SetLimit(RLIMIT_FSIZE, 0, 0) && SetLimit(RLIMIT_CORE, 0, 0);
   if (limits.cpu_seconds > 0) {
     // The hard limit a second later kills a helper that ignores SIGXCPU.

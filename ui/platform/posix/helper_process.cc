@@ -132,8 +132,8 @@ void Reap(pid_t pid, Clock::time_point deadline, HelperRun& run) {
     if (done == pid) {
       if (run.end != HelperRun::End::kExited) return;  // killed by us: the end is known
       if (WIFSIGNALED(status)) {
-        run.end = HelperRun::End::kSignalled;
         run.code = WTERMSIG(status);
+        run.end = run.code == SIGXCPU ? HelperRun::End::kCpuLimit : HelperRun::End::kSignalled;
       } else {
         run.code = WEXITSTATUS(status);
       }
@@ -150,6 +150,8 @@ void Reap(pid_t pid, Clock::time_point deadline, HelperRun& run) {
 }
 
 }  // namespace
+
+bool IsRunnableFile(const std::string& path) { return ::access(path.c_str(), X_OK) == 0; }
 
 bool HelperProcessesSupported() { return true; }
 
