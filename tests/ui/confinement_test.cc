@@ -2,72 +2,63 @@
 // process goes on, while making threads still works. Each case runs in a child of its own.
 #include "ui/platform/confinement.h"
 
-#include <errno.h>
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
-#include <functional>
+#include <cerrno>
+#include <cstring>
 #include <string>
 #include <thread>
+
+#include "tests/support/platform/posix_test_calls.h"
 
 namespace zel::platform {
 namespace {
 
-constexpr int kNoFilter = 3;
+using test_platform::OutsideCall;
 
-struct ConfinedCase {
+constexpr char kNoFilter[] = "no filter";
+
+// What `work` returns in a child process under the filter.
+std::string UnderTheFilter(const std::function<std::string()>& work) {
+  return test_platform::ResultFromChild([&] {
+    if (!ForbidReachingOutside()) return std::string(kNoFilter);
+    return work();
+  });
+}
+
+struct CallCase {
   std::string name;
-  std::function<bool()> fails_with_eperm;  // runs under the filter
+  OutsideCall call;
 };
 
-void PrintTo(const ConfinedCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const CallCase& c, std::ostream* os) { *os << c.name; }
 
-class ConfinementTest : public ::testing::TestWithParam<ConfinedCase> {};
-
-[[noreturn]] void RunConfined(const std::function<bool()>& check) {
-  if (!ForbidReachingOutside()) _exit(kNoFilter);
-  _exit(check() ? 0 : 1);
-}
+class ConfinementTest : public ::testing::TestWithParam<CallCase> {};
 
 TEST_P(ConfinementTest, TheCallFailsWithEpermAndTheProcessGoesOn) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  int status = -1;
-  EXPECT_EXIT(
-      RunConfined(GetParam().fails_with_eperm),
-      [&](int exit_status) {
-        status = exit_status;
-        return true;
-      },
-      "");
-  if (WIFEXITED(status) && WEXITSTATUS(status) == kNoFilter) {
-    GTEST_SKIP() << "this system installs no system call filter";
-  }
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+  const std::string result = UnderTheFilter(
+      [] { return std::string(std::strerror(test_platform::ErrorOf(GetParam().call))); });
+  if (result == kNoFilter) GTEST_SKIP() << "this system installs no system call filter";
+  EXPECT_EQ(result, std::strerror(EPERM));
 }
 
-bool Eperm(long result) { return result < 0 && errno == EPERM; }
+INSTANTIATE_TEST_SUITE_P(Calls, ConfinementTest,
+                         ::testing::Values(CallCase{"OpenAFile", OutsideCall::kOpenFile},
+                                           CallCase{"MakeASocket", OutsideCall::kMakeSocket},
+                                           CallCase{"Fork", OutsideCall::kFork},
+                                           CallCase{"StartAProgram", OutsideCall::kStartProgram},
+                                           CallCase{"SignalTheParent",
+                                                    OutsideCall::kSignalParent}));
 
-INSTANTIATE_TEST_SUITE_P(
-    Calls, ConfinementTest,
-    ::testing::Values(ConfinedCase{"OpenAFile", [] { return Eperm(open("/dev/null", O_RDONLY)); }},
-                      ConfinedCase{"MakeASocket",
-                                   [] { return Eperm(socket(AF_INET, SOCK_STREAM, 0)); }},
-                      ConfinedCase{"Fork", [] { return Eperm(fork()); }},
-                      ConfinedCase{"StartAProgram",
-                                   [] {
-                                     char* const argv[] = {const_cast<char*>("/bin/true"), nullptr};
-                                     return Eperm(execv("/bin/true", argv));
-                                   }},
-                      ConfinedCase{"SignalTheParent", [] { return Eperm(kill(getppid(), 0)); }},
-                      ConfinedCase{"MakeAThreadStillWorks", [] {
-                                     bool ran = false;
-                                     std::thread([&] { ran = true; }).join();
-                                     errno = EPERM;
-                                     return ran;
-                                   }}));
+TEST(ConfinementTest, ThreadsCanStillBeMade) {
+  const std::string result = UnderTheFilter([] {
+    std::string ran = "not run";
+    std::thread([&] { ran = "ran"; }).join();
+    return ran;
+  });
+  if (result == kNoFilter) GTEST_SKIP() << "this system installs no system call filter";
+  EXPECT_EQ(result, "ran");
+}
 
 }  // namespace
 }  // namespace zel::platform

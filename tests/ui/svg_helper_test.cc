@@ -5,17 +5,16 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "tests/support/platform/posix_test_calls.h"
 #include "tests/ui/support/svg_fixtures.h"
 #include "ui/data/error.h"
 #include "ui/data/error_numbers.h"
@@ -90,27 +89,18 @@ void PrintTo(const SlowCase& c, std::ostream* os) { *os << c.name; }
 
 class SlowSvgTest : public ::testing::TestWithParam<SlowCase> {};
 
-double ChildrenCpuSeconds() {
-  rusage usage{};
-  getrusage(RUSAGE_CHILDREN, &usage);
-  auto seconds = [](timeval t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
-  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
 TEST_P(SlowSvgTest, IsRefusedInTimeAndLeavesNothingRunning) {
   const std::vector<uint8_t> bytes = GetParam().bytes();
-  const double cpu_before = ChildrenCpuSeconds();
+  const double cpu_before = test_platform::ChildrenCpuSeconds();
   const auto start = std::chrono::steady_clock::now();
   const std::string why = Refusal([&] { DecodeSvg(bytes); });
   const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(
       std::chrono::steady_clock::now() - start);
   EXPECT_THAT(why, HasSubstr("takes longer than 2000 ms"));
   EXPECT_LT(took.count(), kSvgTimeLimitMs + 1000);
-  EXPECT_LT(ChildrenCpuSeconds() - cpu_before, 4.0) << "the helper's threads together";
-  // Every helper was reaped: this process has no child left, running or dead.
-  int status = 0;
-  EXPECT_EQ(waitpid(-1, &status, WNOHANG), -1);
-  EXPECT_EQ(errno, ECHILD);
+  EXPECT_LT(test_platform::ChildrenCpuSeconds() - cpu_before, 4.0)
+      << "the helper's threads together";
+  EXPECT_FALSE(test_platform::HasChildProcess()) << "every helper was reaped";
 }
 
 INSTANTIATE_TEST_SUITE_P(Drawings, SlowSvgTest,

@@ -1,8 +1,11 @@
 #include "tests/support/platform/posix_test_calls.h"
 
+#include <errno.h>
+#include <fcntl.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -86,6 +89,44 @@ std::string FileIdentity(platform::FileHandle file) {
   struct stat info;
   if (fstat(static_cast<int>(file.value), &info) != 0) return "unknown";
   return std::to_string(info.st_dev) + ":" + std::to_string(info.st_ino);
+}
+
+double ChildrenCpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_CHILDREN, &usage);
+  auto seconds = [](timeval t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+bool HasChildProcess() {
+  int status = 0;
+  return waitpid(-1, &status, WNOHANG) >= 0 || errno != ECHILD;
+}
+
+int ErrorOf(OutsideCall call) {
+  errno = 0;
+  long result = 0;
+  switch (call) {
+    case OutsideCall::kOpenFile:
+      result = open("/dev/null", O_RDONLY);
+      break;
+    case OutsideCall::kMakeSocket:
+      result = socket(AF_INET, SOCK_STREAM, 0);
+      break;
+    case OutsideCall::kFork:
+      result = fork();
+      if (result == 0) _exit(0);
+      break;
+    case OutsideCall::kStartProgram: {
+      char* const argv[] = {const_cast<char*>("/bin/true"), nullptr};
+      result = execv("/bin/true", argv);
+      break;
+    }
+    case OutsideCall::kSignalParent:
+      result = kill(getppid(), 0);
+      break;
+  }
+  return result < 0 ? errno : 0;
 }
 
 }  // namespace zel::test_platform

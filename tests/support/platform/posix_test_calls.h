@@ -58,4 +58,14 @@ size_t OpenFileCount();
 // The device and inode of an open file, "<device>:<inode>", or "unknown".
 std::string FileIdentity(platform::FileHandle file);
 
+// The processor time of every child process reaped so far, all their threads together.
+double ChildrenCpuSeconds();
+
+// Whether the process has a child, running or not yet reaped.
+bool HasChildProcess();
+
+// Calls that reach outside the process, and the error each one gave (0 for none).
+enum class OutsideCall { kOpenFile, kMakeSocket, kFork, kStartProgram, kSignalParent };
+int ErrorOf(OutsideCall call);
+
 }  // namespace zel::test_platform
