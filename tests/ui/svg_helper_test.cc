@@ -171,10 +171,13 @@ TEST(SvgHelperPlaceTest, AHelperThatCannotStartIsARefusal) {
 }
 
 TEST(SvgHelperPlaceTest, TheBuildTreeIsTheFallbackOnlyInsideIt) {
-  EXPECT_EQ(SvgHelperPlaces("/opt/x/lib").size(), 1u);
+  const std::vector<std::string> outside = SvgHelperPlaces("/opt/x/lib");
+  ASSERT_FALSE(outside.empty());
+  EXPECT_EQ(outside.front(), "/opt/x/lib/../libexec/zelribbon/zel-picture-decoder");
+  for (const std::string& place : outside) EXPECT_EQ(place.find(ZEL_BINARY_DIR), std::string::npos);
   const std::vector<std::string> inside = SvgHelperPlaces(ZEL_BINARY_DIR "/tests/ui");
-  ASSERT_EQ(inside.size(), 2u);
-  EXPECT_EQ(inside[1], ZEL_BINARY_DIR "/libexec/zelribbon/zel-picture-decoder");
+  EXPECT_EQ(inside.size(), outside.size() + 1);
+  EXPECT_EQ(inside.back(), ZEL_BINARY_DIR "/libexec/zelribbon/zel-picture-decoder");
 }
 
 }  // namespace

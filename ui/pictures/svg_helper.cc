@@ -63,6 +63,11 @@ std::string Stopped(const platform::HelperRun& run) {
 std::vector<std::string> SvgHelperPlaces(const std::string& module_dir) {
   const std::string tail = "libexec/zelribbon/" + std::string(kSvgHelperName);
   std::vector<std::string> places{module_dir + "/../" + tail};
+#ifdef ZEL_LIBRARY_TO_HELPER
+  const std::string installed =
+      module_dir + "/" + ZEL_LIBRARY_TO_HELPER + "/" + std::string(kSvgHelperName);
+  if (installed != places.front()) places.push_back(installed);
+#endif
 #ifdef ZEL_BUILD_TREE_DIR
   // The build's programs and tests lie in folders of every depth below the build tree.
   const std::string tree = ZEL_BUILD_TREE_DIR;

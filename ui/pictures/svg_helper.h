@@ -15,8 +15,9 @@ namespace zel::ui {
 inline constexpr std::string_view kSvgHelperName = "zel-picture-decoder";
 
 // Where the helper is looked for, in order, for code in a module in `module_dir`:
-// <module_dir>/../libexec/zelribbon/, then, for a module inside the build tree alone, the
-// build tree's libexec/zelribbon/.
+// <module_dir>/../libexec/zelribbon/; where the install's library folder lies deeper than one
+// below the prefix (lib/<triplet>), the install's libexec/zelribbon/ seen from it; and, for a
+// module inside the build tree alone, the build tree's libexec/zelribbon/.
 std::vector<std::string> SvgHelperPlaces(const std::string& module_dir);
 
 // The helper for the module this code is in, or kErrInvalidPicture naming `name` and the
