@@ -9,21 +9,22 @@
 
 #include "zelribbon/image_list.h"
 #include "zelribbon/picture.h"
+#include "zelribbon/qt/export.h"
 
 namespace zel::qt {
 
 // The image's pixels, any format, as a picture (straight alpha). An image whose device pixel
 // ratio is above 1 is taken as drawn at that density: its pixels are the picture's denser
 // drawing and its 1x drawing is resampled from them. A null image gives a null picture.
-PicturePtr PictureFromImage(const QImage& image);
+ZEL_QT_API PicturePtr PictureFromImage(const QImage& image);
 
 // The icon at `size` device-independent pixels, its 1x and its 2x pixmap the picture's two
 // densities (the 2x one only when the icon has a denser drawing than the 1x one). A null icon
 // gives a null picture.
-PicturePtr PictureFromIcon(const QIcon& icon, QSize size = QSize(32, 32));
+ZEL_QT_API PicturePtr PictureFromIcon(const QIcon& icon, QSize size = QSize(32, 32));
 
 // An image list of the icons in their order, numbered from 1 as AddButton takes them; a null
 // icon takes its number with a transparent picture.
-ImageList ImageListFromIcons(const QList<QIcon>& icons, QSize size = QSize(32, 32));
+ZEL_QT_API ImageList ImageListFromIcons(const QList<QIcon>& icons, QSize size = QSize(32, 32));
 
 }  // namespace zel::qt

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "zelribbon/embedded_ribbon.h"
+#include "zelribbon/qt/export.h"
 #include "zelribbon/zel_ribbon.h"
 
 class QAction;
@@ -17,7 +18,7 @@ class QMenu;
 
 namespace zel::qt {
 
-class RibbonWidget : public QWidget {
+class ZEL_QT_API RibbonWidget : public QWidget {
   Q_OBJECT
 
  public:
