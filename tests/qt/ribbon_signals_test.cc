@@ -64,6 +64,22 @@ void ClickAt(RibbonWidget& widget, const Click& click) {
   QTest::mouseClick(&widget, Qt::LeftButton, {}, at);
 }
 
+// How a test opens a button's menu.
+enum class Opening { kPointer, kDown, kKeyTip };
+
+// Types the KeyTip shown for an item, one key per character.
+void TypeKeyTip(RibbonWidget& widget, KeyItemKind kind, const std::string& id) {
+  std::string keys;
+  for (const ShownKeyTip& tip : widget.Ribbon().ShownKeyTips()) {
+    if (tip.kind == kind && tip.id == id) keys = tip.keys;
+  }
+  QVERIFY2(!keys.empty(), ("no KeyTip shown for " + id).c_str());
+  for (char c : keys) {
+    const int key = c >= 'A' && c <= 'Z' ? Qt::Key_A + (c - 'A') : Qt::Key_0 + (c - '0');
+    QTest::keyClick(&widget, static_cast<Qt::Key>(key));
+  }
+}
+
 // MAS, on the EXTRA tab, has the drop-down mark.
 constexpr const char* kMarked = "2";
 
@@ -92,6 +108,7 @@ struct SignalledDemo : DemoWidget {
 }  // namespace zel::qt::testing
 
 Q_DECLARE_METATYPE(zel::qt::testing::Clicks)
+Q_DECLARE_METATYPE(zel::qt::testing::Opening)
 
 namespace zel::qt::testing {
 
@@ -166,14 +183,16 @@ class RibbonSignalsTest : public QObject {
 
   void aMenuOpensUnderTheButtonAndEscapeClosesIt_data() {
     QTest::addColumn<bool>("split");
-    QTest::addColumn<bool>("by_keys");
-    QTest::newRow("split, lower part clicked") << true << false;
-    QTest::newRow("not split, clicked") << false << false;
-    QTest::newRow("split, Down on it") << true << true;
+    QTest::addColumn<Opening>("opening");
+    QTest::newRow("split, lower part clicked") << true << Opening::kPointer;
+    QTest::newRow("not split, clicked") << false << Opening::kPointer;
+    QTest::newRow("split, Down on it") << true << Opening::kDown;
+    QTest::newRow("split, its lower part's KeyTip") << true << Opening::kKeyTip;
   }
   void aMenuOpensUnderTheButtonAndEscapeClosesIt() {
     QFETCH(bool, split);
-    QFETCH(bool, by_keys);
+    QFETCH(Opening, opening);
+    const bool by_keys = opening != Opening::kPointer;
     SignalledDemo demo;
     QMenu menu;
     menu.addAction(QStringLiteral("First"));
@@ -183,12 +202,17 @@ class RibbonSignalsTest : public QObject {
     demo.widget.Ribbon().SelectTab("9");
     const std::optional<int> button = ShownButtonIndex(demo.widget.Ribbon(), kMarked);
     QVERIFY(button.has_value());
-    if (by_keys) {
+    if (opening == Opening::kDown) {
       demo.widget.setFocus();
       QTest::keyClick(&demo.widget, Qt::Key_F10);
       QTest::keyClick(&demo.widget, Qt::Key_Down);  // the panel's first item, MAS
       QCOMPARE(demo.widget.Ribbon().KeyboardFocus()->index, *button);
       QTest::keyClick(&demo.widget, Qt::Key_Down);
+    } else if (opening == Opening::kKeyTip) {
+      demo.widget.setFocus();
+      QTest::keyClick(&demo.widget, Qt::Key_F10);
+      TypeKeyTip(demo.widget, KeyItemKind::kTab, "9");  // the panel's KeyTips come up
+      TypeKeyTip(demo.widget, KeyItemKind::kDropDown, kMarked);
     } else {
       ClickAt(demo.widget, {split ? Target::kLowerPart : Target::kButton, "MAS"});
     }
