@@ -54,7 +54,7 @@ QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
 
-struct RibbonWidget::Impl : RibbonEventSink {
+struct RibbonWidget::Impl final : RibbonEventSink {
   Impl(RibbonWidget& self, double ratio)
       : self(self),
         ribbon(ClampedWidth(DevicePixels(std::max(self.width(), 1), ratio)), ratio),
