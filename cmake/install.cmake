@@ -48,17 +48,8 @@ endif()
 set(ZEL_CONFIG_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/ZelRibbon)
 install(EXPORT ZelRibbonTargets NAMESPACE zel:: DESTINATION ${ZEL_CONFIG_DIR})
 
-# The Qt widget, the package's optional component "qt" (find_package(ZelRibbon COMPONENTS qt)),
-# with the static libraries only: it reads the accessibility tree, which the shared library
-# keeps inside.
-if(TARGET zel_ribbon_qt AND NOT BUILD_SHARED_LIBS)
-  set_target_properties(zel_ribbon_qt PROPERTIES EXPORT_NAME ribbon_qt)
-  install(TARGETS zel_ribbon_qt EXPORT ZelRibbonQtTargets
-    ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
-  install(EXPORT ZelRibbonQtTargets NAMESPACE zel:: DESTINATION ${ZEL_CONFIG_DIR})
-  install(FILES ${PROJECT_SOURCE_DIR}/include/zelribbon/qt/ribbon_widget.h
-    DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/zelribbon/qt)
-endif()
+# The Qt widget, the component "qt", with either form.
+include(${CMAKE_CURRENT_LIST_DIR}/install_qt.cmake)
 configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/ZelRibbonConfig.cmake.in
   ${PROJECT_BINARY_DIR}/ZelRibbonConfig.cmake INSTALL_DESTINATION ${ZEL_CONFIG_DIR})
 write_basic_package_version_file(${PROJECT_BINARY_DIR}/ZelRibbonConfigVersion.cmake

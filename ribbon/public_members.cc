@@ -91,6 +91,9 @@ void ZelRibbon::SetButtonCaption(std::string_view id, std::string_view caption) 
 void ZelRibbon::SetButtonPicture(std::string_view id, int16_t picture) {
   impl_->SetButtonPicture(id, picture);
 }
+void ZelRibbon::SetButtonPicture(std::string_view id, ui::PicturePtr picture) {
+  impl_->SetButtonPicture(id, std::move(picture));
+}
 void ZelRibbon::SetButtonToolTip(std::string_view id, std::string_view tooltip) {
   impl_->SetButtonToolTip(id, tooltip);
 }

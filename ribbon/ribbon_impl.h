@@ -81,6 +81,7 @@ struct [[gnu::visibility("hidden")]] ZelRibbon::Impl {
   void SelectTab(std::string_view id);
   void SetButtonCaption(std::string_view id, std::string_view caption);
   void SetButtonPicture(std::string_view id, int16_t picture);
+  void SetButtonPicture(std::string_view id, ui::PicturePtr picture);
   void SetButtonToolTip(std::string_view id, std::string_view tooltip);
 
   void KeyDown(Key key, KeyModifiers modifiers);

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "ui/accessibility/accessible.h"
+#include "zelribbon/accessible.h"
 
 class QWidget;
 

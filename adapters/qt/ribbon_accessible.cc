@@ -13,8 +13,7 @@
 #include <vector>
 
 #include "adapters/qt/accessible_nodes.h"
-#include "ui/accessibility/accessible.h"
-#include "ui/accessibility/accessible_changes.h"
+#include "zelribbon/accessible.h"
 #include "zelribbon/qt/ribbon_widget.h"
 
 namespace zel::qt {

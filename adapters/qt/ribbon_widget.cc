@@ -3,20 +3,27 @@
 // update(), so a hover repaints a button and not the widget.
 #include "zelribbon/qt/ribbon_widget.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QTimer>
 #include <algorithm>
-#include <exception>
+#include <optional>
+#include <string>
 
+#include "adapters/qt/action_bindings.h"
+#include "adapters/qt/button_lookup.h"
+#include "adapters/qt/button_menus.h"
 #include "adapters/qt/device_pixels.h"
+#include "adapters/qt/event_taps.h"
 #include "adapters/qt/qt_keys.h"
 #include "adapters/qt/ribbon_accessible.h"
+#include "adapters/qt/safely.h"
 
 namespace zel::qt {
 namespace {
@@ -43,24 +50,77 @@ MouseButton RibbonButtonOf(Qt::MouseButton button) {
   }
 }
 
-// Qt is not exception safe: nothing may leave an event handler. The ribbon's own handlers
-// already report what they throw; this catches what the ribbon refuses.
-template <typename Call>
-void Safely(Call&& call) {
-  try {
-    call();
-  } catch (const std::exception& e) {
-    qWarning("ZelRibbon: %s", e.what());
-  } catch (...) {
-    qWarning("ZelRibbon: unknown error");
-  }
-}
+QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
 
-struct RibbonWidget::Impl {
+struct RibbonWidget::Impl final : RibbonEventSink {
   Impl(RibbonWidget& self, double ratio)
-      : self(self), ribbon(ClampedWidth(DevicePixels(std::max(self.width(), 1), ratio)), ratio) {}
+      : self(self),
+        ribbon(ClampedWidth(DevicePixels(std::max(self.width(), 1), ratio)), ratio),
+        actions(ribbon.Ribbon()) {}
+
+  // The ribbon, with the widget's taps in front of whatever handlers the host set last.
+  EmbeddedRibbon& Tapped() {
+    TapEvents(ribbon.Ribbon(), *this);
+    return ribbon;
+  }
+
+  void TabClicked(const std::string& id, const std::string& caption) override {
+    emit self.tabClicked(Q(id), Q(caption));
+  }
+  void CatClicked(const std::string& id, const std::string& caption) override {
+    emit self.categoryClicked(Q(id), Q(caption));
+  }
+  void ButtonClicked(const std::string& id, const std::string& caption) override {
+    const QString key = Q(id);
+    emit self.buttonClicked(key, Q(caption));
+    actions.Clicked(key);
+    // A button with the drop-down mark that is not split is all drop-down.
+    const RibbonTables& t = ribbon.Ribbon().Tables();
+    const std::optional<int> entry = ButtonEntry(ribbon.Ribbon(), id);
+    if (!entry || !t.ButMore[*entry] || t.ButSplit[*entry] || !menus.Has(key)) return;
+    if (const std::optional<PixelRect> rect = ShownButtonRect(ribbon.Ribbon(), id)) {
+      OpenMenu(id, GlobalRect(*rect));
+    }
+  }
+  void ButtonDroppedDown(const std::string& id, const std::string& caption,
+                         const PixelRect& rect) override {
+    const QRect global = GlobalRect(rect);
+    emit self.buttonDropDown(Q(id), Q(caption), global);
+    OpenMenu(id, global);
+  }
+
+  // A rectangle of ButtonDropDown's on the screen, in device-independent pixels.
+  QRect GlobalRect(const PixelRect& design) const {
+    const QRect local = LogicalRect(ribbon.ToBufferPixels(design), Ratio());
+    return QRect(self.mapToGlobal(local.topLeft()), local.size());
+  }
+
+  void OpenMenu(const std::string& id, const QRect& global) {
+    menus.Open(self, Q(id), global, forwarding_key, [this, id] { RefocusButton(id); });
+  }
+
+  // Back in the ribbon's keyboard focus on the button a menu was opened from by keys: the
+  // KeyTips, the panel's first item, then along the panel until the button has it.
+  void RefocusButton(const std::string& id) {
+    Safely([&] {
+      ZelRibbon& r = ribbon.Ribbon();
+      const std::optional<int> k = ShownButtonIndex(r, id);
+      if (!k || r.KeyMode() != KeyboardMode::kNone) return;
+      r.KeyDown(Key::kF10);
+      r.KeyDown(Key::kDown);
+      for (int step = 0; step < kMaxButtons + kMaxCats; ++step) {
+        const std::optional<KeyItem> at = r.KeyboardFocus();
+        if (at && at->kind == KeyItemKind::kButton && at->index == *k) break;
+        r.KeyDown(Key::kRight);
+      }
+      const std::optional<KeyItem> at = r.KeyboardFocus();
+      if (!at || at->kind != KeyItemKind::kButton || at->index != *k) r.LeaveKeyboard();
+    });
+    self.setFocus(Qt::OtherFocusReason);
+    Safely([this] { Render(); });
+  }
 
   double Ratio() const { return ribbon.Scale(); }
 
@@ -98,8 +158,8 @@ struct RibbonWidget::Impl {
       ribbon.InvalidateAll();
     }
     frame.setDevicePixelRatio(Ratio());
-    for (const PixelRect& r : ribbon.Render(frame.bits(), static_cast<int>(frame.bytesPerLine()),
-                                            kRibbonFormat)) {
+    for (const PixelRect& r :
+         ribbon.Render(frame.bits(), static_cast<int>(frame.bytesPerLine()), kRibbonFormat)) {
       self.update(LogicalRect(r, Ratio()));
     }
     if (height_before != -1 && height_before != frame.height()) self.updateGeometry();
@@ -117,10 +177,16 @@ struct RibbonWidget::Impl {
     const Key key = RibbonKeyOf(event->key());
     const KeyModifiers modifiers = RibbonModifiersOf(event->modifiers());
     SyncClock();
+    // A menu the key opens takes the keyboard, and gives it back on closing.
+    forwarding_key = true;
+    struct Done {
+      bool& flag;
+      ~Done() { flag = false; }
+    } done{forwarding_key};
     if (down) {
-      ribbon.KeyDown(key, modifiers);
+      Tapped().KeyDown(key, modifiers);
     } else {
-      ribbon.KeyUp(key, modifiers);
+      Tapped().KeyUp(key, modifiers);
     }
     Render();
   }
@@ -145,7 +211,8 @@ struct RibbonWidget::Impl {
   // A key pressed or let go in a widget of the window the ribbon takes KeyTips from.
   bool FilterWindowKey(QWidget* target, QKeyEvent* event) {
     if (target == &self || self.hasFocus() || event->isAutoRepeat()) return false;
-    QWidget* first = QApplication::focusWidget() ? QApplication::focusWidget() : keytip_window.data();
+    QWidget* first =
+        QApplication::focusWidget() ? QApplication::focusWidget() : keytip_window.data();
     if (target != first || !keytip_window || !keytip_window->isAncestorOf(&self)) return false;
     if (target != keytip_window && !keytip_window->isAncestorOf(target)) return false;
     const bool down = event->type() == QEvent::KeyPress;
@@ -163,8 +230,11 @@ struct RibbonWidget::Impl {
   QTimer clock_timer;
   QElapsedTimer clock;
   bool render_queued = false;
+  bool forwarding_key = false;
   QPointer<QWidget> keytip_window;
   QPointer<QWidget> focus_before;
+  ActionBindings actions;
+  ButtonMenus menus;
 };
 
 RibbonWidget::RibbonWidget(QWidget* parent) : QWidget(parent) {
@@ -180,6 +250,7 @@ RibbonWidget::RibbonWidget(QWidget* parent) : QWidget(parent) {
   connect(&impl_->clock_timer, &QTimer::timeout, this,
           [this] { Safely([this] { impl_->SyncClock(); }); });
   impl_->ribbon.SetNeedsRender([this] { impl_->QueueRender(); });
+  impl_->Tapped();
   InstallAccessibility();
 }
 
@@ -190,10 +261,20 @@ RibbonWidget::~RibbonWidget() {
   impl_->ribbon.SetNeedsRender({});
 }
 
-ZelRibbon& RibbonWidget::Ribbon() { return impl_->ribbon.Ribbon(); }
+ZelRibbon& RibbonWidget::Ribbon() { return impl_->Tapped().Ribbon(); }
 const ZelRibbon& RibbonWidget::Ribbon() const { return impl_->ribbon.Ribbon(); }
 EmbeddedRibbon& RibbonWidget::Embedded() { return impl_->ribbon; }
 const EmbeddedRibbon& RibbonWidget::Embedded() const { return impl_->ribbon; }
+
+void RibbonWidget::bindAction(const QString& buttonId, QAction* action) {
+  if (!impl_->actions.Bind(buttonId, action)) {
+    qWarning("ZelRibbon: no button '%s' to bind an action to", qPrintable(buttonId));
+  }
+}
+
+void RibbonWidget::setButtonMenu(const QString& buttonId, QMenu* menu) {
+  impl_->menus.Set(buttonId, menu);
+}
 
 void RibbonWidget::TakeKeyTipsFrom(QWidget* window) {
   if (impl_->keytip_window) qApp->removeEventFilter(this);
@@ -201,9 +282,7 @@ void RibbonWidget::TakeKeyTipsFrom(QWidget* window) {
   if (window) qApp->installEventFilter(this);
 }
 
-QSize RibbonWidget::sizeHint() const {
-  return QSize(kPreferredWidth, minimumSizeHint().height());
-}
+QSize RibbonWidget::sizeHint() const { return QSize(kPreferredWidth, minimumSizeHint().height()); }
 
 QSize RibbonWidget::minimumSizeHint() const {
   return QSize(1, LogicalPixels(impl_->ribbon.PixelHeight(), impl_->Ratio()));
@@ -214,8 +293,7 @@ bool RibbonWidget::event(QEvent* event) {
     case QEvent::KeyPress: {
       // Tab moves between the ribbon's items while its KeyTips show, not to the next widget.
       auto* key = static_cast<QKeyEvent*>(event);
-      if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
-          impl_->InKeyboardMode()) {
+      if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) && impl_->InKeyboardMode()) {
         keyPressEvent(key);
         return true;
       }
@@ -293,7 +371,7 @@ void RibbonWidget::mousePressEvent(QMouseEvent* event) {
     const QPoint p = DevicePoint(event->position(), impl_->Ratio());
     impl_->SyncClock();
     impl_->ribbon.PointerMove(p.x(), p.y());
-    impl_->ribbon.PointerDown(button);
+    impl_->Tapped().PointerDown(button);
     impl_->Render();
   });
 }
@@ -305,7 +383,7 @@ void RibbonWidget::mouseReleaseEvent(QMouseEvent* event) {
     const QPoint p = DevicePoint(event->position(), impl_->Ratio());
     impl_->SyncClock();
     impl_->ribbon.PointerMove(p.x(), p.y());
-    impl_->ribbon.PointerUp(button);
+    impl_->Tapped().PointerUp(button);
     impl_->Render();
   });
 }
@@ -340,7 +418,8 @@ void RibbonWidget::focusOutEvent(QFocusEvent* event) {
     impl_->ribbon.Ribbon().LeaveKeyboard();
     impl_->Render();
   });
-  impl_->focus_before = nullptr;
+  // A menu the ribbon opened gives the focus back: the document keeps its place after it.
+  if (event->reason() != Qt::PopupFocusReason) impl_->focus_before = nullptr;
   QWidget::focusOutEvent(event);
 }
 

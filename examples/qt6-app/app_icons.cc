@@ -2,15 +2,14 @@
 
 #include <QImage>
 #include <QPainter>
-#include <cstdint>
-#include <vector>
+#include <QPixmap>
 
 namespace app {
 namespace {
 
 constexpr int kIconSize = 32;
 
-QImage Draw(const QColor& colour, const QString& sign, int size) {
+QPixmap Draw(const QColor& colour, const QString& sign, int size) {
   QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   QPainter p(&image);
@@ -25,30 +24,17 @@ QImage Draw(const QColor& colour, const QString& sign, int size) {
   p.setFont(font);
   p.setPen(Qt::white);
   p.drawText(QRectF(0, 0, size, size), Qt::AlignCenter, sign);
-  return image;
-}
-
-// The ribbon's pictures hold straight alpha, red in the low byte of each pixel.
-zel::PicturePtr ToPicture(const QImage& drawn) {
-  const QImage rgba = drawn.convertToFormat(QImage::Format_RGBA8888);
-  std::vector<uint32_t> pixels;
-  pixels.reserve(static_cast<size_t>(rgba.width()) * rgba.height());
-  for (int y = 0; y < rgba.height(); ++y) {
-    const uchar* row = rgba.constScanLine(y);
-    for (int x = 0; x < rgba.width(); ++x) {
-      const uchar* px = row + x * 4;
-      pixels.push_back(uint32_t{px[0]} | uint32_t{px[1]} << 8 | uint32_t{px[2]} << 16 |
-                       uint32_t{px[3]} << 24);
-    }
-  }
-  return std::make_shared<zel::Picture>(rgba.width(), rgba.height(), std::move(pixels));
+  p.end();
+  return QPixmap::fromImage(image);
 }
 
 }  // namespace
 
-zel::PicturePtr DrawIcon(const QColor& colour, const QString& sign) {
-  return zel::CombineDensities({{1, ToPicture(Draw(colour, sign, kIconSize))},
-                                {2, ToPicture(Draw(colour, sign, kIconSize * 2))}});
+QIcon DrawIcon(const QColor& colour, const QString& sign) {
+  QIcon icon;
+  icon.addPixmap(Draw(colour, sign, kIconSize));
+  icon.addPixmap(Draw(colour, sign, kIconSize * 2));
+  return icon;
 }
 
 }  // namespace app

@@ -145,6 +145,9 @@ class ZEL_API ZelRibbon {
   // tooltip left empty following the caption); shown at the next Refresh.
   void SetButtonCaption(std::string_view id, std::string_view caption);
   void SetButtonPicture(std::string_view id, int16_t picture);
+  // A picture of the host's own, without an image list (one a toolkit's icon gave); a null
+  // picture raises error 5 and changes nothing.
+  void SetButtonPicture(std::string_view id, ui::PicturePtr picture);
   void SetButtonToolTip(std::string_view id, std::string_view tooltip);
 
   // ---- Keyboard access ---------------------------------------------------------------

@@ -25,6 +25,15 @@ void ZelRibbon::Impl::SetButtonPicture(std::string_view id, int16_t picture) {
   for (int i : entries) tables_.ButPicture[i] = icon;
 }
 
+void ZelRibbon::Impl::SetButtonPicture(std::string_view id, ui::PicturePtr picture) {
+  const std::vector<int> entries = ButtonEntries(id);
+  if (picture == nullptr) {
+    throw Error(ui::kErrInvalidArgument, kRibbonSource,
+                "Invalid procedure call: no picture given for button '" + std::string(id) + "'");
+  }
+  for (int i : entries) tables_.ButPicture[i] = picture;
+}
+
 void ZelRibbon::Impl::SetButtonToolTip(std::string_view id, std::string_view tooltip) {
   for (int i : ButtonEntries(id)) {
     tables_.ButToolTipGiven[i] = !tooltip.empty();

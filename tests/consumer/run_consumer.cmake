@@ -1,6 +1,8 @@
 # Installs the control into a scratch prefix and builds tests/consumer/project against it, as
 # an embedding project would: through find_package(ZelRibbon) and through pkg-config; and the
-# documents' own projects, through find_package.
+# documents' own projects, through find_package. With Qt 6, also a Qt program of one's own
+# (tests/consumer/qt_project) through find_package(ZelRibbon COMPONENTS qt) and through
+# pkg-config zelribbon-qt, and the message of a find_package that cannot have the component.
 #   cmake -DFORM=static|shared -DSOURCE_DIR=... -DBUILD_DIR=... -DPROJECT_DIR=...
 #         -DWORK_DIR=... -DGENERATOR=... -P run_consumer.cmake
 # The static form installs the suite's own build; the shared form builds the library again
@@ -34,11 +36,11 @@ else()
 endif()
 
 # Nothing but the public headers, the libraries, their package files, the two tools and the
-# SVG decoder helper (the Qt widget's header and library with the static libraries, when Qt 6
-# is there).
+# SVG decoder helper (the Qt widget's headers, library and package files too, when Qt 6 is
+# there).
 file(GLOB_RECURSE installed RELATIVE ${prefix} ${prefix}/*)
 foreach(path ${installed})
-  if(NOT path MATCHES "^(include/zelribbon/(qt/|sdl/)?[a-z_]+\\.h|bin/(form1|ribbon-view)|libexec/zelribbon/zel-picture-decoder|lib[^/]*/(libzel_(ribbon|skins|ui_[a-z]+|ribbon_qt)\\.a|libzelribbon\\.so[.0-9]*|cmake/ZelRibbon/[A-Za-z-]+\\.cmake|pkgconfig/zelribbon\\.pc))$")
+  if(NOT path MATCHES "^(include/zelribbon/(qt/|sdl/)?[a-z_]+\\.h|bin/(form1|ribbon-view)|libexec/zelribbon/zel-picture-decoder|lib[^/]*/(libzel_(ribbon|skins|ui_[a-z]+|ribbon_qt)\\.a|libzelribbon(_qt)?\\.so[.0-9]*|cmake/ZelRibbon/[A-Za-z-]+\\.cmake|pkgconfig/zelribbon(-qt)?\\.pc))$")
     message(FATAL_ERROR "the install holds ${path}, which it should not")
   endif()
 endforeach()
@@ -70,7 +72,7 @@ if(EXISTS ${prefix}/include/zelribbon/qt/ribbon_widget.h)
   run(${CMAKE_COMMAND} --build ${WORK_DIR}/build-qt)
   run(${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ${WORK_DIR}/build-qt/qt6-app
     --quit-after 100)
-elseif(FORM STREQUAL "static" AND QT_EXPECTED)
+elseif(QT_EXPECTED)
   message(FATAL_ERROR "the install has no Qt widget, though the build made one")
 endif()
 
@@ -91,6 +93,10 @@ separate_arguments(pc_flags UNIX_COMMAND "${pc_flags}")
 run(c++ -std=c++20 ${PROJECT_DIR}/main.cc ${pc_flags} -o ${WORK_DIR}/consumer-pc)
 run(${CMAKE_COMMAND} -E env LD_LIBRARY_PATH=${lib_dir} ${WORK_DIR}/consumer-pc ${helper_flag})
 expect_ok("${LAST_OUTPUT}" "pkg-config consumer")
+
+if(EXISTS ${prefix}/include/zelribbon/qt/ribbon_widget.h)
+  include(${CMAKE_CURRENT_LIST_DIR}/qt_consumer.cmake)
+endif()
 
 if(FORM STREQUAL "shared")
   # Only the public API is exported: the toolkit's internals stay inside the library.

@@ -10,5 +10,7 @@ int main(int argc, char** argv) {
   int failed = 0;
   failed |= zel::qt::testing::RunRibbonWidgetTests(argc, argv);
   failed |= zel::qt::testing::RunRibbonAccessibleTests(argc, argv);
+  failed |= zel::qt::testing::RunRibbonSignalsTests(argc, argv);
+  failed |= zel::qt::testing::RunActionsAndIconsTests(argc, argv);
   return failed;
 }

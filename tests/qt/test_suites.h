@@ -5,5 +5,7 @@ namespace zel::qt::testing {
 
 int RunRibbonWidgetTests(int argc, char** argv);
 int RunRibbonAccessibleTests(int argc, char** argv);
+int RunRibbonSignalsTests(int argc, char** argv);
+int RunActionsAndIconsTests(int argc, char** argv);
 
 }  // namespace zel::qt::testing

@@ -90,6 +90,9 @@ INSTANTIATE_TEST_SUITE_P(
         {"SetButtonPicture", [](ZelRibbon& r) { r.SetButtonPicture("nope", 1); }, 9},
         {"SetButtonPictureNotInTheList", [](ZelRibbon& r) { r.SetButtonPicture("cut", 99); }, 9,
          ui::kToolkitSource},
+        {"SetButtonOwnPicture",
+         [](ZelRibbon& r) { r.SetButtonPicture("nope", r.Tables().ButPicture[0]); }, 9},
+        {"SetButtonNullPicture", [](ZelRibbon& r) { r.SetButtonPicture("cut", nullptr); }, 5},
         {"SetButtonToolTip", [](ZelRibbon& r) { r.SetButtonToolTip("nope", "x"); }, 9},
         {"SplitWithoutTheMark", [](ZelRibbon& r) { r.SetButtonSplit("cut", true); }, 5},
         {"UnsplitWithoutTheMark", [](ZelRibbon& r) { r.SetButtonSplit("cut", false); }, 5},
@@ -466,6 +469,12 @@ TEST_F(ItemStateTest, SettersFollowAddButtonsRulesFromTheNextRefresh) {
   EXPECT_EQ(Label(r_, "ButMouse", s::kBold).ToolTipText(), "Heavy Type");  // follows
   EXPECT_EQ(Label(r_, "ButMouse", s::kCut).ToolTipText(), "Cut it out");
   EXPECT_EQ(Image(r_, "Button_Icon", s::kBold).Picture(), form_.icons->Item(7));
+  // A picture of the host's own, from no list, the same way.
+  const ui::PicturePtr own =
+      std::make_shared<ui::Picture>(32, 32, std::vector<uint32_t>(32 * 32, 0xFF00FF00u));
+  r_.SetButtonPicture("cut", own);
+  r_.Refresh();
+  EXPECT_EQ(Image(r_, "Button_Icon", s::kCut).Picture(), own);
   // A tooltip given stays; emptied, it follows the caption again.
   r_.SetButtonCaption("paste", "Put");
   r_.Refresh();
