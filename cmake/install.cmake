@@ -13,7 +13,8 @@ install(TARGETS form1 ribbon-view RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 if(BUILD_SHARED_LIBS)
   set_target_properties(zel_ribbon_shared PROPERTIES EXPORT_NAME ribbon)
   install(TARGETS zel_ribbon_shared EXPORT ZelRibbonTargets
-    LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
+    LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
+    RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
   # Its dependencies are linked into it: a consumer needs no other package.
   set(ZEL_CONFIG_DEPENDENCIES "")
   set(ZEL_PC_LIBS "-L\${libdir} -lzelribbon")
