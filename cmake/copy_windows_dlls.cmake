@@ -1,5 +1,6 @@
 # Copies into ZEL_BIN_DIR every DLL that the executables and DLLs there import, and those they
 # import in turn, from ZEL_DLL_DIRS; the system's own DLLs are in none of those and stay out.
+cmake_policy(VERSION 3.25)
 file(GLOB pending ${ZEL_BIN_DIR}/*.exe ${ZEL_BIN_DIR}/*.dll)
 set(seen "")
 # Those loaded while the program runs (SDL2) are in no import table.
