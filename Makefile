@@ -84,7 +84,8 @@ fuzz: deps
 # The Windows build, cross-compiled with MinGW-w64 into build-windows/prefix/ (bin/ holds the
 # programs, zelribbon.dll and every DLL they need). Its libraries are built from Debian's
 # sources once and cached; the programs run under Wine: build-windows/wine-run <program>.exe.
-windows: deps
+windows:
+	@./scripts/install-deps windows
 	@ZEL_WINDOWS_DEPS=$$(./scripts/build-windows-deps | tail -n 1) && \
 	  cmake --preset windows -DZEL_WINDOWS_DEPS="$$ZEL_WINDOWS_DEPS" >/dev/null
 	@cmake --build --preset windows -j $(JOBS)
