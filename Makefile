@@ -3,7 +3,8 @@
 JOBS ?= $(shell nproc)
 CTEST_ARGS ?=
 
-.PHONY: all deps build build-asan run test test-default test-asan bench bench-chart art golden screenshots clean fuzz
+.PHONY: all deps build build-asan run test test-default test-asan bench bench-chart art golden screenshots clean fuzz \
+	windows
 
 all: build
 
@@ -80,5 +81,16 @@ fuzz: deps
 	@cmake --build --preset fuzz -j $(JOBS)
 	@fuzz/run.sh
 
+# The Windows build, cross-compiled with MinGW-w64 into build-windows/prefix/ (bin/ holds the
+# programs, zelribbon.dll and every DLL they need). Its libraries are built from Debian's
+# sources once and cached; the programs run under Wine: build-windows/wine-run <program>.exe.
+windows:
+	@./scripts/install-deps windows
+	@ZEL_WINDOWS_DEPS=$$(./scripts/build-windows-deps | tail -n 1) && \
+	  cmake --preset windows -DZEL_WINDOWS_DEPS="$$ZEL_WINDOWS_DEPS" >/dev/null
+	@cmake --build --preset windows -j $(JOBS)
+	@cmake --install build-windows >/dev/null
+	@echo "Windows build installed in build-windows/prefix"
+
 clean:
-	rm -rf build build-asan
+	rm -rf build build-asan build-windows

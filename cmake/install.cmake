@@ -12,12 +12,15 @@ install(DIRECTORY ${PROJECT_SOURCE_DIR}/include/zelribbon
 install(TARGETS form1 ribbon-view RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # The SVG decoder helper, which the library finds at <its folder>/../libexec/zelribbon/: for
 # the tools in bin/ and the shared library in lib/ alike.
-install(TARGETS zel-picture-decoder RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/zelribbon)
+if(TARGET zel-picture-decoder)
+  install(TARGETS zel-picture-decoder RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/zelribbon)
+endif()
 
 if(BUILD_SHARED_LIBS)
   set_target_properties(zel_ribbon_shared PROPERTIES EXPORT_NAME ribbon)
   install(TARGETS zel_ribbon_shared EXPORT ZelRibbonTargets
-    LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
+    LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
+    RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
   # Its dependencies are linked into it: a consumer needs no other package.
   set(ZEL_CONFIG_DEPENDENCIES "")
   set(ZEL_PC_LIBS "-L\${libdir} -lzelribbon")

@@ -65,6 +65,9 @@ std::vector<ui::ScriptCommand> CheckedScript(const HostOptions& o) {
 }  // namespace
 
 void AddHostOptions(CLI::App& app, HostOptions& o) {
+  // The options are spelled alike on every system: on Windows too, an argument that begins
+  // with a slash is a path, not an option.
+  app.allow_windows_style_options(false);
   app.add_option("--headless", o.headless_png, "Render the first frame to this PNG, no display");
   app.add_option("--script", o.script, "Replay pointer input from this script after the load");
   app.add_flag("--events", o.events, "Print every event the ribbon raises, one line each");

@@ -21,6 +21,7 @@ inline constexpr int32_t kErrFontNotFound = 30007;        // no installed face f
 inline constexpr int32_t kErrFileFormat = 30008;          // a saved or design file is malformed
 inline constexpr int32_t kErrFileIo = 30009;              // a file could not be read or written
 inline constexpr int32_t kErrWindowSystem = 30010;        // no display, or it refused a window
+inline constexpr int32_t kErrSvgUnsupported = 30011;      // SVG pictures: no decoder on Windows
 
 // Source string of errors raised by the toolkit itself.
 inline constexpr const char* kToolkitSource = "zel.ui";
@@ -40,6 +41,7 @@ using ui::kErrObjectNotSet;
 using ui::kErrOverflow;
 using ui::kErrResourceNotFound;
 using ui::kErrSubscriptOutOfRange;
+using ui::kErrSvgUnsupported;
 using ui::kErrTypeMismatch;
 using ui::kErrUnloadTemplate;
 using ui::kErrWindowSystem;

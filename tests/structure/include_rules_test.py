@@ -18,7 +18,8 @@ import sys
 
 # --- 1. Operating-system headers -------------------------------------------------------------
 
-SYSTEM_HEADERS = ["unistd.h", "fcntl.h", "dlfcn.h", "sys/*.h", "fontconfig/*.h", "X11/*.h"]
+SYSTEM_HEADERS = ["unistd.h", "fcntl.h", "dlfcn.h", "sys/*.h", "fontconfig/*.h", "X11/*.h",
+                  "windows.h", "io.h", "dwrite*.h"]
 
 # Where they may be included: folders (a path beginning so) and, for the platform layer and
 # its test and benchmark helpers, any path with "platform" in it.
