@@ -4,11 +4,11 @@
 // show whether the skins' pictures are shared or decoded again for every ribbon.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <fstream>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "zelribbon/embedded_ribbon.h"
@@ -19,12 +19,18 @@ namespace {
 constexpr int kRibbons = 8;
 constexpr int kDesignWidth = 640;
 
+// The resident set as the kernel reports it, in kB.
 double ResidentBytes() {
-  std::ifstream statm("/proc/self/statm");
-  int64_t size = 0;
-  int64_t resident = 0;
-  statm >> size >> resident;
-  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE));
+  std::ifstream status("/proc/self/status");
+  std::string key;
+  while (status >> key) {
+    if (key == "VmRSS:") {
+      int64_t kb = 0;
+      status >> kb;
+      return static_cast<double>(kb) * 1024;
+    }
+  }
+  return 0;
 }
 
 // Small blocks and the large ones malloc maps on their own.
@@ -34,8 +40,7 @@ double HeapBytes() {
 }
 
 std::unique_ptr<EmbeddedRibbon> ShownRibbon(double scale, std::vector<uint8_t>& pixels) {
-  auto embedded =
-      std::make_unique<EmbeddedRibbon>(static_cast<int>(kDesignWidth * scale), scale);
+  auto embedded = std::make_unique<EmbeddedRibbon>(static_cast<int>(kDesignWidth * scale), scale);
   embedded->Ribbon().SetTheme(0);
   embedded->Ribbon().Refresh();
   const int stride = embedded->PixelWidth() * 4;
