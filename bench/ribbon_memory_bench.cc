@@ -44,7 +44,7 @@ std::unique_ptr<EmbeddedRibbon> ShownRibbon(double scale, std::vector<uint8_t>& 
   embedded->Ribbon().SetTheme(0);
   embedded->Ribbon().Refresh();
   const int stride = embedded->PixelWidth() * 4;
-  pixels.resize(static_cast<size_t>(stride) * embedded->PixelHeight());
+  pixels.resize(static_cast<size_t>(stride) * static_cast<size_t>(embedded->PixelHeight()));
   embedded->Render(pixels.data(), stride, PixelFormat::kBGRA8888);
   return embedded;
 }
