@@ -109,13 +109,4 @@ ui::PicturePtr SharedCombination(const ui::PicturePtr& one, double density,
   return combined;
 }
 
-size_t SharedPictureCount() {
-  Tables& t = SharedTables();
-  std::lock_guard lock(t.mutex);
-  size_t alive = 0;
-  for (const auto& [hash, e] : t.decoded) alive += e.picture.expired() ? 0 : 1;
-  for (const CombinedEntry& e : t.combined) alive += e.picture.expired() ? 0 : 1;
-  return alive;
-}
-
 }  // namespace zel::skins

@@ -23,7 +23,4 @@ ui::PicturePtr SharedDecode(std::span<const uint8_t> bytes, double density,
 ui::PicturePtr SharedCombination(const ui::PicturePtr& one, double density,
                                  const ui::PicturePtr& dense);
 
-// How many shared pictures are alive, for tests.
-size_t SharedPictureCount();
-
 }  // namespace zel::skins
