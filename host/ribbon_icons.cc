@@ -30,7 +30,7 @@ std::vector<std::string> IconFiles(const RibbonFile& file, const std::string& ri
 }
 
 int LoadIconFiles(RibbonFile& file, const std::string& ribbon_path, ui::ImageList& icons,
-                  std::ostream& warnings) {
+                  std::ostream& warnings, const ZelRibbon* ribbon) {
   int warned = 0;
   // Item numbers by the path as opened, and by the file it is, so that every spelling of one
   // file ("icons/./a.svg") is read and decoded once.
@@ -61,7 +61,7 @@ int LoadIconFiles(RibbonFile& file, const std::string& ribbon_path, ui::ImageLis
       ++warned;
     }
     try {
-      ui::PicturePtr picture = ui::LoadPicture(path);
+      ui::PicturePtr picture = ribbon ? ribbon->LoadPicture(path) : ui::LoadPicture(path);
       icons.Add(std::move(picture));
       b.icon = static_cast<int16_t>(icons.Count());
     } catch (const Error& e) {

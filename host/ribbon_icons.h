@@ -7,6 +7,7 @@
 
 #include "host/ribbon_file.h"
 #include "ui/pictures/image_list.h"
+#include "zelribbon/zel_ribbon.h"
 
 namespace zel::host {
 
@@ -22,7 +23,9 @@ std::vector<std::string> IconFiles(const RibbonFile& file, const std::string& ri
 // cannot be loaded is warned of ("ribbon-view: warning: buttons[2].icon: error 30004 (...):
 // ...") and leaves the button's icon 0, which the control refuses as it does any item the
 // list does not hold, keeping the button without an icon. Returns the number of warnings.
+// With `ribbon`, whose image list `icons` is, every icon is held to the ribbon's picture
+// budget: one that would take its pictures past it is refused like a file that cannot load.
 int LoadIconFiles(RibbonFile& file, const std::string& ribbon_path, ui::ImageList& icons,
-                  std::ostream& warnings);
+                  std::ostream& warnings, const ZelRibbon* ribbon = nullptr);
 
 }  // namespace zel::host

@@ -26,7 +26,7 @@ ui::Variant ZelRibbon::ButtonCenter() const { return ui::Variant(impl_->ButtonCe
 void ZelRibbon::SetButtonCenter(const ui::Variant& New_BC) { impl_->SetButtonCenter(New_BC); }
 ui::PicturePtr ZelRibbon::LoadBackground() const { return impl_->LoadBackground(); }
 void ZelRibbon::Resize() { impl_->ApplyHeightRule(); }
-void ZelRibbon::SetImageList(const ui::ImageList* zImageList) { impl_->ImageList_ = zImageList; }
+void ZelRibbon::SetImageList(const ui::ImageList* zImageList) { impl_->SetImageList(zImageList); }
 ui::Color ZelRibbon::BackColor() const { return impl_->BackColor(); }
 ui::Color ZelRibbon::ForeColor() const { return impl_->ForeColor(); }
 

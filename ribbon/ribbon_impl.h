@@ -84,6 +84,14 @@ struct [[gnu::visibility("hidden")]] ZelRibbon::Impl {
   void SetButtonPicture(std::string_view id, ui::PicturePtr picture);
   void SetButtonToolTip(std::string_view id, std::string_view tooltip);
 
+  // ---- Picture budget -----------------------------------------------------------------
+
+  void SetImageList(const ui::ImageList* list);
+  void SetPictureBudget(int64_t bytes);
+  // The pictures the ribbon holds with `list` as its image list, some more than once.
+  std::vector<ui::PicturePtr> HeldPictures(const ui::ImageList* list) const;
+  ui::PictureRoom PictureRoom() const;
+
   void KeyDown(Key key, KeyModifiers modifiers);
   void KeyUp(Key key, KeyModifiers modifiers);
   void SetTabKeyTip(std::string_view id, std::string_view keys);
@@ -222,6 +230,7 @@ struct [[gnu::visibility("hidden")]] ZelRibbon::Impl {
   int16_t Theme_ = kThemeBlack;
   bool ButtonCenter_ = false;
   const ui::ImageList* ImageList_ = nullptr;
+  int64_t picture_budget_ = ui::kDefaultPictureBudget;
   skins::TabColors tab_colors_;  // unset (0) until a theme is applied
   skins::ResourcePictureLoader picture_loader_;
   std::set<std::string> changed_;

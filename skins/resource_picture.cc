@@ -6,6 +6,7 @@
 
 #include "skins/catalogue.h"
 #include "skins/resources.h"
+#include "skins/shared_pictures.h"
 #include "ui/data/error.h"
 #include "ui/platform/process.h"
 #include "ui/platform/system_error.h"
@@ -67,7 +68,7 @@ ui::PicturePtr ResourcePictureLoader::LoadBackground(int16_t theme) const {
     return one;
   }
   if (!dense) return one;
-  return ui::CombineDensities({{1, std::move(one)}, {density, std::move(dense)}});
+  return SharedCombination(one, density, dense);
 }
 
 void ResourcePictureLoader::RaiseLastError() const {
@@ -119,7 +120,8 @@ ui::PicturePtr ResourcePictureLoader::LoadThroughTempFile(
     WriteAll(file, data);
     std::vector<uint8_t> written = ReadAll(file, data.size());
     if (calls.Close(std::exchange(file, platform::FileHandle{})) != 0) RaiseLastError();
-    return ui::DecodePicture(written);
+    // Every ribbon reads its skins back, but the pixels of equal bytes are decoded once.
+    return SharedDecode(written, 1, [&] { return ui::DecodePicture(written); });
   } catch (const ui::Error& error) {
     if (file.IsOpen()) calls.Close(file);
     throw ui::Error(error.Number(), platform::ExecutableName() + ".cLoadResPicture",

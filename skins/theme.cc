@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "skins/catalogue.h"
+#include "skins/shared_pictures.h"
 #include "ui/core/element_family.h"
 #include "ui/core/image_element.h"
 #include "ui/core/label_element.h"
@@ -62,7 +63,7 @@ void AddDenseDrawings(ui::UserControl& control, std::string_view type_name,
                            static_cast<int>(std::lround(one->Height() * density)));
     }
     if (!dense) continue;
-    image.SetPicture(ui::CombineDensities({{1, one}, {density, std::move(dense)}}));
+    image.SetPicture(SharedCombination(one, density, dense));
   }
 }
 

@@ -46,10 +46,11 @@ int main(int argc, char** argv) {
     ControlOf(form.ribbon).SetSize(described.width, form.ribbon.Height());
     form.AddControl(&ControlOf(form.ribbon));
     zel::host::FillDemoImageList(form.icons);
-    warnings += zel::host::LoadIconFiles(described, file, form.icons, std::cerr);
+    // The list first, so that the icons are held to the ribbon's picture budget with it.
+    form.ribbon.SetImageList(&form.icons);
+    warnings += zel::host::LoadIconFiles(described, file, form.icons, std::cerr, &form.ribbon);
     std::optional<zel::host::EventLog> events;
     if (options.events) events.emplace(form.ribbon, std::cout);
-    form.ribbon.SetImageList(&form.icons);
     const int refused = zel::host::ApplyRibbonFile(described, form.ribbon, std::cerr);
     warnings += zel::host::WarnOfDanglingItems(described, form.ribbon, std::cerr);
     form.SetPicture(form.ribbon.LoadBackground());

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "zelribbon/key.h"
 #include "zelribbon/keyboard.h"
 #include "zelribbon/picture.h"
+#include "zelribbon/picture_budget.h"
 #include "zelribbon/pixels.h"
 #include "zelribbon/property_bag.h"
 #include "zelribbon/ribbon_elements.h"
@@ -62,7 +64,9 @@ class ZEL_API ZelRibbon {
   // The current theme's background picture, freshly loaded at each read.
   ui::PicturePtr LoadBackground() const;
   void Resize();
-  // The host's image list; it must outlive the control. Icons are taken at AddButton.
+  // The host's image list; it must outlive the control. Icons are taken at AddButton. A list
+  // whose pictures would take the ribbon's past its picture budget raises kErrInvalidPicture
+  // and the ribbon keeps the list it had.
   void SetImageList(const ui::ImageList* zImageList);
   /// Returns/sets the background color used to display text and graphics in an object.
   ui::Color BackColor() const;
@@ -149,6 +153,24 @@ class ZEL_API ZelRibbon {
   // picture raises error 5 and changes nothing.
   void SetButtonPicture(std::string_view id, ui::PicturePtr picture);
   void SetButtonToolTip(std::string_view id, std::string_view tooltip);
+
+  // ---- Picture budget ----------------------------------------------------------------
+  // The most the decoded pixels of the ribbon's pictures may take together: its skins, the
+  // icons its buttons show and every picture of its image list, each counted once (a picture
+  // two ribbons hold counts against each of them). 256 MiB unless set. 0 or less raises
+  // kErrInvalidArgument and changes nothing; a budget below what the pictures take now is
+  // taken, and refuses the next picture.
+  void SetPictureBudget(int64_t bytes);
+  int64_t PictureBudget() const;
+  // What the ribbon's pictures take now, in bytes.
+  int64_t PictureBytes() const;
+  // ui::LoadPicture and ui::DecodePicture held to the budget: a picture that would take the
+  // ribbon's pictures past it raises kErrInvalidPicture (30004) and costs nothing more than
+  // its file, since a PNG's or GIF's size is refused before its pixels are allocated, an SVG's
+  // before it is drawn. The ribbon does not keep the picture; once the host adds it to the
+  // ribbon's image list, it counts.
+  ui::PicturePtr LoadPicture(const std::string& path) const;
+  ui::PicturePtr DecodePicture(std::span<const uint8_t> bytes, double density = 1) const;
 
   // ---- Keyboard access ---------------------------------------------------------------
 

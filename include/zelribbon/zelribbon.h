@@ -19,6 +19,7 @@
 #include "zelribbon/keyboard.h"
 #include "zelribbon/mouse_button.h"
 #include "zelribbon/picture.h"
+#include "zelribbon/picture_budget.h"
 #include "zelribbon/pixels.h"
 #include "zelribbon/property_bag.h"
 #include "zelribbon/ribbon_elements.h"

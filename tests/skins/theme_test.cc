@@ -141,7 +141,8 @@ TEST_F(ThemeTest, SameThemeTwiceReloadsAndEndsTheSame) {
   ApplyTheme(control_, tab_colors_, kThemeBlue, loader_);
   for (size_t i = 0; i < kDressings.size(); ++i) {
     const ui::ImageElement& image = control_.Image(kDressings[i].family);
-    EXPECT_NE(image.Picture(), first[i]) << kDressings[i].family << " not reloaded";
+    // Read again, but the same bytes give the picture already decoded.
+    EXPECT_EQ(image.Picture(), first[i]) << kDressings[i].family << " decoded again";
     EXPECT_EQ(image.Picture()->Pixels(), first[i]->Pixels());
     EXPECT_EQ(image.Width(), kDressings[i].stretched ? kEarlierSize : kDressings[i].width);
   }

@@ -10,6 +10,7 @@
 #include "ui/data/error.h"
 #include "ui/data/error_numbers.h"
 #include "ui/pictures/picture.h"
+#include "ui/pictures/picture_budget.h"
 #include "ui/pictures/picture_decoders.h"
 #include "ui/pictures/picture_limits.h"
 #include "ui/platform/whole_file.h"
@@ -57,11 +58,19 @@ PicturePtr AtDensity(PicturePtr decoded, double density) {
   return CombineDensities({{density, std::move(decoded)}});
 }
 
+// A GIF's logical screen, little-endian after the signature, is the size of its picture; the
+// decoder judges a bad one, this only holds a good one to the room before it is allocated.
+void CheckGifRoom(std::span<const uint8_t> bytes, std::string_view name) {
+  if (bytes.size() < 10) return;
+  CheckPictureRoom(bytes[6] | bytes[7] << 8, bytes[8] | bytes[9] << 8, name);
+}
+
 PicturePtr DecodeFormat(std::span<const uint8_t> bytes, double density, std::string_view name) {
   if (StartsWith(bytes, "\x89PNG\r\n\x1A\n")) {
     return AtDensity(DecodePngNamed(bytes, name), density);
   }
   if (LooksLikeSvg(bytes)) return DecodeSvgNamed(bytes, name);
+  CheckGifRoom(bytes, name);
   return AtDensity(DecodeGifNamed(bytes, name), density);
 }
 
@@ -89,6 +98,7 @@ void CheckPictureSize(int64_t width, int64_t height, std::string_view what) {
     Fail(what,
          "unsupported picture size " + std::to_string(width) + " x " + std::to_string(height));
   }
+  CheckPictureRoom(width, height, what);
 }
 
 PicturePtr DecodePicture(std::span<const uint8_t> bytes, double density) {
@@ -103,6 +113,28 @@ PicturePtr LoadPicture(const std::string& path) {
 PicturePtr LoadPicture(const std::string& path, double density) {
   std::vector<uint8_t> bytes = ReadWholeFile(path);
   return DecodeAny(bytes, density, path);
+}
+
+// The decoders refuse what the file's header shows will not fit; the whole picture (a denser
+// drawing brings its 1x one too) is held to the room once it is made.
+PicturePtr DecodeInRoom(std::span<const uint8_t> bytes, double density, std::string_view name,
+                        const PictureRoom& room) {
+  PicturePtr decoded;
+  {
+    const ScopedPictureRoom scope(room);
+    decoded = DecodeAny(bytes, density, name);
+  }
+  CheckRoom(room, DecodedBytes(*decoded), name);
+  return decoded;
+}
+
+PicturePtr LoadPicture(const std::string& path, double density, const PictureRoom& room) {
+  std::vector<uint8_t> bytes = ReadWholeFile(path);
+  return DecodeInRoom(bytes, density, path, room);
+}
+
+PicturePtr DecodePicture(std::span<const uint8_t> bytes, double density, const PictureRoom& room) {
+  return DecodeInRoom(bytes, density, kMemoryName, room);
 }
 
 }  // namespace zel::ui

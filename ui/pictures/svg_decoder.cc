@@ -119,6 +119,8 @@ PicturePtr DecodeSvgNamed(std::span<const uint8_t> bytes, std::string_view name)
   }
   // One run gives the drawing's own size and its pixels at that size.
   DecoderReply drawn = RunSvgHelper(FindSvgHelper(name), bytes, 0, 0, name);
+  // Its size was not known before the run: the room of a load in progress is asked now.
+  CheckPictureSize(drawn.width, drawn.height, name);
   auto art = std::make_shared<const SvgArt>(bytes, std::string(name));
   return std::make_shared<const Picture>(drawn.width, drawn.height, std::move(drawn.rgba),
                                          std::move(art));

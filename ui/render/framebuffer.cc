@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
+#include "ui/data/error.h"
+#include "ui/data/error_numbers.h"
 #include "ui/pictures/picture.h"
 #include "ui/pictures/picture_internals.h"
 
@@ -80,7 +83,16 @@ void FillPixels(uint32_t* dst, int count, uint32_t pixel) {
 
 }  // namespace
 
+void CheckFrameSize(int64_t width, int64_t height) {
+  if (std::max<int64_t>(width, 0) * std::max<int64_t>(height, 0) * 4 <= kMaxFrameBytes) return;
+  throw Error(kErrInvalidArgument, kToolkitSource,
+              "a frame of " + std::to_string(width) + " x " + std::to_string(height) +
+                  " pixels would take more than its limit of " +
+                  std::to_string(kMaxFrameBytes >> 20) + " MiB");
+}
+
 void Framebuffer::Resize(int width, int height) {
+  CheckFrameSize(width, height);
   width_ = std::max(width, 0);
   height_ = std::max(height, 0);
   pixels_.assign(static_cast<size_t>(width_) * height_, kOpaque);

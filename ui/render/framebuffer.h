@@ -9,6 +9,14 @@ namespace zel::ui {
 
 class Picture;
 
+// The largest frame a form or a ribbon may draw into: a window sized by a file (8192 pixels a
+// side at scale 4) would otherwise ask for gigabytes before its first pixel is drawn.
+inline constexpr int64_t kMaxFrameBytes = int64_t{256} << 20;
+
+// Raises kErrInvalidArgument, naming the size, for a frame of width x height pixels past
+// kMaxFrameBytes.
+void CheckFrameSize(int64_t width, int64_t height);
+
 // Half-open pixel box [x0, x1) x [y0, y1), the form the renderer clips and unions in. Hosts
 // see the same area as a corner and a size, zel::PixelRect (zelribbon/pixels.h).
 struct PixelBox {
@@ -46,7 +54,8 @@ class Framebuffer {
   int Width() const { return width_; }
   int Height() const { return height_; }
   PixelBox Bounds() const { return {0, 0, width_, height_}; }
-  // Negative sizes count as zero. Keeps the storage when the size does not grow.
+  // Negative sizes count as zero. A size past kMaxFrameBytes raises kErrInvalidArgument before
+  // anything is allocated, and the frame stays as it was.
   void Resize(int width, int height);
 
   uint32_t* Row(int y) { return pixels_.data() + static_cast<size_t>(y) * width_; }

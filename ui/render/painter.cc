@@ -7,6 +7,7 @@
 #include "ui/render/glyph_run.h"
 #include "ui/render/picture_look.h"
 #include "ui/render/renderer.h"
+#include "ui/render/shared_resamples.h"
 
 namespace zel::ui {
 
@@ -111,7 +112,7 @@ const Picture& Painter::ResampledFor(const PicturePtr& owner, const Picture::Cho
   auto it = resampled_.find(key);
   if (it != resampled_.end() && it->second.owner == owner) return *it->second.pixels;
   if (resampled_.size() >= kMaxResampled) resampled_.clear();
-  Resampled entry{owner, choice.keep, Resample(*choice.pixels, width, height)};
+  Resampled entry{owner, choice.keep, SharedResample(owner, *choice.pixels, width, height)};
   it = resampled_.insert_or_assign(key, std::move(entry)).first;
   return *it->second.pixels;
 }

@@ -39,7 +39,7 @@ int Outside(const PixelBox& c, const PixelBox& hole, PixelBox (&bands)[4]) {
   }
   int n = 0;
   for (const PixelBox& b : {PixelBox{c.x0, c.y0, c.x1, h.y0}, PixelBox{c.x0, h.y1, c.x1, c.y1},
-                             PixelBox{c.x0, h.y0, h.x0, h.y1}, PixelBox{h.x1, h.y0, c.x1, h.y1}}) {
+                            PixelBox{c.x0, h.y0, h.x0, h.y1}, PixelBox{h.x1, h.y0, c.x1, h.y1}}) {
     if (!b.Empty()) bands[n++] = b;
   }
   return n;
@@ -136,14 +136,13 @@ const std::vector<PixelBox>& Renderer::Render() {
 // recoloured, added or removed) repaints the whole frame; the old place of a moved control is
 // known to nobody else.
 bool Renderer::LayoutChanged() {
-  bool changed = form_.Revision() != form_revision_;
-  form_revision_ = form_.Revision();
+  // First, so that a frame refused as too large leaves everything as it was.
   const int w = TwipsToPixel(form_.ClientWidth(), scale_);
   const int h = TwipsToPixel(form_.ClientHeight(), scale_);
-  if (w != frame_.Width() || h != frame_.Height()) {
-    frame_.Resize(w, h);
-    changed = true;
-  }
+  bool changed = w != frame_.Width() || h != frame_.Height();
+  if (changed) frame_.Resize(w, h);
+  changed = changed || form_.Revision() != form_revision_;
+  form_revision_ = form_.Revision();
   const std::vector<UserControl*>& controls = form_.Controls();
   if (controls.size() != controls_.size()) {
     controls_.resize(controls.size());

@@ -39,7 +39,8 @@ class Renderer {
   // Brings the frame up to date: the whole frame the first time and whenever the form or a
   // control's placement or colours change, otherwise only the dirty areas the controls'
   // surfaces recorded. Returns the repainted rectangles (disjoint; empty when nothing changed)
-  // so that a window can present just those. Clears the surfaces' dirty areas.
+  // so that a window can present just those. Clears the surfaces' dirty areas. A form whose
+  // frame would pass kMaxFrameBytes raises kErrInvalidArgument, and the old frame stays.
   const std::vector<PixelBox>& Render();
   // Asks for a repaint of a client rectangle at the next Render(), for a window that drew
   // something of its own over the frame and has taken it away.
@@ -94,7 +95,7 @@ class Renderer {
   std::vector<ControlState> controls_;
   std::vector<PixelBox> pending_;       // from Invalidate(), client pixels
   std::vector<PixelBox> dirty_;         // what this Render() repaints
-  std::vector<Layer> layers_;            // scratch, one per control, kept to spare allocations
+  std::vector<Layer> layers_;           // scratch, one per control, kept to spare allocations
   std::vector<PixelBox> opaque_above_;  // scratch for CollectLayer
   TextLayouts layouts_;
 };
