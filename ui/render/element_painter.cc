@@ -8,6 +8,7 @@
 #include "ui/core/label_element.h"
 #include "ui/render/painter.h"
 #include "ui/render/picture_look.h"
+#include "ui/render/piece_fit.h"
 #include "ui/render/renderer.h"
 #include "ui/render/system_colors.h"
 #include "ui/render/text_layouts.h"
@@ -55,13 +56,11 @@ class AreaVisitor final : public ElementVisitor {
       return;
     }
     const PixelBox drawn{bounds.x0, bounds.y0, bounds.x0 + Scaled(picture->Width(), scale_),
-                          bounds.y0 + Scaled(picture->Height(), scale_)};
-    area = {bounds.Intersect(drawn), opaque};
+                         bounds.y0 + Scaled(picture->Height(), scale_)};
+    area = {bounds.Intersect(scale_ == 1 ? drawn : FittedBox(drawn, bounds)), opaque};
   }
 
-  void Visit(const LabelElement& label) override {
-    area = {ToPixelBox(label.GetBounds(), scale_)};
-  }
+  void Visit(const LabelElement& label) override { area = {ToPixelBox(label.GetBounds(), scale_)}; }
 
  private:
   double scale_;

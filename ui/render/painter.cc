@@ -6,6 +6,7 @@
 #include "ui/pictures/resample.h"
 #include "ui/render/glyph_run.h"
 #include "ui/render/picture_look.h"
+#include "ui/render/piece_fit.h"
 #include "ui/render/renderer.h"
 
 namespace zel::ui {
@@ -55,6 +56,7 @@ void Painter::SetScale(double scale) {
   scale_ = scale;
   resampled_.clear();
   looked_.clear();
+  fitted_.clear();
 }
 
 PixelBox Painter::ToPixels(const Bounds& twips) const { return ToPixelBox(twips, scale_); }
@@ -82,14 +84,35 @@ void Painter::DrawImage(const PicturePtr& picture, const PixelBox& dest, bool st
   const Picture::Choice choice = picture->BestFor(scale_);
   const Picture& drawing = *choice.pixels;
   if (drawing.Width() == box.Width() && drawing.Height() == box.Height()) {
-    DrawPicture(InLookFor(picture, drawing, look), box.x0, box.y0);
+    DrawPiece(picture, drawing, box, stretch ? box : dest, look);
   } else if (stretch && choice.density == scale_) {
     // Drawn for this density, only stretched as the layout asks: as at 1x.
     DrawPictureScaled(InLookFor(picture, drawing, look), box);
   } else {
-    const Picture& resampled = ResampledFor(picture, choice, box.Width(), box.Height());
-    DrawPicture(InLookFor(picture, resampled, look), box.x0, box.y0);
+    DrawPiece(picture, ResampledFor(picture, choice, box.Width(), box.Height()), box,
+              stretch ? box : dest, look);
   }
+}
+
+void Painter::DrawPiece(const PicturePtr& owner, const Picture& drawing, const PixelBox& box,
+                        const PixelBox& element, PictureLook look) {
+  const PixelBox fitted = FittedBox(box, element);
+  if (fitted == box) {
+    DrawPicture(InLookFor(owner, drawing, look), box.x0, box.y0);
+    return;
+  }
+  DrawPicture(InLookFor(owner, FittedFor(owner, drawing, fitted.Width(), fitted.Height()), look),
+              fitted.x0, fitted.y0);
+}
+
+const Picture& Painter::FittedFor(const PicturePtr& owner, const Picture& drawing, int width,
+                                  int height) {
+  const ResampleKey key{&drawing, width, height};
+  auto it = fitted_.find(key);
+  if (it != fitted_.end() && it->second.owner == owner) return *it->second.pixels;
+  if (fitted_.size() >= kMaxResampled) fitted_.clear();
+  it = fitted_.insert_or_assign(key, Looked{owner, FitKeepingEdges(drawing, width, height)}).first;
+  return *it->second.pixels;
 }
 
 const Picture& Painter::InLookFor(const PicturePtr& owner, const Picture& drawing,

@@ -72,9 +72,10 @@ class Painter {
   // The picture scaled to `dest`, pixel by pixel.
   void DrawPictureScaled(const Picture& picture, const PixelBox& dest);
   // A picture at the painter's scale: stretched to `dest`, or else at PictureBox(dest.x0,
-  // dest.y0). At scale 1 exactly as the two calls above; otherwise the picture's drawing of the
-  // density that suits the scale, resampled with a filter when it does not fit as it is. A
-  // look other than kNormal draws that drawing in the look (ui/pixels/picture_look.h).
+  // dest.y0), fitted to `dest` when that is a pixel wider or narrower. At scale 1 exactly as the
+  // two calls above; otherwise the picture's drawing of the density that suits the scale, resampled
+  // with a filter when it does not fit as it is. A look other than kNormal draws that drawing in
+  // the look (ui/pixels/picture_look.h).
   void DrawImage(const PicturePtr& picture, const PixelBox& dest, bool stretch,
                  PictureLook look = PictureLook::kNormal);
   // One shaped line of text in `ink` (colour glyphs keep their colours), its start at x with
@@ -115,6 +116,11 @@ class Painter {
   const Picture& InLookFor(const PicturePtr& owner, const Picture& drawing, PictureLook look);
   const Picture& ResampledFor(const PicturePtr& owner, const Picture::Choice& choice, int width,
                               int height);
+  // `drawing` of `owner` at `box`, or fitted to the pixels its non-stretched `element` covers
+  // when rounding made them a pixel wider or narrower (ui/render/piece_fit.h).
+  void DrawPiece(const PicturePtr& owner, const Picture& drawing, const PixelBox& box,
+                 const PixelBox& element, PictureLook look);
+  const Picture& FittedFor(const PicturePtr& owner, const Picture& drawing, int width, int height);
 
   Framebuffer& frame_;
   State state_;
@@ -123,6 +129,7 @@ class Painter {
   std::vector<int> columns_;  // scratch for scaled pictures, kept to spare allocations
   std::map<ResampleKey, Resampled> resampled_;
   std::map<LookKey, Looked> looked_;
+  std::map<ResampleKey, Looked> fitted_;
 };
 
 }  // namespace zel::ui
