@@ -13,7 +13,7 @@
 namespace zel::ui {
 
 enum class OverlayKind : uint8_t {
-  kBadge,  // a small box with a text, centred on the middle of `area`
+  kBadge,  // a small box with a text, centred on the middle of `area` and at least as large
   kRing,   // a two-line frame just inside `area`
 };
 

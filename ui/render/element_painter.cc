@@ -6,6 +6,7 @@
 #include "ui/core/element.h"
 #include "ui/core/image_element.h"
 #include "ui/core/label_element.h"
+#include "ui/render/caption_ink.h"
 #include "ui/render/painter.h"
 #include "ui/render/picture_look.h"
 #include "ui/render/piece_fit.h"
@@ -17,19 +18,6 @@
 
 namespace zel::ui {
 namespace {
-
-// Where a line starts inside a label `box_width` pixels wide.
-int AlignOffset(Alignment alignment, int box_width, int line_width) {
-  switch (alignment) {
-    case Alignment::kLeft:
-      return 0;
-    case Alignment::kRight:
-      return box_width - line_width;
-    case Alignment::kCenter:
-      return (box_width - line_width) >> 1;  // floor, also when the line is wider
-  }
-  return 0;
-}
 
 // The size a non-stretched picture takes at `scale`: its 1x size times the scale.
 int Scaled(int size, double scale) {

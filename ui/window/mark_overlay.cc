@@ -54,6 +54,35 @@ void AddCovered(const MarkOverlay::Placed& p, std::vector<PixelBox>& out) {
 
 }  // namespace
 
+const Font& MarkOverlay::BadgeFont() {
+  static const Font font{"Verdana", 8.25f, false};
+  return font;
+}
+
+namespace {
+
+// A badge's size in pixels at `scale`: its text and padding, within a border `line` thick.
+void BadgePixels(const Font& font, const std::string& text, double scale, int& w, int& h) {
+  const int line = LineAt(scale);
+  w = 0;
+  h = 0;
+  if (const std::shared_ptr<const ShapedText> shaped = ShapedOr(ScaledFont(font, scale), text)) {
+    w = shaped->WidestPx();
+    h = shaped->face->LineHeightPx();
+  }
+  w += 2 * (line + MarkOverlay::kBadgePaddingX * line);
+  h += 2 * line;
+  w = std::max(w, h);
+}
+
+}  // namespace
+
+Bounds MarkOverlay::BadgeSize(const std::string& text) {
+  int w = 0, h = 0;
+  BadgePixels(BadgeFont(), text, 1, w, h);
+  return {0, 0, static_cast<float>(w) * kTwipsPerPixel, static_cast<float>(h) * kTwipsPerPixel};
+}
+
 MarkOverlay::Placed MarkOverlay::Place(const OverlayMark& mark, int x0, int y0,
                                        double scale) const {
   const PixelBox area = ToPixelBox(mark.area, scale);
@@ -61,13 +90,9 @@ MarkOverlay::Placed MarkOverlay::Place(const OverlayMark& mark, int x0, int y0,
   const int line = LineAt(scale);
   if (mark.kind == OverlayKind::kRing) return {mark, in_frame, line};
   int w = 0, h = 0;
-  if (const std::shared_ptr<const ShapedText> shaped =
-          ShapedOr(ScaledFont(font_, scale), mark.text)) {
-    w = shaped->WidestPx();
-    h = shaped->face->LineHeightPx();
-  }
-  w += 2 * (line + kBadgePaddingX * line);
-  h += 2 * line;
+  BadgePixels(BadgeFont(), mark.text, scale, w, h);
+  w = std::max(w, in_frame.Width());
+  h = std::max(h, in_frame.Height());
   const int cx = (in_frame.x0 + in_frame.x1) / 2;
   const int cy = (in_frame.y0 + in_frame.y1) / 2;
   return {mark, {cx - w / 2, cy - h / 2, cx - w / 2 + w, cy - h / 2 + h}, line};
@@ -124,10 +149,14 @@ void MarkOverlay::Draw(Painter& painter, const Placed& p) const {
   const PixelBox inner = Inset(r, p.line);
   painter.ClipTo(inner);
   painter.Fill(inner, paper);
-  const std::shared_ptr<const ShapedText> shaped = ShapedOr(ScaledFont(font_, scale_), p.mark.text);
+  const std::shared_ptr<const ShapedText> shaped =
+      ShapedOr(ScaledFont(BadgeFont(), scale_), p.mark.text);
   if (!shaped || shaped->lines.empty()) return;
-  painter.DrawTextLine(shaped->lines.front(), inner.x0 + kBadgePaddingX * p.line,
-                       inner.y0 + shaped->face->AscenderPx(), ink);
+  const ShapedLine& text = shaped->lines.front();
+  painter.DrawTextLine(
+      text, inner.x0 + (inner.Width() - text.width_px) / 2,
+      inner.y0 + (inner.Height() - shaped->face->LineHeightPx()) / 2 + shaped->face->AscenderPx(),
+      ink);
 }
 
 }  // namespace zel::ui
