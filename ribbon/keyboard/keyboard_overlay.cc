@@ -4,6 +4,7 @@
 #include "ribbon/keyboard/keytip_place.h"
 #include "ribbon/ribbon_impl.h"
 #include "ui/render/caption_ink.h"
+#include "ui/render/system_colors.h"
 #include "ui/window/mark_overlay.h"
 
 namespace zel {
@@ -36,6 +37,32 @@ void AddShownImages(const ui::ImageFamily& images, std::vector<ui::Bounds>& out)
   }
 }
 
+// The caption colour of what the ring goes round, which its theme keeps legible there: a
+// tab's own (the selected one differs), the category captions' on the caption band, the
+// theme's button caption on the panel (a disabled button's caption is greyed).
+ui::Color RingInk(const RibbonElements& e, const KeyItem& item) {
+  switch (item.kind) {
+    case KeyItemKind::kTab:
+      return e.Tab_caption.IsLoaded(item.index) ? e.Tab_caption(item.index).ForeColor()
+                                                : e.Tab_caption(0).ForeColor();
+    case KeyItemKind::kLauncher:
+      return e.Cat_Caption(0).ForeColor();
+    case KeyItemKind::kButton:
+    case KeyItemKind::kDropDown:
+      break;
+  }
+  return e.Button_Caption(0).ForeColor();
+}
+
+// The ring's inner gap, black inside a light ring and white inside a dark one, parts it from
+// a frame's border and from a checked button's tint.
+ui::Color Opposite(ui::Color ink) {
+  const uint32_t p = ui::ResolveColor(ink);
+  const int lightness =
+      (299 * (p & 0xFF) + 587 * ((p >> 8) & 0xFF) + 114 * ((p >> 16) & 0xFF)) / 1000;
+  return lightness > 127 ? 0x000000 : 0xFFFFFF;
+}
+
 }  // namespace
 
 ui::OverlayMarks ZelRibbon::Impl::Overlay() const {
@@ -43,9 +70,8 @@ ui::OverlayMarks ZelRibbon::Impl::Overlay() const {
   ui::OverlayMarks marks;
   if (keyboard_.mode == KeyboardMode::kFocus) {
     if (const std::optional<KeyItem> focus = KeyboardFocus()) {
-      // In the theme's caption colour over the control's own, unlike any hover skin.
-      marks.push_back({ui::OverlayKind::kRing, focus->area, "",
-                       elements_.Button_Caption(0).ForeColor(), BackColor()});
+      const ui::Color ink = RingInk(elements_, *focus);
+      marks.push_back({ui::OverlayKind::kRing, focus->area, "", ink, Opposite(ink)});
     }
     return marks;
   }

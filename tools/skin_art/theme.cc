@@ -103,6 +103,11 @@ const BoxColors& ButtonPressedColors() {
   return colors;
 }
 
+const BoxColors& ButtonFrameGreys() {
+  static const BoxColors colors{Hex(0xFFFFFF), Hex(0x000000), {}, {}};
+  return colors;
+}
+
 Rgba ButtonGlyphOnFrame() { return Hex(0x2A4F86); }
 
 }  // namespace zel::art

@@ -36,8 +36,9 @@ class AreaVisitor final : public ElementVisitor {
     const PixelBox bounds = ToPixelBox(image.GetBounds(), scale_);
     // What is drawn at another scale is the drawing chosen for it, which may differ.
     // A dimmed picture lets what lies under it show through.
+    // So does a picture drawn on one side of its divider only.
     const bool opaque =
-        image.Look() != PictureLook::kDimmed &&
+        image.Look() != PictureLook::kDimmed && image.GetLitPart() == LitPart::kWhole &&
         (scale_ == 1 ? picture->IsOpaque() : picture->BestFor(scale_).pixels->IsOpaque());
     if (image.Stretch()) {
       area = {bounds, opaque};
@@ -69,9 +70,24 @@ void ElementPainter::Visit(const ImageElement& image) {
   const PixelBox box = painter_.ToPixels(image.GetBounds());
   Painter::Saver saver(painter_);
   painter_.ClipTo(box);
+  if (image.GetLitPart() != LitPart::kWhole) {
+    // Either part keeps the divider as its edge.
+    const int y = Row(image.LitSplit(), box);
+    painter_.ClipTo(image.GetLitPart() == LitPart::kAbove
+                        ? PixelBox{box.x0, box.y0, box.x1, y + DividerThickness()}
+                        : PixelBox{box.x0, y, box.x1, box.y1});
+  }
   if (painter_.ClipEmpty()) return;
-  painter_.DrawImage(image.Picture(), box, image.Stretch(), image.Look());
+  painter_.DrawImage(image.Picture(), box, image.Stretch(), image.Look(), image.GetTone());
   if (image.Divider() > 0) PaintDivider(image, box);
+}
+
+int ElementPainter::DividerThickness() const {
+  return std::max(1, static_cast<int>(std::lround(painter_.Scale())));
+}
+
+int ElementPainter::Row(float twips, const PixelBox& box) const {
+  return box.y0 + static_cast<int>(std::lround(twips * painter_.Scale() / kTwipsPerPixel));
 }
 
 // Across the element, whole pixels thick at the painter's scale, in the colour of the middle of
@@ -79,12 +95,12 @@ void ElementPainter::Visit(const ImageElement& image) {
 void ElementPainter::PaintDivider(const ImageElement& image, const PixelBox& box) {
   const Picture& picture = *image.Picture();
   if (picture.Width() <= 0 || picture.Height() <= 0) return;
-  const uint32_t edge = PixelInLook(picture.At(picture.Width() / 2, 0), image.Look());
+  uint32_t edge = picture.At(picture.Width() / 2, 0);
+  if (image.GetTone()) edge = PixelInTone(edge, *image.GetTone());
+  edge = PixelInLook(edge, image.Look());
   if ((edge >> 24) == 0) return;
-  const int y =
-      box.y0 + static_cast<int>(std::lround(image.Divider() * painter_.Scale() / kTwipsPerPixel));
-  const int thickness = std::max(1, static_cast<int>(std::lround(painter_.Scale())));
-  painter_.Fill({box.x0, y, box.x1, y + thickness}, edge | 0xFF000000u);
+  const int y = Row(image.Divider(), box);
+  painter_.Fill({box.x0, y, box.x1, y + DividerThickness()}, edge | 0xFF000000u);
 }
 
 void ElementPainter::Visit(const LabelElement& label) {

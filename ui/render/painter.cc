@@ -68,10 +68,10 @@ PixelBox Painter::PictureBox(const Picture& picture, int x, int y) const {
 }
 
 void Painter::DrawImage(const PicturePtr& picture, const PixelBox& dest, bool stretch,
-                        PictureLook look) {
+                        PictureLook look, const std::optional<Tone>& tone) {
   if (!picture) return;
   if (scale_ == 1) {
-    const Picture& drawing = InLookFor(picture, *picture, look);
+    const Picture& drawing = InLookFor(picture, *picture, look, tone);
     if (stretch) {
       DrawPictureScaled(drawing, dest);
     } else {
@@ -84,25 +84,27 @@ void Painter::DrawImage(const PicturePtr& picture, const PixelBox& dest, bool st
   const Picture::Choice choice = picture->BestFor(scale_);
   const Picture& drawing = *choice.pixels;
   if (drawing.Width() == box.Width() && drawing.Height() == box.Height()) {
-    DrawPiece(picture, drawing, box, stretch ? box : dest, look);
+    DrawPiece(picture, drawing, box, stretch ? box : dest, look, tone);
   } else if (stretch && choice.density == scale_) {
     // Drawn for this density, only stretched as the layout asks: as at 1x.
-    DrawPictureScaled(InLookFor(picture, drawing, look), box);
+    DrawPictureScaled(InLookFor(picture, drawing, look, tone), box);
   } else {
     DrawPiece(picture, ResampledFor(picture, choice, box.Width(), box.Height()), box,
-              stretch ? box : dest, look);
+              stretch ? box : dest, look, tone);
   }
 }
 
 void Painter::DrawPiece(const PicturePtr& owner, const Picture& drawing, const PixelBox& box,
-                        const PixelBox& element, PictureLook look) {
+                        const PixelBox& element, PictureLook look,
+                        const std::optional<Tone>& tone) {
   const PixelBox fitted = FittedBox(box, element);
   if (fitted == box) {
-    DrawPicture(InLookFor(owner, drawing, look), box.x0, box.y0);
+    DrawPicture(InLookFor(owner, drawing, look, tone), box.x0, box.y0);
     return;
   }
-  DrawPicture(InLookFor(owner, FittedFor(owner, drawing, fitted.Width(), fitted.Height()), look),
-              fitted.x0, fitted.y0);
+  DrawPicture(
+      InLookFor(owner, FittedFor(owner, drawing, fitted.Width(), fitted.Height()), look, tone),
+      fitted.x0, fitted.y0);
 }
 
 const Picture& Painter::FittedFor(const PicturePtr& owner, const Picture& drawing, int width,
@@ -115,16 +117,17 @@ const Picture& Painter::FittedFor(const PicturePtr& owner, const Picture& drawin
   return *it->second.pixels;
 }
 
-const Picture& Painter::InLookFor(const PicturePtr& owner, const Picture& drawing,
-                                  PictureLook look) {
-  if (look == PictureLook::kNormal) return drawing;
+const Picture& Painter::InLookFor(const PicturePtr& owner, const Picture& drawing, PictureLook look,
+                                  const std::optional<Tone>& tone) {
+  if (look == PictureLook::kNormal && !tone) return drawing;
   // The size is part of the key: a resampled drawing forgotten may leave its address to
   // another size of the same picture.
-  const LookKey key{&drawing, drawing.Width(), drawing.Height(), look};
+  const LookKey key{&drawing,         drawing.Width(),        drawing.Height(),     look,
+                    tone.has_value(), tone ? tone->light : 0, tone ? tone->dark : 0};
   auto it = looked_.find(key);
   if (it != looked_.end() && it->second.owner == owner) return *it->second.pixels;
   if (looked_.size() >= kMaxResampled) looked_.clear();
-  it = looked_.insert_or_assign(key, Looked{owner, InLook(drawing, look)}).first;
+  it = looked_.insert_or_assign(key, Looked{owner, InLook(drawing, look, tone)}).first;
   return *it->second.pixels;
 }
 

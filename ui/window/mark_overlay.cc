@@ -34,9 +34,14 @@ void Outline(Painter& painter, const PixelBox& r, int t, uint32_t pixel) {
 
 PixelBox Inset(const PixelBox& r, int by) { return {r.x0 + by, r.y0 + by, r.x1 - by, r.y1 - by}; }
 
-// Only the two lines of a ring change the frame: the scene inside it stays as it is.
+// A ring is two lines of ink and one of paper inside them, the gap that parts it from what it
+// goes round.
+constexpr int kRingInk = 2;
+constexpr int kRingLines = kRingInk + 1;
+
+// Only the lines of a ring change the frame: the scene inside it stays as it is.
 void AddRingEdges(const PixelBox& r, int line, std::vector<PixelBox>& out) {
-  const int t = 2 * line;
+  const int t = kRingLines * line;
   out.push_back({r.x0, r.y0, r.x1, r.y0 + t});
   out.push_back({r.x0, r.y1 - t, r.x1, r.y1});
   out.push_back({r.x0, r.y0, r.x0 + t, r.y1});
@@ -140,8 +145,8 @@ void MarkOverlay::Draw(Painter& painter, const Placed& p) const {
   const uint32_t paper = ResolveColor(p.mark.paper);
   const PixelBox& r = p.rect;
   if (p.mark.kind == OverlayKind::kRing) {
-    Outline(painter, r, p.line, ink);
-    Outline(painter, Inset(r, p.line), p.line, paper);
+    Outline(painter, r, kRingInk * p.line, ink);
+    Outline(painter, Inset(r, kRingInk * p.line), p.line, paper);
     return;
   }
   Painter::Saver saver(painter);
