@@ -78,7 +78,15 @@ PicturePtr InLook(const Picture& picture, PictureLook look) {
 
 PicturePtr InLook(const Picture& picture, PictureLook look, const std::optional<Tone>& tone) {
   std::vector<uint32_t> pixels(picture.Pixels());
-  for (uint32_t& p : pixels) p = PixelInLook(tone ? PixelInTone(p, *tone) : p, look);
+  // An opaque piece (a launcher on its band) keeps its background, the colour of its corner,
+  // so that dimmed it shows no box of its own.
+  const bool keep_back =
+      look == PictureLook::kDimmed && !pixels.empty() && picture.IsOpaque() && !tone;
+  const uint32_t back = keep_back ? pixels.front() : 0;
+  for (uint32_t& p : pixels) {
+    if (keep_back && p == back) continue;
+    p = PixelInLook(tone ? PixelInTone(p, *tone) : p, look);
+  }
   return std::make_shared<Picture>(picture.Width(), picture.Height(), std::move(pixels));
 }
 

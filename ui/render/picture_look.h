@@ -10,7 +10,7 @@
 namespace zel::ui {
 
 // `picture` in `look`: dimmed is grey at the picture's own lightness, lifted towards white and
-// at 55% of its opacity; deepened moves every colour away from white, nearly doubling its
+// at 55% of its opacity, except that an opaque picture keeps the colour of its corner; deepened moves every colour away from white, nearly doubling its
 // distance, with the opacity kept. kNormal gives a copy.
 PicturePtr InLook(const Picture& picture, PictureLook look);
 // The same with the picture's greys first shown in `tone`, when there is one.
