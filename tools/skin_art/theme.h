@@ -35,7 +35,6 @@ struct Theme {
   std::optional<Rgba> band;  // the panel's caption band, where it differs from the panel
   Rgba panel_edge;           // the line under the panel
   Rgba separator;            // between category frames
-  std::optional<Rgba> band_separator;
   BoxColors frame_on;  // a hovered category frame
   BoxColors tab;       // the selected tab; its fill is the panel's top colour
   BoxColors tab_over;  // a hovered tab

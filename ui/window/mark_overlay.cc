@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "ui/core/user_control.h"
 #include "ui/render/painter.h"
@@ -56,6 +58,70 @@ void AddCovered(const MarkOverlay::Placed& p, std::vector<PixelBox>& out) {
     out.push_back(p.rect);
   }
 }
+
+uint32_t Mix(uint32_t a, uint32_t b, double t) {  // t of b over a, opaque
+  uint32_t out = 0xFF000000u;
+  for (int shift = 0; shift < 24; shift += 8) {
+    const double ca = (a >> shift) & 0xFF, cb = (b >> shift) & 0xFF;
+    out |= static_cast<uint32_t>(std::lround(ca + (cb - ca) * t)) << shift;
+  }
+  return out;
+}
+
+// How much of the pixel (x, y) of a corner square, (0, 0) at the corner, a quarter circle of
+// `radius` centred at (radius, radius) covers; whole beyond the square.
+double Cover(int x, int y, double radius) {
+  const double d = std::hypot(radius - (x + 0.5), radius - (y + 0.5));
+  if (x + 0.5 >= radius || y + 0.5 >= radius) return 1;
+  return std::clamp(radius - d + 0.5, 0.0, 1.0);
+}
+
+// The badge's four corners rounded, their edge blended into the scene under them: the ink
+// line follows the curve, the paper inside it.
+class RoundedCorners {
+ public:
+  RoundedCorners(const Framebuffer& frame, const PixelBox& badge, int line)
+      : badge_(badge), line_(line), radius_(2 * line) {
+    for (int c = 0; c < 4; ++c) {
+      for (int j = 0; j < radius_; ++j) {
+        for (int i = 0; i < radius_; ++i) {
+          const auto [x, y] = At(c, i, j);
+          scene_.push_back(frame.Bounds().Contains(x, y) ? frame.At(x, y) : 0);
+        }
+      }
+    }
+  }
+
+  void Apply(Framebuffer& frame, uint32_t ink, uint32_t paper) const {
+    size_t k = 0;
+    for (int c = 0; c < 4; ++c) {
+      for (int j = 0; j < radius_; ++j) {
+        for (int i = 0; i < radius_; ++i, ++k) {
+          const auto [x, y] = At(c, i, j);
+          if (!frame.Bounds().Contains(x, y)) continue;
+          const double outer = Cover(i, j, radius_);
+          const double inner = Cover(i - line_, j - line_, radius_ - line_);
+          const bool in_square = i >= line_ && j >= line_;
+          const uint32_t inside = Mix(ink, paper, in_square ? inner : 0);
+          frame.Row(y)[x] = Mix(scene_[k], inside, outer);
+        }
+      }
+    }
+  }
+
+ private:
+  // Pixel (i, j) of corner c, counted from the badge's corner inwards.
+  std::pair<int, int> At(int c, int i, int j) const {
+    const int x = c % 2 == 0 ? badge_.x0 + i : badge_.x1 - 1 - i;
+    const int y = c < 2 ? badge_.y0 + j : badge_.y1 - 1 - j;
+    return {x, y};
+  }
+
+  PixelBox badge_;
+  int line_;
+  int radius_;
+  std::vector<uint32_t> scene_;
+};
 
 }  // namespace
 
@@ -149,11 +215,13 @@ void MarkOverlay::Draw(Painter& painter, const Placed& p) const {
     Outline(painter, Inset(r, kRingInk * p.line), p.line, paper);
     return;
   }
+  const RoundedCorners corners(painter.Frame(), r, p.line);
   Painter::Saver saver(painter);
   painter.Fill(r, ink);
   const PixelBox inner = Inset(r, p.line);
   painter.ClipTo(inner);
   painter.Fill(inner, paper);
+  corners.Apply(painter.Frame(), ink, paper);
   const std::shared_ptr<const ShapedText> shaped =
       ShapedOr(ScaledFont(BadgeFont(), scale_), p.mark.text);
   if (!shaped || shaped->lines.empty()) return;
