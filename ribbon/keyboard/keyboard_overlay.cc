@@ -75,6 +75,13 @@ ui::OverlayMarks ZelRibbon::Impl::Overlay() const {
     }
     return marks;
   }
+  PlacedBadges& placed = keyboard_.badges;
+  const uint64_t revision = GetSurface().Revision();
+  if (placed.valid && placed.revision == revision && placed.items_version == items_.version &&
+      placed.tips_version == keyboard_.tips_version && placed.tab_count == tables_.TabCount &&
+      placed.in_panel == keyboard_.in_panel && placed.typed == keyboard_.typed) {
+    return placed.marks;
+  }
   // Every caption and drop-down mark keeps its ink, and no badge covers another.
   std::vector<ui::Bounds> taken;
   AddCaptionInk(elements_.Tab_caption, taken);
@@ -91,6 +98,14 @@ ui::OverlayMarks ZelRibbon::Impl::Overlay() const {
     taken.push_back(badge);
     marks.push_back({ui::OverlayKind::kBadge, badge, keys[i], kBadgeInk, kBadgePaper});
   }
+  placed = {true,
+            revision,
+            items_.version,
+            keyboard_.tips_version,
+            tables_.TabCount,
+            keyboard_.in_panel,
+            keyboard_.typed,
+            marks};
   return marks;
 }
 
