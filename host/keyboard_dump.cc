@@ -1,5 +1,6 @@
 #include "host/keyboard_dump.h"
 
+#include "ribbon/ribbon_control.h"
 #include "ui/text/text.h"
 
 namespace zel::host {
@@ -18,13 +19,24 @@ ordered_json DumpKeyboard(const ZelRibbon& ribbon) {
   } else {
     out["focus"] = nullptr;
   }
+  // The badges come in the order of the KeyTips they show.
+  std::vector<ui::Bounds> badges;
+  for (const ui::OverlayMark& m : ControlOf(ribbon).Overlay()) {
+    if (m.kind == ui::OverlayKind::kBadge) badges.push_back(m.area);
+  }
   ordered_json tips = ordered_json::array();
-  for (const ShownKeyTip& tip : ribbon.ShownKeyTips()) {
+  const std::vector<ShownKeyTip> shown = ribbon.ShownKeyTips();
+  for (size_t i = 0; i < shown.size(); ++i) {
+    const ShownKeyTip& tip = shown[i];
     ordered_json t;
     t["kind"] = std::string(KeyItemKindName(tip.kind));
     t["id"] = ui::SanitizeUtf8(tip.id);
     t["index"] = tip.index;
     t["keys"] = tip.keys;
+    if (i < badges.size()) {
+      const ui::Bounds& b = badges[i];
+      t["rect"] = {b.left, b.top, b.width, b.height};
+    }
     tips.push_back(std::move(t));
   }
   out["keytips"] = std::move(tips);

@@ -1,7 +1,9 @@
 // Creation of the control and the wiring of its element families' mouse handlers.
 #include "ribbon/zel_ribbon.h"
 
+#include "ribbon/build/attempt.h"
 #include "ribbon/design_data.h"
+#include "ribbon/items/frame_tones.h"
 #include "ribbon/ribbon_impl.h"
 
 namespace zel {
@@ -70,7 +72,18 @@ void ZelRibbon::Impl::ConnectHandlers() {
   e.CatMouse.Handlers().mouse_move = category;
   e.Cat_Dlg.Handlers().mouse_move = category;
   e.Cat_Dlg_on.Handlers().mouse_move = move([this](int i) { CatDlgOn_MouseMove(i); });
-  e.ButMouse.Handlers().mouse_move = move([this](int i) { ButMouse_MouseMove(i); });
+  e.ButMouse.Handlers().mouse_move = [this](int i, const ui::MouseArgs& args) {
+    ButMouse_MouseMove(i);
+    // A split button lights the part under the pointer alone.
+    if (ButtonIsSplit(i)) {
+      const SwallowedInto swallowed(GetSurface().Errors());
+      Attempt([&] {
+        LightPart(groups_.button, i,
+                  InDropDownPart(i, args.y) ? ui::LitPart::kBelow : ui::LitPart::kAbove,
+                  SplitLine(elements_, i));
+      });
+    }
+  };
   e.ButMouse.Handlers().mouse_down = [this](int i, const ui::MouseArgs& args) {
     ButMouse_MouseDown(i, ButtonIsSplit(i) && InDropDownPart(i, args.y));
   };

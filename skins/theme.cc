@@ -6,6 +6,7 @@
 
 #include "skins/catalogue.h"
 #include "skins/shared_pictures.h"
+#include "skins/state_tones.h"
 #include "ui/core/element_family.h"
 #include "ui/core/image_element.h"
 #include "ui/core/label_element.h"
@@ -81,6 +82,15 @@ void ApplyTheme(ui::UserControl& control, TabColors& tab_colors, int16_t theme,
   LabelTemplate(surface, "Button_Caption").SetForeColor(colors.button_caption);
   control.SetBackColor(colors.back_color);
   control.SetForeColor(colors.fore_color);
+
+  // The button frames are drawn in greys; the theme gives them its accent.
+  const StateTones& tones = StateTonesOf(theme);
+  for (const char* family : {"Button_left", "Button_center", "Button_right"}) {
+    ImageTemplate(surface, family).SetTone(tones.hover);
+  }
+  for (const char* family : {"Button_left_over", "Button_center_over", "Button_right_over"}) {
+    ImageTemplate(surface, family).SetTone(tones.pressed);
+  }
 
   for (const SkinTarget& target : kSkinTargets) {
     ui::ImageElement& image = ImageTemplate(surface, target.family);

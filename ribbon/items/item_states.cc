@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ribbon/build/attempt.h"
+#include "ribbon/items/frame_tones.h"
 #include "ribbon/ribbon_impl.h"
 #include "ui/data/error.h"
 #include "ui/data/error_numbers.h"
@@ -170,16 +171,18 @@ void ZelRibbon::Impl::ApplyButtonLook(int k) {
   RestPressedFrame(k);
 }
 
-// The pressed frame at rest: shown deepened on a checked button (dimmed when it is disabled
-// too), hidden on any other.
+// The pressed frame at rest: shown in the checked tone on a checked button (deeper while the
+// pointer is over it, dimmed when it is disabled too), hidden on any other.
 void ZelRibbon::Impl::RestPressedFrame(int k) {
   const int entry = ButtonEntry(k);
   const bool checked = entry != ItemMap::kNone && tables_.ButChecked[entry];
   const ui::PictureLook look =
       !ButtonUsable(k) ? ui::PictureLook::kDimmed : ui::PictureLook::kDeepened;
   if (checked) {
-    groups_.button.pressed_frame.Each(
-        k, [&](ui::Element& piece) { static_cast<ui::ImageElement&>(piece).SetLook(look); });
+    const bool lit =
+        k >= 0 && k < static_cast<int>(items_.button_lit.size()) && items_.button_lit[k];
+    ToneFrame(groups_.button.pressed_frame, k,
+              RestingTone(skins::StateTonesOf(Theme_), lit && ButtonUsable(k)), look);
   }
   groups_.button.pressed_frame.SetVisible(k, checked);
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "ribbon/build/attempt.h"
+#include "ribbon/items/frame_tones.h"
 #include "ribbon/ribbon_impl.h"
 #include "ui/data/error.h"
 #include "ui/data/error_numbers.h"
@@ -33,20 +34,6 @@ bool ZelRibbon::Impl::ButtonIsSplit(int k) const {
   return entry != ItemMap::kNone && tables_.ButSplit[entry] && tables_.ButMore[entry];
 }
 
-namespace {
-
-// Where the lower part begins, in twips from the control's top. The mark sits centred in a band
-// one caption-height tall right under the caption, so the part starts at the caption's bottom
-// edge; when a tall icon pushes that band out of the button, the part is the button's last
-// caption-height instead, so it can always be reached.
-float SplitLine(const RibbonElements& e, int k) {
-  const ui::LabelElement& caption = e.Button_Caption(k);
-  const ui::LabelElement& hit = e.ButMouse(k);
-  return std::min(caption.Top() + caption.Height(), hit.Top() + hit.Height() - caption.Height());
-}
-
-}  // namespace
-
 bool ZelRibbon::Impl::InDropDownPart(int k, float y) const {
   const SwallowedInto swallowed(GetSurface().Errors());
   return AttemptOr(false, [&] { return y >= SplitLine(elements_, k); });
@@ -59,6 +46,7 @@ void ZelRibbon::Impl::ApplySplitLook(int k) {
       0.0f, [&] { return ButtonIsSplit(k) ? SplitLine(e, k) - e.Button_center(k).Top() : 0.0f; });
   Attempt([&] { e.Button_center(k).SetDivider(divider); });
   Attempt([&] { e.Button_center_over(k).SetDivider(divider); });
+  if (divider == 0) LightPart(groups_.button, k, ui::LitPart::kWhole, 0);
 }
 
 PixelRect ZelRibbon::Impl::ButtonRect(int k) const {

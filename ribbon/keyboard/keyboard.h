@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ui/core/overlay_mark.h"
 #include "ui/data/geometry.h"
 #include "zelribbon/keyboard.h"
 
@@ -40,6 +41,19 @@ struct KeyLevels {
   std::set<std::string> fell_back;
 };
 
+// The KeyTip badges as last placed, for the same level, typed character and elements: placing
+// them measures every caption's ink, and a frame asks for them more than once.
+struct PlacedBadges {
+  bool valid = false;
+  uint64_t revision = 0;
+  uint64_t items_version = 0;
+  uint64_t tips_version = 0;
+  int tab_count = -1;
+  bool in_panel = false;
+  std::string typed;
+  ui::OverlayMarks marks;
+};
+
 // What the keyboard holds between keys; the items themselves are read from the elements
 // each time, so a rebuild never leaves a stale item here.
 struct KeyboardState {
@@ -55,6 +69,7 @@ struct KeyboardState {
   std::map<std::string, std::string, std::less<>> cat_tips;
   uint64_t tips_version = 0;  // counts changes of the three above
   mutable KeyLevels levels;
+  mutable PlacedBadges badges;
 };
 
 }  // namespace zel

@@ -1,26 +1,66 @@
 // What keyboard access shows over the ribbon: a badge per KeyTip in KeyTip mode, a ring
 // around the focused item in focus mode. Drawn by the window over the elements, so nothing
 // of the ribbon's own look changes.
+#include "ribbon/keyboard/keytip_place.h"
 #include "ribbon/ribbon_impl.h"
+#include "ui/render/caption_ink.h"
+#include "ui/render/system_colors.h"
+#include "ui/window/mark_overlay.h"
 
 namespace zel {
 namespace {
 
-// The system's tooltip colours: a badge reads as the small help box it is.
-constexpr ui::Color kInfoText = 0x80000017u;
-constexpr ui::Color kInfoBackground = 0x80000018u;
+// Neutral in every theme: light letters on a dark box, whose light border keeps it apart
+// from a dark tab strip too.
+constexpr ui::Color kBadgeInk = 0xFFFFFF;
+constexpr ui::Color kBadgePaper = 0x3A3A3A;
 
-// Badges sit on the bottom edge of a tab, clear of its caption; low on a button, over the
-// foot of its caption; on a launcher itself. A split button's two sit one above the other:
-// the upper part's over its caption, the lower part's on the button's bottom edge.
-ui::Bounds BadgeArea(const KeyItem& item, bool split) {
-  const ui::Bounds& a = item.area;
-  if (item.kind == KeyItemKind::kLauncher) return a;
-  if (item.kind == KeyItemKind::kTab || item.kind == KeyItemKind::kDropDown) {
-    return {a.left, a.Bottom(), a.width, 0};
+// A pixel of room around ink, so a badge placed at 1x stays clear of it at any scale.
+ui::Bounds Around(const ui::PixelBox& ink) {
+  constexpr float kPx = ui::kTwipsPerPixel;
+  return {static_cast<float>(ink.x0 - 1) * kPx, static_cast<float>(ink.y0 - 1) * kPx,
+          static_cast<float>(ink.Width() + 2) * kPx, static_cast<float>(ink.Height() + 2) * kPx};
+}
+
+void AddCaptionInk(const ui::LabelFamily& captions, std::vector<ui::Bounds>& out) {
+  for (int k : captions.LoadedIndexes()) {
+    const ui::LabelElement& label = captions(k);
+    if (!label.Visible()) continue;
+    const ui::PixelBox ink = ui::CaptionInk(label, 1);
+    if (!ink.Empty()) out.push_back(Around(ink));
   }
-  if (split) return {a.left, a.Bottom() - a.height * 3 / 8, a.width, 0};
-  return {a.left, a.Bottom() - a.height / 8, a.width, 0};
+}
+
+void AddShownImages(const ui::ImageFamily& images, std::vector<ui::Bounds>& out) {
+  for (int k : images.LoadedIndexes()) {
+    if (images(k).Visible()) out.push_back(images(k).GetBounds());
+  }
+}
+
+// The caption colour of what the ring goes round, which its theme keeps legible there: a
+// tab's own (the selected one differs), the category captions' on the caption band, the
+// theme's button caption on the panel (a disabled button's caption is greyed).
+ui::Color RingInk(const RibbonElements& e, const KeyItem& item) {
+  switch (item.kind) {
+    case KeyItemKind::kTab:
+      return e.Tab_caption.IsLoaded(item.index) ? e.Tab_caption(item.index).ForeColor()
+                                                : e.Tab_caption(0).ForeColor();
+    case KeyItemKind::kLauncher:
+      return e.Cat_Caption(0).ForeColor();
+    case KeyItemKind::kButton:
+    case KeyItemKind::kDropDown:
+      break;
+  }
+  return e.Button_Caption(0).ForeColor();
+}
+
+// The ring's inner gap, black inside a light ring and white inside a dark one, parts it from
+// a frame's border and from a checked button's tint.
+ui::Color Opposite(ui::Color ink) {
+  const uint32_t p = ui::ResolveColor(ink);
+  const int lightness =
+      (299 * (p & 0xFF) + 587 * ((p >> 8) & 0xFF) + 114 * ((p >> 16) & 0xFF)) / 1000;
+  return lightness > 127 ? 0x000000 : 0xFFFFFF;
 }
 
 }  // namespace
@@ -30,21 +70,42 @@ ui::OverlayMarks ZelRibbon::Impl::Overlay() const {
   ui::OverlayMarks marks;
   if (keyboard_.mode == KeyboardMode::kFocus) {
     if (const std::optional<KeyItem> focus = KeyboardFocus()) {
-      // In the theme's caption colour over the control's own, unlike any hover skin.
-      marks.push_back({ui::OverlayKind::kRing, focus->area, "",
-                       elements_.Button_Caption(0).ForeColor(), BackColor()});
+      const ui::Color ink = RingInk(elements_, *focus);
+      marks.push_back({ui::OverlayKind::kRing, focus->area, "", ink, Opposite(ink)});
     }
     return marks;
   }
+  PlacedBadges& placed = keyboard_.badges;
+  const uint64_t revision = GetSurface().Revision();
+  if (placed.valid && placed.revision == revision && placed.items_version == items_.version &&
+      placed.tips_version == keyboard_.tips_version && placed.tab_count == tables_.TabCount &&
+      placed.in_panel == keyboard_.in_panel && placed.typed == keyboard_.typed) {
+    return placed.marks;
+  }
+  // Every caption and drop-down mark keeps its ink, and no badge covers another.
+  std::vector<ui::Bounds> taken;
+  AddCaptionInk(elements_.Tab_caption, taken);
+  AddCaptionInk(elements_.Button_Caption, taken);
+  AddCaptionInk(elements_.Cat_Caption, taken);
+  AddShownImages(elements_.Glip_off, taken);
+  const ui::Bounds within{0, 0, GetSurface().Width(), GetSurface().Height()};
   const std::vector<KeyItem>& items = LevelItems(keyboard_.in_panel);
   const std::vector<std::string>& keys = LevelKeyTips(keyboard_.in_panel);
   for (size_t i = 0; i < items.size(); ++i) {
     if (keys[i].empty() || !keys[i].starts_with(keyboard_.typed)) continue;
-    marks.push_back({ui::OverlayKind::kBadge,
-                     BadgeArea(items[i], items[i].kind == KeyItemKind::kButton &&
-                                             ButtonIsSplit(items[i].index)),
-                     keys[i], kInfoText, kInfoBackground});
+    const ui::Bounds badge =
+        PlaceBadge(items[i].area, ui::MarkOverlay::BadgeSize(keys[i]), taken, within);
+    taken.push_back(badge);
+    marks.push_back({ui::OverlayKind::kBadge, badge, keys[i], kBadgeInk, kBadgePaper});
   }
+  placed = {true,
+            revision,
+            items_.version,
+            keyboard_.tips_version,
+            tables_.TabCount,
+            keyboard_.in_panel,
+            keyboard_.typed,
+            marks};
   return marks;
 }
 

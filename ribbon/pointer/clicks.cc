@@ -1,6 +1,7 @@
 // The pressed look of buttons and the click events of buttons and dialog launchers. A disabled
 // button or launcher takes none of them.
 #include "ribbon/build/attempt.h"
+#include "ribbon/items/frame_tones.h"
 #include "ribbon/ribbon_impl.h"
 
 namespace zel {
@@ -9,10 +10,12 @@ void ZelRibbon::Impl::ButMouse_MouseDown(int index, bool drop_down) {
   const SwallowedInto swallowed(GetSurface().Errors());
   if (!ButtonUsable(index)) return;
   items_.drop_down_press = drop_down ? index : ItemMap::kNone;
-  // A checked frame gives way to the pressed one while the button is held.
-  groups_.button.pressed_frame.Each(index, [](ui::Element& piece) {
-    static_cast<ui::ImageElement&>(piece).SetLook(ui::PictureLook::kNormal);
-  });
+  // While the button is held its frame deepens, a checked one deeper than it rests.
+  const int entry = ButtonEntry(index);
+  const bool checked = entry != ItemMap::kNone && tables_.ButChecked[entry];
+  const skins::StateTones& tones = skins::StateTonesOf(Theme_);
+  ToneFrame(groups_.button.pressed_frame, index, checked ? tones.checked_pressed : tones.pressed,
+            ui::PictureLook::kNormal);
   elements_.Button_left_over(index).SetVisible(true);
   elements_.Button_center_over(index).SetVisible(true);
   elements_.Button_right_over(index).SetVisible(true);

@@ -2,6 +2,7 @@
 // changes only the pieces whose lit state changes. Which pieces are lit, which tab is selected
 // and which block a button belongs to come from the ribbon's own records.
 #include "ribbon/build/attempt.h"
+#include "ribbon/items/frame_tones.h"
 #include "ribbon/ribbon_impl.h"
 #include "ui/data/error.h"
 #include "ui/data/error_numbers.h"
@@ -78,6 +79,13 @@ void ZelRibbon::Impl::HoverButton(int index) {
   const SwallowedInto swallowed(GetSurface().Errors());
   RibbonElements& e = elements_;
   const FamilyGroup& frame = groups_.button.hover_frame;
+  // A checked frame deepens under the pointer; only hover lights a usable button.
+  auto ToneChecked = [&](int k, bool lit) {
+    const int entry = ButtonEntry(k);
+    if (entry == ItemMap::kNone || !tables_.ButChecked[entry] || !ButtonUsable(k)) return;
+    ToneFrame(groups_.button.pressed_frame, k, RestingTone(skins::StateTonesOf(Theme_), lit),
+              ui::PictureLook::kDeepened);
+  };
   HoverPass(
       index, e.ButMouse.UBound(),
       [&](int j) {
@@ -85,12 +93,14 @@ void ZelRibbon::Impl::HoverButton(int index) {
         frame.SetVisible(j, false);
         Light(items_.button_lit, j, false);
         if (MarkShown(j)) e.Glip_on(j).SetVisible(false);
+        ToneChecked(j, false);
       },
       [&](int k) {
         if (Lit(items_.button_lit, k)) return;
         frame.SetVisible(k, true);
         Light(items_.button_lit, k, true);
         if (MarkShown(k)) e.Glip_on(k).SetVisible(true);
+        ToneChecked(k, true);
       });
 }
 

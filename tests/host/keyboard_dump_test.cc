@@ -1,4 +1,5 @@
-// The dump's keyboard object in each mode, exactly as hosts and scripts read it.
+// The dump's keyboard object in each mode, exactly as hosts and scripts read it; a KeyTip's
+// "rect" is its badge, in twips.
 #include "host/keyboard_dump.h"
 
 #include <gtest/gtest.h>
@@ -37,12 +38,14 @@ INSTANTIATE_TEST_SUITE_P(
         {"TabKeyTips",
          {ui::Key::kAlt},
          R"({"mode":"keytips","focus":{"kind":"tab","id":"1","index":0},)"
-         R"("keytips":[{"kind":"tab","id":"1","index":0,"keys":"E"}]})"},
+         R"("keytips":[{"kind":"tab","id":"1","index":0,"keys":"E",)"
+         R"("rect":[585.0,270.0,240.0,240.0]}]})"},
         {"PanelKeyTips",
          {ui::Key::kAlt, ui::Key::kE},
          R"({"mode":"keytips","focus":{"kind":"tab","id":"1","index":0},"keytips":[)"
-         R"({"kind":"button","id":"0","index":1,"keys":"I"},)"
-         R"({"kind":"button","id":"1","index":2,"keys":"S"}]})"},
+         R"({"kind":"button","id":"0","index":1,"keys":"I","rect":[4440.0,1170.0,240.0,240.0]},)"
+         R"({"kind":"button","id":"1","index":2,"keys":"S",)"
+         R"("rect":[5130.0,1170.0,240.0,240.0]}]})"},
         {"FocusedButton",
          {ui::Key::kF10, ui::Key::kDown, ui::Key::kRight},
          R"({"mode":"focus","focus":{"kind":"button","id":"1","index":2},"keytips":[]})"},

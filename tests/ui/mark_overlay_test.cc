@@ -61,9 +61,10 @@ TEST_F(MarkOverlayTest, RingShowsInFormPixelsAndGoesWithoutATrace) {
   const Framebuffer plain = window_.Frame();
   control_.marks = {Ring(20, 10, 30, 20)};
   const Framebuffer& ringed = window_.Frame();
-  // The control sits 10 px right: the ring's corner is at (30, 10), its inner line one in.
-  EXPECT_EQ(ringed.At(30, 10), 0xFF0000FFu);
-  EXPECT_EQ(ringed.At(31, 11), 0xFFFF0000u);
+  // The control sits 10 px right: the ring's corner is at (30, 10), two lines of ink, then
+  // its gap.
+  for (int d : {0, 1}) EXPECT_EQ(ringed.At(30 + d, 10 + d), 0xFF0000FFu) << d;
+  EXPECT_EQ(ringed.At(32, 12), 0xFFFF0000u);
   EXPECT_EQ(ringed.At(35, 15), plain.At(35, 15)) << "the inside is left alone";
   control_.marks = {Ring(60, 10, 30, 20)};
   window_.Frame();
@@ -77,9 +78,9 @@ TEST_F(MarkOverlayTest, AtTwiceTheScaleLinesAreTwoWholePixels) {
   control_.marks = {Ring(20, 10, 30, 20)};
   const Framebuffer& ringed = window_.Frame();
   // Everything doubles: the corner at (60, 20), each line two pixels.
-  for (int d : {0, 1}) EXPECT_EQ(ringed.At(60 + d, 20 + d), 0xFF0000FFu) << d;
-  for (int d : {2, 3}) EXPECT_EQ(ringed.At(60 + d, 20 + d), 0xFFFF0000u) << d;
-  EXPECT_EQ(ringed.At(64, 24), plain.At(64, 24));
+  for (int d : {0, 1, 2, 3}) EXPECT_EQ(ringed.At(60 + d, 20 + d), 0xFF0000FFu) << d;
+  for (int d : {4, 5}) EXPECT_EQ(ringed.At(60 + d, 20 + d), 0xFFFF0000u) << d;
+  EXPECT_EQ(ringed.At(66, 26), plain.At(66, 26));
   control_.marks.clear();
   EXPECT_TRUE(SameFrame(window_.Frame(), plain));
 }

@@ -1,6 +1,6 @@
 // The other looks of a picture, made from its own pixels: dimmed (grey, lifted and faded, so
-// what lies under it shows through, also after a repaint of just its area), deepened, and a
-// divider across an image in the colour of the picture's top edge.
+// what lies under it shows through, also after a repaint of just its area), deepened, greys in
+// a tone, and a divider across an image in the colour of the picture's top edge.
 #include "ui/render/picture_look.h"
 
 #include <gtest/gtest.h>
@@ -71,6 +71,31 @@ INSTANTIATE_TEST_SUITE_P(
          [](uint32_t p) { EXPECT_EQ(p, Px(255, 255, 255)); }},
     }),
     [](const testing::TestParamInfo<PixelCase>& info) { return std::string(info.param.name); });
+
+// An opaque piece, such as a launcher drawn on its band, dimmed: only what differs from its
+// corner changes, so it shows no box of its own; a piece drawn in greys shows in its tone.
+TEST(InLookTest, DimmedOpaquePieceKeepsItsBackground) {
+  const uint32_t band = Px(61, 61, 61), glyph = Px(230, 230, 230);
+  const Picture piece(2, 1, {band, glyph});
+  const PicturePtr dimmed = InLook(piece, PictureLook::kDimmed);
+  EXPECT_EQ(dimmed->At(0, 0), band);
+  EXPECT_EQ(dimmed->At(1, 0), PixelInLook(glyph, PictureLook::kDimmed));
+}
+
+TEST(InLookTest, GreysShowInTheTone) {
+  const Tone tone{Rgb(200, 220, 250), Rgb(20, 60, 120)};
+  EXPECT_EQ(PixelInTone(Px(255, 255, 255), tone), Px(200, 220, 250));
+  EXPECT_EQ(PixelInTone(Px(0, 0, 0, 90), tone), Px(20, 60, 120, 90)) << "opacity kept";
+  const uint32_t mid = PixelInTone(Px(128, 128, 128), tone);
+  EXPECT_GT(R(mid), 20);
+  EXPECT_LT(R(mid), 200);
+  EXPECT_EQ(BeforeDeepening(Rgb(255, 255, 255)), Rgb(255, 255, 255));
+  const uint32_t deep =
+      PixelInLook(0xFF000000u | BeforeDeepening(Rgb(186, 214, 245)), PictureLook::kDeepened);
+  EXPECT_NEAR(R(deep), 186, 1);
+  EXPECT_NEAR(G(deep), 214, 1);
+  EXPECT_NEAR(B(deep), 245, 1);
+}
 
 // A 20 x 10 px form: a red stretched background and above it a 6 x 4 px image of a picture
 // whose top row is green and the rest white.

@@ -2,9 +2,11 @@
 // of partial alpha, and the resampling filter.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -120,6 +122,46 @@ TEST_F(ScaledRenderTest, PictureWithoutADenseVariantIsResampledIntoItsScaledBox)
   EXPECT_EQ(At(2, 2), Rgba(0, 200, 0, 255));
   EXPECT_EQ(At(3, 3), kGrey);
 }
+
+// A piece three 1x pixels wide, drawn for the scale: its outer columns are a frame's border.
+PicturePtr Cap(double scale) {
+  const uint32_t red = Rgba(255, 0, 0, 255), green = Rgba(0, 255, 0, 255);
+  const uint32_t blue = Rgba(0, 0, 255, 255);
+  auto drawing = [&](int w) {
+    std::vector<uint32_t> px(static_cast<size_t>(w) * 2, green);
+    for (int y = 0; y < 2; ++y) px[y * w] = red, px[y * w + w - 1] = blue;
+    return std::make_shared<const Picture>(w, 2, px);
+  };
+  return CombineDensities({{1, drawing(3)}, {scale, drawing(static_cast<int>(3 * scale + 0.5))}});
+}
+
+class FractionalScaleTest : public ScaledRenderTest,
+                            public ::testing::WithParamInterface<double> {};
+
+// Where the element's edges round to one pixel fewer or more than the drawing, the drawing is
+// fitted to them without losing either outer column.
+TEST_P(FractionalScaleTest, PieceKeepsBothEdgesWhereverItsEdgesRound) {
+  const double scale = GetParam();
+  renderer_.SetScale(scale);
+  for (int left = 0; left < 4; ++left) {
+    ImageElement& cap = Image(left, 0, Cap(scale));
+    renderer_.Render();
+    const PixelBox box = ToPixelBox(cap.GetBounds(), scale);
+    SCOPED_TRACE(left);
+    EXPECT_EQ(At(box.x0, 0), Rgba(255, 0, 0, 255));
+    EXPECT_EQ(At(box.x1 - 1, 0), Rgba(0, 0, 255, 255));
+    EXPECT_EQ(At(box.x1, 0), kGrey);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, FractionalScaleTest, ::testing::Values(1.25, 1.5, 1.75, 2.5, 3),
+                         [](const ::testing::TestParamInfo<double>& info) {
+                           std::ostringstream name;
+                           name << "At" << info.param;
+                           std::string text = name.str();
+                           std::replace(text.begin(), text.end(), '.', '_');
+                           return text;
+                         });
 
 struct BlendCase {
   std::string name;

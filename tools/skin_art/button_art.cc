@@ -1,14 +1,14 @@
-// Button frames and drop-down glyphs. The frames are shared by every theme, with transparent
-// corners so any panel shows through.
+// Button frames and drop-down glyphs. The frames are shared by every theme, in greys the
+// control tones, with transparent corners so any panel shows through.
 #include "tools/skin_art/drawing.h"
 #include "tools/skin_art/skin_art.h"
 
 namespace zel::art {
 namespace {
 
-Canvas Frame(const Grid& grid, bool pressed) {
+Canvas Frame(const Grid& grid) {
   BoxStyle style;
-  style.colors = pressed ? &ButtonPressedColors() : &ButtonHoverColors();
+  style.colors = &ButtonFrameGreys();
   style.radius = 3;
   return DrawBox(grid, 62, kButtonHeight, style, Plain(kClear));
 }
@@ -24,7 +24,7 @@ Canvas Glyph(const Grid& grid, Rgba color) {
 Canvas DrawButtonPiece(const Theme& theme, int id, const Grid& grid) {
   if (id == 133) return Glyph(grid, theme.glyph);
   if (id == 134) return Glyph(grid, theme.glyph_on);
-  Canvas frame = Frame(grid, id <= 137);
+  Canvas frame = Frame(grid);
   switch (id) {
     case 135:
     case 138:

@@ -11,19 +11,19 @@ constexpr int kFrameWidth = 30;  // the box the caps and centres are cut from
 constexpr int kLauncherWidth = 15;
 constexpr int kLauncherHeight = 14;
 constexpr int kLauncherRow = 71;  // frame row of the launcher's top (control row 95)
-constexpr int kSeparatorTop = 5;  // frame rows the separator spans
-constexpr int kSeparatorBottom = 85;
+constexpr int kSeparatorTop = 5;  // frame row the separator starts at
+constexpr int kSeparatorGap = 2;  // rows it stops above the caption band
 
 Backdrop Panel(const Theme& theme, const Grid& grid) {
   return [&theme, &grid](int row) { return BehindRow(theme, grid, kFrameTop, row); };
 }
 
+// It stops short of the caption band, which runs on under the captions unbroken.
 void Separator(Canvas& frame, const Theme& theme, const Grid& grid) {
-  int band_top = grid.Snap(kFrameHeight - kBandRows);
+  int bottom = grid.Snap(kFrameHeight - kBandRows - kSeparatorGap);
   int x = frame.Width() - grid.Line();
-  for (int y = grid.Snap(kSeparatorTop); y < grid.Snap(kSeparatorBottom); ++y) {
-    Rgba color = y >= band_top ? theme.band_separator.value_or(theme.separator) : theme.separator;
-    frame.FillRect(x, y, grid.Line(), 1, color);
+  for (int y = grid.Snap(kSeparatorTop); y < bottom; ++y) {
+    frame.FillRect(x, y, grid.Line(), 1, theme.separator);
   }
 }
 

@@ -40,7 +40,6 @@ Theme Black() {
   t.band = Hex(0x3D3D3D);
   t.panel_edge = Hex(0x262626);
   t.separator = Hex(0xCDCDCD);
-  t.band_separator = Hex(0x575757);
   t.frame_on = {Hex(0xFCFCFC), Hex(0xC2C2C2), Hex(0x4B4B4B), Hex(0x5E5E5E)};
   t.tab = {Hex(0xF5F5F5), Hex(0xF5F5F5), {}, {}};
   t.tab_over = {Hex(0x3F3F3F), Hex(0x555555), {}, {}};
@@ -100,6 +99,11 @@ const BoxColors& ButtonHoverColors() {
 
 const BoxColors& ButtonPressedColors() {
   static const BoxColors colors{Hex(0xCCE0F8), Hex(0x5F95D5), {}, {}};
+  return colors;
+}
+
+const BoxColors& ButtonFrameGreys() {
+  static const BoxColors colors{Hex(0xFFFFFF), Hex(0x000000), {}, {}};
   return colors;
 }
 

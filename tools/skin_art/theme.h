@@ -35,7 +35,6 @@ struct Theme {
   std::optional<Rgba> band;  // the panel's caption band, where it differs from the panel
   Rgba panel_edge;           // the line under the panel
   Rgba separator;            // between category frames
-  std::optional<Rgba> band_separator;
   BoxColors frame_on;  // a hovered category frame
   BoxColors tab;       // the selected tab; its fill is the panel's top colour
   BoxColors tab_over;  // a hovered tab
@@ -47,10 +46,13 @@ struct Theme {
 
 const std::vector<Theme>& Themes();
 
-// The frames of a hovered and a pressed button, the same in every theme (their pictures are
-// shared by the three sets), and the drop-down launcher under the pointer.
+// The hovered and pressed looks of the spare pieces and the drop-down launcher under the
+// pointer, the same in every theme.
 const BoxColors& ButtonHoverColors();
 const BoxColors& ButtonPressedColors();
+// The frames of a hovered and a pressed button, shared by the three sets: white and black,
+// which the control shows in the tones of the button's state and theme.
+const BoxColors& ButtonFrameGreys();
 Rgba ButtonGlyphOnFrame();
 
 }  // namespace zel::art

@@ -39,12 +39,29 @@ void ImageElement::SetDivider(float twips) {
   Invalidate();
 }
 
+void ImageElement::SetTone(std::optional<Tone> tone) {
+  if (tone == tone_) return;
+  tone_ = tone;
+  Invalidate();
+}
+
+void ImageElement::SetLitPart(LitPart part, float split) {
+  if (part == LitPart::kWhole) split = 0;
+  if (part == lit_part_ && split == lit_split_) return;
+  lit_part_ = part;
+  lit_split_ = split;
+  Invalidate();
+}
+
 void ImageElement::CopyFrom(const ImageElement& other) {
   CopyCommonFrom(other);
   picture_ = other.picture_;  // shared, never copied pixel by pixel
   stretch_ = other.stretch_;
   look_ = other.look_;
   divider_ = other.divider_;
+  tone_ = other.tone_;
+  lit_part_ = other.lit_part_;
+  lit_split_ = other.lit_split_;
 }
 
 }  // namespace zel::ui

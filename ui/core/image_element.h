@@ -1,7 +1,10 @@
 // An image piece: a picture drawn at its own size, or scaled to the element when stretched.
 #pragma once
 
+#include <optional>
+
 #include "ui/core/element.h"
+#include "ui/data/color.h"
 #include "ui/pictures/picture.h"
 
 namespace zel::ui {
@@ -10,6 +13,18 @@ namespace zel::ui {
 // cannot be used now); or deepened (its colours pulled away from white, for a frame that marks
 // something as on).
 enum class PictureLook : uint8_t { kNormal, kDimmed, kDeepened };
+
+// The two colours a piece drawn in greys shows in: its white as `light`, its black as `dark`
+// and every grey between them in between, so one drawing serves every state and theme.
+struct Tone {
+  Color light = 0;
+  Color dark = 0;
+  bool operator==(const Tone&) const = default;
+};
+
+// Which part of an image is drawn: all of it, or only what lies above or below a row (the
+// part of a split button under the pointer).
+enum class LitPart : uint8_t { kWhole, kAbove, kBelow };
 
 class ImageElement : public Element {
  public:
@@ -33,6 +48,15 @@ class ImageElement : public Element {
   float Divider() const { return divider_; }
   void SetDivider(float twips);
 
+  // Unset: the picture's own colours.
+  const std::optional<Tone>& GetTone() const { return tone_; }
+  void SetTone(std::optional<Tone> tone);
+
+  LitPart GetLitPart() const { return lit_part_; }
+  // Twips below the image's top where the part above ends and the part below begins.
+  float LitSplit() const { return lit_split_; }
+  void SetLitPart(LitPart part, float split = 0);
+
   // A hidden copy of the template's current values.
   void CopyFrom(const ImageElement& other);
 
@@ -41,6 +65,9 @@ class ImageElement : public Element {
   bool stretch_ = false;
   PictureLook look_ = PictureLook::kNormal;
   float divider_ = 0;
+  std::optional<Tone> tone_;
+  LitPart lit_part_ = LitPart::kWhole;
+  float lit_split_ = 0;
 };
 
 }  // namespace zel::ui

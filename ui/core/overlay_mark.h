@@ -13,8 +13,8 @@
 namespace zel::ui {
 
 enum class OverlayKind : uint8_t {
-  kBadge,  // a small box with a text, centred on the middle of `area`
-  kRing,   // a two-line frame just inside `area`
+  kBadge,  // a small box with a text, centred on the middle of `area` and at least as large
+  kRing,   // a frame just inside `area`: two lines of ink, one of paper inside them
 };
 
 struct OverlayMark {
@@ -22,7 +22,7 @@ struct OverlayMark {
   Bounds area;  // twips, in the control's coordinates
   std::string text;
   Color ink = 0;    // text and outer line
-  Color paper = 0;  // fill of a badge, inner line of a ring
+  Color paper = 0;  // fill of a badge, inner gap of a ring
   bool operator==(const OverlayMark&) const = default;
 };
 

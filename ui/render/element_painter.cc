@@ -6,8 +6,10 @@
 #include "ui/core/element.h"
 #include "ui/core/image_element.h"
 #include "ui/core/label_element.h"
+#include "ui/render/caption_ink.h"
 #include "ui/render/painter.h"
 #include "ui/render/picture_look.h"
+#include "ui/render/piece_fit.h"
 #include "ui/render/renderer.h"
 #include "ui/render/system_colors.h"
 #include "ui/render/text_layouts.h"
@@ -16,19 +18,6 @@
 
 namespace zel::ui {
 namespace {
-
-// Where a line starts inside a label `box_width` pixels wide.
-int AlignOffset(Alignment alignment, int box_width, int line_width) {
-  switch (alignment) {
-    case Alignment::kLeft:
-      return 0;
-    case Alignment::kRight:
-      return box_width - line_width;
-    case Alignment::kCenter:
-      return (box_width - line_width) >> 1;  // floor, also when the line is wider
-  }
-  return 0;
-}
 
 // The size a non-stretched picture takes at `scale`: its 1x size times the scale.
 int Scaled(int size, double scale) {
@@ -47,21 +36,20 @@ class AreaVisitor final : public ElementVisitor {
     const PixelBox bounds = ToPixelBox(image.GetBounds(), scale_);
     // What is drawn at another scale is the drawing chosen for it, which may differ.
     // A dimmed picture lets what lies under it show through.
+    // So does a picture drawn on one side of its divider only.
     const bool opaque =
-        image.Look() != PictureLook::kDimmed &&
+        image.Look() != PictureLook::kDimmed && image.GetLitPart() == LitPart::kWhole &&
         (scale_ == 1 ? picture->IsOpaque() : picture->BestFor(scale_).pixels->IsOpaque());
     if (image.Stretch()) {
       area = {bounds, opaque};
       return;
     }
     const PixelBox drawn{bounds.x0, bounds.y0, bounds.x0 + Scaled(picture->Width(), scale_),
-                          bounds.y0 + Scaled(picture->Height(), scale_)};
-    area = {bounds.Intersect(drawn), opaque};
+                         bounds.y0 + Scaled(picture->Height(), scale_)};
+    area = {bounds.Intersect(scale_ == 1 ? drawn : FittedBox(drawn, bounds)), opaque};
   }
 
-  void Visit(const LabelElement& label) override {
-    area = {ToPixelBox(label.GetBounds(), scale_)};
-  }
+  void Visit(const LabelElement& label) override { area = {ToPixelBox(label.GetBounds(), scale_)}; }
 
  private:
   double scale_;
@@ -82,9 +70,24 @@ void ElementPainter::Visit(const ImageElement& image) {
   const PixelBox box = painter_.ToPixels(image.GetBounds());
   Painter::Saver saver(painter_);
   painter_.ClipTo(box);
+  if (image.GetLitPart() != LitPart::kWhole) {
+    // Either part keeps the divider as its edge.
+    const int y = Row(image.LitSplit(), box);
+    painter_.ClipTo(image.GetLitPart() == LitPart::kAbove
+                        ? PixelBox{box.x0, box.y0, box.x1, y + DividerThickness()}
+                        : PixelBox{box.x0, y, box.x1, box.y1});
+  }
   if (painter_.ClipEmpty()) return;
-  painter_.DrawImage(image.Picture(), box, image.Stretch(), image.Look());
+  painter_.DrawImage(image.Picture(), box, image.Stretch(), image.Look(), image.GetTone());
   if (image.Divider() > 0) PaintDivider(image, box);
+}
+
+int ElementPainter::DividerThickness() const {
+  return std::max(1, static_cast<int>(std::lround(painter_.Scale())));
+}
+
+int ElementPainter::Row(float twips, const PixelBox& box) const {
+  return box.y0 + static_cast<int>(std::lround(twips * painter_.Scale() / kTwipsPerPixel));
 }
 
 // Across the element, whole pixels thick at the painter's scale, in the colour of the middle of
@@ -92,12 +95,12 @@ void ElementPainter::Visit(const ImageElement& image) {
 void ElementPainter::PaintDivider(const ImageElement& image, const PixelBox& box) {
   const Picture& picture = *image.Picture();
   if (picture.Width() <= 0 || picture.Height() <= 0) return;
-  const uint32_t edge = PixelInLook(picture.At(picture.Width() / 2, 0), image.Look());
+  uint32_t edge = picture.At(picture.Width() / 2, 0);
+  if (image.GetTone()) edge = PixelInTone(edge, *image.GetTone());
+  edge = PixelInLook(edge, image.Look());
   if ((edge >> 24) == 0) return;
-  const int y =
-      box.y0 + static_cast<int>(std::lround(image.Divider() * painter_.Scale() / kTwipsPerPixel));
-  const int thickness = std::max(1, static_cast<int>(std::lround(painter_.Scale())));
-  painter_.Fill({box.x0, y, box.x1, y + thickness}, edge | 0xFF000000u);
+  const int y = Row(image.Divider(), box);
+  painter_.Fill({box.x0, y, box.x1, y + DividerThickness()}, edge | 0xFF000000u);
 }
 
 void ElementPainter::Visit(const LabelElement& label) {

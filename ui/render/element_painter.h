@@ -31,6 +31,10 @@ class ElementPainter final : public ElementVisitor {
 
  private:
   void PaintDivider(const ImageElement& image, const PixelBox& box);
+  // The frame row `twips` below the top of an image at `box`.
+  int Row(float twips, const PixelBox& box) const;
+  // Whole pixels at the painter's scale.
+  int DividerThickness() const;
 
   Painter& painter_;
   TextLayouts& layouts_;

@@ -6,6 +6,7 @@
 #include "ui/pictures/resample.h"
 #include "ui/render/glyph_run.h"
 #include "ui/render/picture_look.h"
+#include "ui/render/piece_fit.h"
 #include "ui/render/renderer.h"
 #include "ui/render/shared_resamples.h"
 
@@ -56,6 +57,7 @@ void Painter::SetScale(double scale) {
   scale_ = scale;
   resampled_.clear();
   looked_.clear();
+  fitted_.clear();
 }
 
 PixelBox Painter::ToPixels(const Bounds& twips) const { return ToPixelBox(twips, scale_); }
@@ -67,10 +69,10 @@ PixelBox Painter::PictureBox(const Picture& picture, int x, int y) const {
 }
 
 void Painter::DrawImage(const PicturePtr& picture, const PixelBox& dest, bool stretch,
-                        PictureLook look) {
+                        PictureLook look, const std::optional<Tone>& tone) {
   if (!picture) return;
   if (scale_ == 1) {
-    const Picture& drawing = InLookFor(picture, *picture, look);
+    const Picture& drawing = InLookFor(picture, *picture, look, tone);
     if (stretch) {
       DrawPictureScaled(drawing, dest);
     } else {
@@ -83,26 +85,50 @@ void Painter::DrawImage(const PicturePtr& picture, const PixelBox& dest, bool st
   const Picture::Choice choice = picture->BestFor(scale_);
   const Picture& drawing = *choice.pixels;
   if (drawing.Width() == box.Width() && drawing.Height() == box.Height()) {
-    DrawPicture(InLookFor(picture, drawing, look), box.x0, box.y0);
+    DrawPiece(picture, drawing, box, stretch ? box : dest, look, tone);
   } else if (stretch && choice.density == scale_) {
     // Drawn for this density, only stretched as the layout asks: as at 1x.
-    DrawPictureScaled(InLookFor(picture, drawing, look), box);
+    DrawPictureScaled(InLookFor(picture, drawing, look, tone), box);
   } else {
-    const Picture& resampled = ResampledFor(picture, choice, box.Width(), box.Height());
-    DrawPicture(InLookFor(picture, resampled, look), box.x0, box.y0);
+    DrawPiece(picture, ResampledFor(picture, choice, box.Width(), box.Height()), box,
+              stretch ? box : dest, look, tone);
   }
 }
 
-const Picture& Painter::InLookFor(const PicturePtr& owner, const Picture& drawing,
-                                  PictureLook look) {
-  if (look == PictureLook::kNormal) return drawing;
+void Painter::DrawPiece(const PicturePtr& owner, const Picture& drawing, const PixelBox& box,
+                        const PixelBox& element, PictureLook look,
+                        const std::optional<Tone>& tone) {
+  const PixelBox fitted = FittedBox(box, element);
+  if (fitted == box) {
+    DrawPicture(InLookFor(owner, drawing, look, tone), box.x0, box.y0);
+    return;
+  }
+  DrawPicture(
+      InLookFor(owner, FittedFor(owner, drawing, fitted.Width(), fitted.Height()), look, tone),
+      fitted.x0, fitted.y0);
+}
+
+const Picture& Painter::FittedFor(const PicturePtr& owner, const Picture& drawing, int width,
+                                  int height) {
+  const ResampleKey key{&drawing, width, height};
+  auto it = fitted_.find(key);
+  if (it != fitted_.end() && it->second.owner == owner) return *it->second.pixels;
+  if (fitted_.size() >= kMaxResampled) fitted_.clear();
+  it = fitted_.insert_or_assign(key, Looked{owner, FitKeepingEdges(drawing, width, height)}).first;
+  return *it->second.pixels;
+}
+
+const Picture& Painter::InLookFor(const PicturePtr& owner, const Picture& drawing, PictureLook look,
+                                  const std::optional<Tone>& tone) {
+  if (look == PictureLook::kNormal && !tone) return drawing;
   // The size is part of the key: a resampled drawing forgotten may leave its address to
   // another size of the same picture.
-  const LookKey key{&drawing, drawing.Width(), drawing.Height(), look};
+  const LookKey key{&drawing,         drawing.Width(),        drawing.Height(),     look,
+                    tone.has_value(), tone ? tone->light : 0, tone ? tone->dark : 0};
   auto it = looked_.find(key);
   if (it != looked_.end() && it->second.owner == owner) return *it->second.pixels;
   if (looked_.size() >= kMaxResampled) looked_.clear();
-  it = looked_.insert_or_assign(key, Looked{owner, InLook(drawing, look)}).first;
+  it = looked_.insert_or_assign(key, Looked{owner, InLook(drawing, look, tone)}).first;
   return *it->second.pixels;
 }
 

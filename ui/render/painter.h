@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string_view>
 #include <tuple>
 #include <vector>
@@ -72,11 +73,13 @@ class Painter {
   // The picture scaled to `dest`, pixel by pixel.
   void DrawPictureScaled(const Picture& picture, const PixelBox& dest);
   // A picture at the painter's scale: stretched to `dest`, or else at PictureBox(dest.x0,
-  // dest.y0). At scale 1 exactly as the two calls above; otherwise the picture's drawing of the
-  // density that suits the scale, resampled with a filter when it does not fit as it is. A
-  // look other than kNormal draws that drawing in the look (ui/pixels/picture_look.h).
+  // dest.y0), fitted to `dest` when that is a pixel wider or narrower. At scale 1 exactly as the
+  // two calls above; otherwise the picture's drawing of the density that suits the scale, resampled
+  // with a filter when it does not fit as it is. A look other than kNormal draws that drawing in
+  // the look (ui/pixels/picture_look.h).
   void DrawImage(const PicturePtr& picture, const PixelBox& dest, bool stretch,
-                 PictureLook look = PictureLook::kNormal);
+                 PictureLook look = PictureLook::kNormal,
+                 const std::optional<Tone>& tone = std::nullopt);
   // One shaped line of text in `ink` (colour glyphs keep their colours), its start at x with
   // the baseline at y.
   void DrawTextLine(const ShapedLine& line, int x, int baseline, uint32_t ink);
@@ -110,11 +113,18 @@ class Painter {
     PicturePtr owner;
     PicturePtr pixels;
   };
-  using LookKey = std::tuple<const Picture*, int, int, PictureLook>;
+  // The tone's presence and its two colours.
+  using LookKey = std::tuple<const Picture*, int, int, PictureLook, bool, Color, Color>;
 
-  const Picture& InLookFor(const PicturePtr& owner, const Picture& drawing, PictureLook look);
+  const Picture& InLookFor(const PicturePtr& owner, const Picture& drawing, PictureLook look,
+                           const std::optional<Tone>& tone);
   const Picture& ResampledFor(const PicturePtr& owner, const Picture::Choice& choice, int width,
                               int height);
+  // `drawing` of `owner` at `box`, or fitted to the pixels its non-stretched `element` covers
+  // when rounding made them a pixel wider or narrower (ui/render/piece_fit.h).
+  void DrawPiece(const PicturePtr& owner, const Picture& drawing, const PixelBox& box,
+                 const PixelBox& element, PictureLook look, const std::optional<Tone>& tone);
+  const Picture& FittedFor(const PicturePtr& owner, const Picture& drawing, int width, int height);
 
   Framebuffer& frame_;
   State state_;
@@ -123,6 +133,7 @@ class Painter {
   std::vector<int> columns_;  // scratch for scaled pictures, kept to spare allocations
   std::map<ResampleKey, Resampled> resampled_;
   std::map<LookKey, Looked> looked_;
+  std::map<ResampleKey, Looked> fitted_;
 };
 
 }  // namespace zel::ui

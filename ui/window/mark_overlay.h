@@ -18,6 +18,10 @@ class MarkOverlay {
  public:
   static constexpr int kBadgePaddingX = 3;
 
+  // The size in twips a badge with `text` takes at 1x: the text with its padding and border,
+  // never narrower than it is high, so that a one-letter badge reads as a badge.
+  static Bounds BadgeSize(const std::string& text);
+
   // Before the scene renders: reads every control's marks, placed for a frame at `scale`,
   // and returns the areas the frame must take back from the scene because the marks drawn
   // there last changed or went.
@@ -29,7 +33,7 @@ class MarkOverlay {
   struct Placed {
     OverlayMark mark;
     PixelBox rect;  // frame pixels
-    int line = 1;    // pixels each line of a ring or a badge's border is thick
+    int line = 1;   // pixels each line of a ring or a badge's border is thick
     bool operator==(const Placed&) const = default;
   };
   const std::vector<Placed>& Marks() const { return now_; }
@@ -38,7 +42,8 @@ class MarkOverlay {
   Placed Place(const OverlayMark& mark, int x0, int y0, double scale) const;
   void Draw(Painter& painter, const Placed& placed) const;
 
-  Font font_{"Verdana", 8.25f, false};
+  static const Font& BadgeFont();
+
   double scale_ = 1;
   std::vector<Placed> now_;
   std::vector<Placed> drawn_;

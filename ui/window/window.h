@@ -63,6 +63,8 @@ class Window {
   void WritePng(const std::string& path);
 
   const Tooltip& GetTooltip() const { return tooltip_.Tip(); }
+  // The controls' marks as the last frame placed them, in frame pixels.
+  const std::vector<MarkOverlay::Placed>& Marks() const { return marks_.Marks(); }
   Form& GetForm() const { return form_; }
 
  protected:

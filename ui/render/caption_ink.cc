@@ -1,0 +1,64 @@
+#include "ui/render/caption_ink.h"
+
+#include <exception>
+#include <memory>
+
+#include "ui/render/renderer.h"
+#include "ui/text/font_face.h"
+#include "ui/text/text_shaper.h"
+
+namespace zel::ui {
+namespace {
+
+// Rounds a 1/64-pixel position to the nearest pixel, halves to the right, as glyphs are drawn.
+int RoundPx(int64_t value_64) { return static_cast<int>((value_64 + 32) >> 6); }
+
+PixelBox LineInk(const ShapedLine& line, int x, int baseline) {
+  PixelBox ink;
+  const int64_t origin_64 = static_cast<int64_t>(x) << 6;
+  for (const ShapedGlyph& glyph : line.glyphs) {
+    const GlyphBitmap& g = glyph.face->GlyphAt(glyph.index);
+    if (g.width <= 0 || g.rows <= 0) continue;
+    const int gx = RoundPx(origin_64 + glyph.x_64) + g.left;
+    const int gy = baseline - RoundPx(glyph.y_64) - g.top;
+    ink = ink.Union({gx, gy, gx + g.width, gy + g.rows});
+  }
+  return ink;
+}
+
+}  // namespace
+
+int AlignOffset(Alignment alignment, int box_width, int line_width) {
+  switch (alignment) {
+    case Alignment::kLeft:
+      return 0;
+    case Alignment::kRight:
+      return box_width - line_width;
+    case Alignment::kCenter:
+      return (box_width - line_width) >> 1;  // floor, also when the line is wider
+  }
+  return 0;
+}
+
+PixelBox CaptionInk(const LabelElement& label, double scale) {
+  if (label.Caption().empty()) return {};
+  std::shared_ptr<const ShapedText> text;
+  try {
+    text = ShapeText(ScaledFont(label.GetFont(), scale), label.Caption());
+  } catch (const std::exception&) {
+    return {};  // drawn without text too
+  }
+  if (!text) return {};
+  const PixelBox box = ToPixelBox(label.GetBounds(), scale);
+  PixelBox ink;
+  for (size_t i = 0; i < text->lines.size(); ++i) {
+    const int baseline =
+        box.y0 + static_cast<int>(i) * text->face->LineHeightPx() + text->face->AscenderPx();
+    const int x = box.x0 + AlignOffset(label.GetAlignment(), box.Width(), text->lines[i].width_px);
+    ink = ink.Union(LineInk(text->lines[i], x, baseline));
+  }
+  // The painter clips a caption to its label.
+  return ink.Empty() ? PixelBox{} : ink.Intersect(box);
+}
+
+}  // namespace zel::ui
