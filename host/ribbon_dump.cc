@@ -71,12 +71,6 @@ ordered_json DumpElement(const ui::Element& e, size_t z) {
       j["Look"] = img.Look() == ui::PictureLook::kDimmed ? "dimmed" : "deepened";
     }
     if (img.Divider() != 0) j["Divider"] = img.Divider();
-    if (const std::optional<ui::Tone>& tone = img.GetTone()) {
-      j["Tone"] = {tone->light, tone->dark};
-    }
-    if (img.GetLitPart() != ui::LitPart::kWhole) {
-      j["LitPart"] = {img.GetLitPart() == ui::LitPart::kAbove ? "above" : "below", img.LitSplit()};
-    }
   }
   return j;
 }
