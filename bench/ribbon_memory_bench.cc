@@ -16,7 +16,9 @@
 namespace zel::bench {
 namespace {
 
-constexpr int kRibbons = 8;
+// As many as a host would plausibly embed: 200 light ribbons, or 50 dense ones (each of those
+// holds a frame of 4.75 MB of its own).
+int RibbonsAt(double scale) { return scale > 1 ? 50 : 200; }
 constexpr int kDesignWidth = 640;
 
 // The resident set as the kernel reports it, in kB.
@@ -53,6 +55,7 @@ std::unique_ptr<EmbeddedRibbon> ShownRibbon(double scale, std::vector<uint8_t>& 
 // each one after it adds.
 void BM_RibbonMemory(benchmark::State& state) {
   const double scale = static_cast<double>(state.range(0));
+  const int count = RibbonsAt(scale);
   std::vector<uint8_t> pixels;
   double rss = 0;
   double heap = 0;
@@ -62,13 +65,14 @@ void BM_RibbonMemory(benchmark::State& state) {
     malloc_trim(0);
     const double rss_before = ResidentBytes();
     const double heap_before = HeapBytes();
-    for (int i = 1; i < kRibbons; ++i) ribbons.push_back(ShownRibbon(scale, pixels));
+    for (int i = 1; i < count; ++i) ribbons.push_back(ShownRibbon(scale, pixels));
     rss = ResidentBytes() - rss_before;
     heap = HeapBytes() - heap_before;
   }
   constexpr double kMiB = 1 << 20;
-  state.counters["rss_MiB_per_ribbon"] = rss / (kRibbons - 1) / kMiB;
-  state.counters["heap_MiB_per_ribbon"] = heap / (kRibbons - 1) / kMiB;
+  state.counters["rss_MiB_per_ribbon"] = rss / (count - 1) / kMiB;
+  state.counters["heap_MiB_per_ribbon"] = heap / (count - 1) / kMiB;
+  state.counters["ribbons"] = count;
 }
 BENCHMARK(BM_RibbonMemory)->ArgName("scale")->Arg(1)->Arg(4)->Iterations(1);
 
