@@ -23,8 +23,9 @@ Popup& PopupList::Open(std::unique_ptr<Popup> popup, const Bounds& anchor, float
 }
 
 void PopupList::Close(const Popup* popup, PopupClose why) {
-  const auto it = std::find_if(open_.begin(), open_.end(),
-                               [popup](const std::unique_ptr<Popup>& p) { return p.get() == popup; });
+  const auto it =
+      std::find_if(open_.begin(), open_.end(),
+                   [popup](const std::unique_ptr<Popup>& p) { return p.get() == popup; });
   if (it == open_.end()) return;
   // By position: a popup's Closed() may open or close others.
   const size_t first = static_cast<size_t>(it - open_.begin());

@@ -74,9 +74,9 @@ std::vector<PixelBox> PopupOverlay::Update(const Form& form, double scale) {
 
 void PopupOverlay::DrawShadow(Framebuffer& frame, const PixelBox& box, const PixelBox& clip) const {
   const int s = ShadowWidth(scale_);
-  const PixelBox area = PixelBox{box.x0 + s, box.y0 + s, box.x1 + s, box.y1 + s}
-                            .Intersect(clip)
-                            .Intersect(frame.Bounds());
+  const PixelBox area =
+      PixelBox{box.x0 + s, box.y0 + s, box.x1 + s, box.y1 + s}.Intersect(clip).Intersect(
+          frame.Bounds());
   for (int y = area.y0; y < area.y1; ++y) {
     uint32_t* row = frame.Row(y);
     for (int x = area.x0; x < area.x1; ++x) {
