@@ -29,7 +29,9 @@ float Distance(float px, float py, float ax, float ay, float bx, float by) {
 
 }  // namespace
 
-ui::PicturePtr MenuCheckPicture(ui::Color color, int size) {
+namespace {
+
+std::vector<uint32_t> CheckPixels(ui::Color color, int size) {
   const float s = static_cast<float>(size) / 16;
   const uint32_t rgb = (color & 0x00FFFFFFu);
   std::vector<uint32_t> rgba(static_cast<size_t>(size) * static_cast<size_t>(size), 0);
@@ -44,7 +46,20 @@ ui::PicturePtr MenuCheckPicture(ui::Color color, int size) {
       if (alpha > 0) rgba[static_cast<size_t>(y * size + x)] = (alpha << 24) | rgb;
     }
   }
-  return std::make_shared<ui::Picture>(size, size, std::move(rgba));
+  return rgba;
+}
+
+}  // namespace
+
+// Drawn again for each density a screen may have, so the mark stays sharp at 2x.
+ui::PicturePtr MenuCheckPicture(ui::Color color, int size) {
+  std::vector<ui::PictureVariant> variants;
+  for (int density = 2; density <= 4; ++density) {
+    const int side = size * density;
+    variants.push_back({static_cast<double>(density),
+                        std::make_shared<ui::Picture>(side, side, CheckPixels(color, side))});
+  }
+  return std::make_shared<ui::Picture>(size, size, CheckPixels(color, size), std::move(variants));
 }
 
 MenuLook ZelRibbon::Impl::CurrentMenuLook() const {

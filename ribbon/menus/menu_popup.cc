@@ -69,7 +69,9 @@ MenuPopup::MenuPopup(std::string button, std::vector<MenuItem> items, const Menu
 }
 
 bool MenuPopup::Usable(int i) const {
-  return i >= 0 && i < static_cast<int>(items_.size()) && !items_[i].separator && items_[i].enabled;
+  if (i < 0 || i >= static_cast<int>(items_.size())) return false;
+  const MenuItem& item = items_[static_cast<size_t>(i)];
+  return !item.separator && item.enabled;
 }
 
 // The first letter or digit of the caption no item before took, else the first digit free.
@@ -123,7 +125,10 @@ void MenuPopup::Layout(float min_width) {
   width_ = std::round(width_ / kPx) * kPx;
 }
 
-ui::Bounds MenuPopup::RowRect(int i) const { return {0, row_top_[i], width_, row_height_[i]}; }
+ui::Bounds MenuPopup::RowRect(int i) const {
+  const auto row = static_cast<size_t>(i);
+  return {0, row_top_[row], width_, row_height_[row]};
+}
 
 void MenuPopup::BuildFrame() {
   Solid(back_(0), look_.back, {0, 0, width_, height_});
