@@ -163,7 +163,10 @@ class ZEL_API ZelRibbon {
   // with the drop-down mark (not split), or on a split button's lower part, raises
   // ButtonDropDown and then opens the menu under the button; choosing an item closes it and
   // raises MenuItemClick. A click outside, Escape or the ribbon losing the focus close it
-  // and raise nothing. Kept across Refresh.
+  // and raise nothing. The list is kept across Refresh (an open menu closes there). The menu
+  // is drawn over the window of the form that holds the ribbon, clipped to it: an
+  // EmbeddedRibbon's form is the ribbon alone, so a host embedding it opens its own menu from
+  // ButtonDropDown instead.
   void SetButtonMenu(std::string_view id, std::vector<MenuItem> items);
   // The button's menu; empty for none.
   std::vector<MenuItem> ButtonMenu(std::string_view id) const;

@@ -102,6 +102,7 @@ class PopupWindowTest : public testing::Test {
   Form form_;
   UserControl control_;
   LabelFamily hit_{control_.GetSurface(), "Hit", FamilyShape::kSingle};
+  UserControl other_;  // on the form only where a test puts it there
   HeadlessWindow window_{form_};
 };
 
@@ -134,10 +135,9 @@ TEST_F(PopupWindowTest, TakesTheKeysAndEscapeClosesIt) {
 }
 
 TEST_F(PopupWindowTest, ClosesWhenItsOwnerLosesTheFocus) {
-  UserControl other;
-  form_.AddControl(&other);
+  form_.AddControl(&other_);
   Open();
-  form_.SetFocus(&other);
+  form_.SetFocus(&other_);
   window_.MoveTo(150, 80);
   EXPECT_EQ(log_, (std::vector<std::string>{"closed:2"}));
 }
