@@ -59,6 +59,11 @@ std::string DropDownLine(std::string_view id, std::string_view caption, const Pi
          std::to_string(rect.height);
 }
 
+std::string MenuItemLine(std::string_view button, std::string_view item, std::string_view caption) {
+  return "MenuItemClick\t" + EscapeEventText(button) + "\t" + EscapeEventText(item) + "\t" +
+         EscapeEventText(caption);
+}
+
 void EventLog::State::Print(const std::string& line) {
   errno = 0;
   *out << line << std::endl;
@@ -81,6 +86,10 @@ EventLog::EventLog(ZelRibbon& ribbon, std::ostream& out)
   ribbon.ButtonDropDown = [state = state_](const std::string& id, const std::string& caption,
                                            const PixelRect& rect) {
     state->Print(DropDownLine(id, caption, rect));
+  };
+  ribbon.MenuItemClick = [state = state_](const std::string& button, const std::string& item,
+                                          const std::string& caption) {
+    state->Print(MenuItemLine(button, item, caption));
   };
 }
 

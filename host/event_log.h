@@ -18,6 +18,8 @@ std::string EscapeEventText(std::string_view text);
 std::string EventLine(std::string_view event, std::string_view id, std::string_view caption);
 // The same for ButtonDropDown, with the button's rectangle after the caption: x,y,w,h.
 std::string DropDownLine(std::string_view id, std::string_view caption, const PixelRect& rect);
+// The same for MenuItemClick: the button's ID, the item's ID, the item's caption.
+std::string MenuItemLine(std::string_view button, std::string_view item, std::string_view caption);
 
 // Prints every event the ribbon raises to `out`, flushed at once, and remembers whether a
 // line was lost (standard output full or closed).

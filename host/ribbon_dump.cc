@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "host/keyboard_dump.h"
+#include "host/popup_dump.h"
 #include "ui/core/element_family.h"
 #include "ui/core/image_element.h"
 #include "ui/core/label_element.h"
@@ -151,6 +152,9 @@ ordered_json DumpRibbon(const ZelRibbon& ribbon) {
   out["state"] = std::move(state);
   out["families"] = std::move(families);
   out["keyboard"] = DumpKeyboard(ribbon);
+  if (ordered_json popups = DumpPopups(ControlOf(ribbon)); !popups.is_null()) {
+    out["popups"] = std::move(popups);
+  }
   return out;
 }
 

@@ -133,10 +133,34 @@ void ReadIcon(const Reader& r, const json& v, const std::string& field, RibbonFi
   b.icon = r.Int16(v, field);
 }
 
+RibbonFileMenuItem ReadMenuItem(const Reader& r, const json& item, const std::string& at) {
+  r.OnlyKeys(item, at, {"id", "caption", "icon", "enabled", "checked", "separator"});
+  RibbonFileMenuItem m;
+  m.id = r.String(item, at, "id");
+  m.caption = r.String(item, at, "caption");
+  if (item.contains("icon")) m.icon = r.Int16(item.at("icon"), at + ".icon");
+  m.enabled = r.OptionalBool(item, at, "enabled").value_or(true);
+  m.checked = r.Bool(item, at, "checked");
+  m.separator = r.Bool(item, at, "separator");
+  return m;
+}
+
+std::vector<RibbonFileMenuItem> ReadMenu(const Reader& r, const json& button,
+                                         const std::string& at) {
+  std::vector<RibbonFileMenuItem> menu;
+  if (!button.contains("menu")) return menu;
+  const json& items = button.at("menu");
+  if (!items.is_array()) r.Fail(at + ".menu", "not an array");
+  for (size_t i = 0; i < items.size(); ++i) {
+    menu.push_back(ReadMenuItem(r, items[i], at + "." + Reader::Item("menu", i)));
+  }
+  return menu;
+}
+
 RibbonFileButton ReadButton(const Reader& r, const json& button, const std::string& at) {
-  r.OnlyKeys(
-      button, at,
-      {"id", "category", "caption", "icon", "more", "tooltip", "enabled", "checked", "split"});
+  r.OnlyKeys(button, at,
+             {"id", "category", "caption", "icon", "more", "tooltip", "enabled", "checked", "split",
+              "menu"});
   if (!button.contains("icon")) r.Fail(at + ".icon", "missing");
   RibbonFileButton b;
   b.id = r.String(button, at, "id");
@@ -148,6 +172,7 @@ RibbonFileButton ReadButton(const Reader& r, const json& button, const std::stri
   b.enabled = r.OptionalBool(button, at, "enabled");
   b.checked = r.OptionalBool(button, at, "checked");
   b.split = r.OptionalBool(button, at, "split");
+  b.menu = ReadMenu(r, button, at);
   return b;
 }
 
@@ -176,8 +201,18 @@ void AddItems(const RibbonFile& f, ZelRibbon& ribbon, Call&& call) {
 
 // After every Add call, so a state names entries that exist; a refused one is reported as the
 // Add calls are.
+std::vector<MenuItem> MenuOf(const RibbonFileButton& b, const ui::ImageList* icons) {
+  std::vector<MenuItem> menu;
+  for (const RibbonFileMenuItem& m : b.menu) {
+    ui::PicturePtr picture = m.icon && icons ? icons->Item(*m.icon) : nullptr;
+    menu.push_back({m.id, m.caption, std::move(picture), m.enabled, m.checked, m.separator});
+  }
+  return menu;
+}
+
 template <class Call>
-void ApplyItemStates(const RibbonFile& f, ZelRibbon& ribbon, Call&& call) {
+void ApplyItemStates(const RibbonFile& f, ZelRibbon& ribbon, Call&& call,
+                     const ui::ImageList* icons) {
   for (size_t i = 0; i < f.tabs.size(); ++i) {
     const RibbonFileTab& t = f.tabs[i];
     const std::string at = "tabs[" + std::to_string(i) + "]";
@@ -197,6 +232,7 @@ void ApplyItemStates(const RibbonFile& f, ZelRibbon& ribbon, Call&& call) {
     if (b.enabled) call(at + ".enabled", [&] { ribbon.SetButtonEnabled(b.id, *b.enabled); });
     if (b.checked) call(at + ".checked", [&] { ribbon.SetButtonChecked(b.id, *b.checked); });
     if (b.split) call(at + ".split", [&] { ribbon.SetButtonSplit(b.id, *b.split); });
+    if (!b.menu.empty()) call(at + ".menu", [&] { ribbon.SetButtonMenu(b.id, MenuOf(b, icons)); });
   }
   if (f.selected) call("selected", [&] { ribbon.SelectTab(*f.selected); });
 }
@@ -288,7 +324,8 @@ RibbonFile LoadRibbonFile(const std::string& path) {
   return ParseRibbonFile(ReadTextFile(path, "ribbon file", "ribbon-view"), path);
 }
 
-int ApplyRibbonFile(const RibbonFile& f, ZelRibbon& ribbon, std::ostream& errors) {
+int ApplyRibbonFile(const RibbonFile& f, ZelRibbon& ribbon, std::ostream& errors,
+                    const ui::ImageList* icons) {
   int refused = 0;
   auto call = [&](const std::string& where, auto&& fn) {
     try {
@@ -302,7 +339,7 @@ int ApplyRibbonFile(const RibbonFile& f, ZelRibbon& ribbon, std::ostream& errors
   ribbon.SetTheme(f.theme);
   if (f.button_center) call("buttonCenter", [&] { ribbon.SetButtonCenter(*f.button_center); });
   AddItems(f, ribbon, call);
-  ApplyItemStates(f, ribbon, call);
+  ApplyItemStates(f, ribbon, call, icons);
   return refused;
 }
 

@@ -9,6 +9,9 @@
 // folder, and "pixelWidth" gives the width in 1x pixels instead of "width" in twips.
 // States the host changes after adding: "visible" on a tab, "launcherEnabled" on a category,
 // "enabled", "checked" and "split" on a button, and "selected", the ID of the tab to select.
+// "menu" on a button hangs a drop-down menu on it: [{"id": "m1", "caption": "Paste Special",
+// "icon": 3, "enabled": false, "checked": true, "separator": false}], all but the id and the
+// caption optional, "icon" an item of the image list.
 #pragma once
 
 #include <optional>
@@ -19,6 +22,7 @@
 
 #include "ribbon/zel_ribbon.h"
 #include "ui/data/variant.h"
+#include "ui/pictures/image_list.h"
 
 namespace zel::host {
 
@@ -31,6 +35,11 @@ struct RibbonFileCategory {
   bool dialog_launcher = false;
   std::optional<bool> launcher_enabled = std::nullopt;
 };
+struct RibbonFileMenuItem {
+  std::string id, caption;
+  std::optional<int16_t> icon = std::nullopt;
+  bool enabled = true, checked = false, separator = false;
+};
 struct RibbonFileButton {
   std::string id, category, caption;
   int16_t icon = 0;  // an item of the image list; for an icon file, set once it is loaded
@@ -38,6 +47,7 @@ struct RibbonFileButton {
   std::string tooltip = {};
   std::string icon_file = {};  // "icon" given as a path, as written in the file
   std::optional<bool> enabled = std::nullopt, checked = std::nullopt, split = std::nullopt;
+  std::vector<RibbonFileMenuItem> menu = {};
 };
 
 struct RibbonFile {
@@ -61,7 +71,9 @@ RibbonFile LoadRibbonFile(const std::string& path);
 // selects the "selected" tab. A call the control refuses is
 // reported on `errors` as "ribbon-view: tabs[31]: error 9: <description>" and the rest goes
 // on. Returns the number of refused calls.
-int ApplyRibbonFile(const RibbonFile& file, ZelRibbon& ribbon, std::ostream& errors);
+// A menu item's "icon" is taken from `icons`, when given.
+int ApplyRibbonFile(const RibbonFile& file, ZelRibbon& ribbon, std::ostream& errors,
+                    const ui::ImageList* icons = nullptr);
 
 // Only the Add calls: the tabs, then the categories, then the buttons, each in file order.
 // Errors are not caught.

@@ -8,7 +8,11 @@ namespace zel {
 ZelRibbon::ZelRibbon() : impl_(std::make_unique<Impl>(*this)) {}
 ZelRibbon::~ZelRibbon() = default;
 
-void ZelRibbon::Refresh() { impl_->Refresh(); }
+// A menu stays with the panel it was opened from.
+void ZelRibbon::Refresh() {
+  impl_->CloseMenus();
+  impl_->Refresh();
+}
 void ZelRibbon::AddTab(std::string_view zID, std::string_view zCaption) {
   impl_->AddTab(zID, zCaption);
 }
@@ -97,6 +101,12 @@ void ZelRibbon::SetButtonPicture(std::string_view id, ui::PicturePtr picture) {
 void ZelRibbon::SetButtonToolTip(std::string_view id, std::string_view tooltip) {
   impl_->SetButtonToolTip(id, tooltip);
 }
+void ZelRibbon::SetButtonMenu(std::string_view id, std::vector<MenuItem> items) {
+  impl_->SetButtonMenu(id, std::move(items));
+}
+std::vector<MenuItem> ZelRibbon::ButtonMenu(std::string_view id) const {
+  return impl_->ButtonMenu(id);
+}
 
 void ZelRibbon::KeyDown(Key key, KeyModifiers modifiers) { impl_->KeyDown(key, modifiers); }
 void ZelRibbon::KeyUp(Key key, KeyModifiers modifiers) { impl_->KeyUp(key, modifiers); }
@@ -112,6 +122,10 @@ void ZelRibbon::SetCatKeyTip(std::string_view id, std::string_view keys) {
 KeyboardMode ZelRibbon::KeyMode() const { return impl_->keyboard_.mode; }
 std::optional<KeyItem> ZelRibbon::KeyboardFocus() const { return impl_->KeyboardFocus(); }
 std::vector<ShownKeyTip> ZelRibbon::ShownKeyTips() const { return impl_->ShownKeyTips(); }
-void ZelRibbon::LeaveKeyboard() { impl_->LeaveKeyboardForHost(); }
+// The ribbon lost the keyboard: its menus go with it.
+void ZelRibbon::LeaveKeyboard() {
+  impl_->CloseMenus();
+  impl_->LeaveKeyboardForHost();
+}
 
 }  // namespace zel

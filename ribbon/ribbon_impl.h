@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -26,6 +28,7 @@
 namespace zel {
 
 class RibbonControl;
+struct MenuLook;
 
 // The listener of the accessibility tree and the tree it was last told.
 struct AccessibleWatch {
@@ -83,6 +86,8 @@ struct [[gnu::visibility("hidden")]] ZelRibbon::Impl {
   void SetButtonPicture(std::string_view id, int16_t picture);
   void SetButtonPicture(std::string_view id, ui::PicturePtr picture);
   void SetButtonToolTip(std::string_view id, std::string_view tooltip);
+  void SetButtonMenu(std::string_view id, std::vector<MenuItem> items);
+  std::vector<MenuItem> ButtonMenu(std::string_view id) const;
 
   // ---- Picture budget -----------------------------------------------------------------
 
@@ -141,6 +146,20 @@ struct [[gnu::visibility("hidden")]] ZelRibbon::Impl {
   // A whole click on button k (its lower part when `drop_down`) as the pointer gives one:
   // pressed, released, clicked.
   void ClickButton(int k, bool drop_down);
+
+  // ---- Drop-down menus (ribbon/menus/) -----------------------------------------------
+
+  // Whether a whole click on button k opens its menu (it has one and the mark, and no split).
+  bool ClickOpensMenu(int k) const;
+  // Raises ButtonDropDown for button k, then opens its menu under it if it (still) has one.
+  void DropDown(int k);
+  void OpenMenu(const std::string& button, const ui::Bounds& anchor);
+  void CloseMenus();
+  MenuLook CurrentMenuLook() const;
+  void AddAccessibleMenus(ui::AccessibleNode & bar) const;
+  // "click" on an open menu's item chooses it.
+  bool DoMenuAction(std::string_view node_id, std::string_view action);
+  static constexpr std::string_view kMenuPrefix = "menu:";
 
   // ---- Item states, by element index ---------------------------------------------------
 
@@ -237,6 +256,8 @@ struct [[gnu::visibility("hidden")]] ZelRibbon::Impl {
   KeyboardState keyboard_;
   std::unique_ptr<AccessibleWatch> accessible_;  // null while no one listens
   ItemMap items_;
+  std::map<std::string, std::vector<MenuItem>, std::less<>> menus_;  // by button ID
+  bool activating_by_keys_ = false;  // a ClickButton is running, not the pointer
 };
 
 }  // namespace zel

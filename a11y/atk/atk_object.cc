@@ -302,6 +302,10 @@ AtkRole AtkRoleOf(ui::AccessibleRole role) {
       return ATK_ROLE_GROUPING;
     case ui::AccessibleRole::kPushButton:
       return ATK_ROLE_PUSH_BUTTON;
+    case ui::AccessibleRole::kMenu:
+      return ATK_ROLE_MENU;
+    case ui::AccessibleRole::kMenuItem:
+      return ATK_ROLE_MENU_ITEM;
   }
   return ATK_ROLE_UNKNOWN;
 }

@@ -46,6 +46,10 @@ QAccessible::Role RoleOf(ui::AccessibleRole role) {
       return QAccessible::Grouping;
     case ui::AccessibleRole::kPushButton:
       return QAccessible::Button;
+    case ui::AccessibleRole::kMenu:
+      return QAccessible::PopupMenu;
+    case ui::AccessibleRole::kMenuItem:
+      return QAccessible::MenuItem;
   }
   return QAccessible::NoRole;
 }

@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
     warnings += zel::host::LoadIconFiles(described, file, form.icons, std::cerr, &form.ribbon);
     std::optional<zel::host::EventLog> events;
     if (options.events) events.emplace(form.ribbon, std::cout);
-    const int refused = zel::host::ApplyRibbonFile(described, form.ribbon, std::cerr);
+    const int refused = zel::host::ApplyRibbonFile(described, form.ribbon, std::cerr, &form.icons);
     warnings += zel::host::WarnOfDanglingItems(described, form.ribbon, std::cerr);
     form.SetPicture(form.ribbon.LoadBackground());
     form.SetBackColor(form.ribbon.BackColor());

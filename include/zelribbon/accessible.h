@@ -13,7 +13,17 @@
 
 namespace zel::ui {
 
-enum class AccessibleRole { kToolBar, kPageTabList, kPageTab, kPanel, kGrouping, kPushButton };
+// kMenu and kMenuItem: a button's drop-down menu while it is open, and its items.
+enum class AccessibleRole {
+  kToolBar,
+  kPageTabList,
+  kPageTab,
+  kPanel,
+  kGrouping,
+  kPushButton,
+  kMenu,
+  kMenuItem,
+};
 
 // Bit flags; a node's states are their union.
 enum AccessibleState : uint32_t {

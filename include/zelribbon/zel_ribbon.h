@@ -19,6 +19,7 @@
 #include "zelribbon/image_list.h"
 #include "zelribbon/key.h"
 #include "zelribbon/keyboard.h"
+#include "zelribbon/menu_item.h"
 #include "zelribbon/picture.h"
 #include "zelribbon/picture_budget.h"
 #include "zelribbon/pixels.h"
@@ -36,6 +37,9 @@ using RibbonEvent = std::function<void(const std::string& ID, const std::string&
 // pixels (twips / 15), so the host can open its menu right under it.
 using RibbonDropDownEvent =
     std::function<void(const std::string& ID, const std::string& Caption, const PixelRect& Rect)>;
+// MenuItemClick's handler: the button whose menu it is, the item's ID and its caption.
+using RibbonMenuItemEvent = std::function<void(
+    const std::string& ButtonID, const std::string& ItemID, const std::string& Caption)>;
 
 class ZEL_API ZelRibbon {
  public:
@@ -80,6 +84,8 @@ class ZEL_API ZelRibbon {
   RibbonEvent ButtonClick;
   // The lower part (the drop-down mark's row) of a split button was clicked.
   RibbonDropDownEvent ButtonDropDown;
+  // An item of a button's menu (SetButtonMenu) was chosen, by pointer, arrows or KeyTip.
+  RibbonMenuItemEvent MenuItemClick;
 
   // ---- Lifecycle handlers called by the host's form machinery ------------------------
 
@@ -153,6 +159,17 @@ class ZEL_API ZelRibbon {
   // picture raises error 5 and changes nothing.
   void SetButtonPicture(std::string_view id, ui::PicturePtr picture);
   void SetButtonToolTip(std::string_view id, std::string_view tooltip);
+  // Hangs a drop-down menu on the button; an empty list takes it away. A click on a button
+  // with the drop-down mark (not split), or on a split button's lower part, raises
+  // ButtonDropDown and then opens the menu under the button; choosing an item closes it and
+  // raises MenuItemClick. A click outside, Escape or the ribbon losing the focus close it
+  // and raise nothing. The list is kept across Refresh (an open menu closes there). The menu
+  // is drawn over the window of the form that holds the ribbon, clipped to it: an
+  // EmbeddedRibbon's form is the ribbon alone, so a host embedding it opens its own menu from
+  // ButtonDropDown instead.
+  void SetButtonMenu(std::string_view id, std::vector<MenuItem> items);
+  // The button's menu; empty for none.
+  std::vector<MenuItem> ButtonMenu(std::string_view id) const;
 
   // ---- Picture budget ----------------------------------------------------------------
   // The most the decoded pixels of the ribbon's pictures may take together: its skins, the
@@ -194,7 +211,8 @@ class ZEL_API ZelRibbon {
   std::optional<KeyItem> KeyboardFocus() const;
   std::vector<ShownKeyTip> ShownKeyTips() const;
   // Leaves KeyTip or focus mode at once, as Escape does from its outermost level; a host calls
-  // it when the ribbon loses the keyboard. Nothing happens when no mode is on.
+  // it when the ribbon loses the keyboard, and an open menu closes. Nothing else happens when no
+  // mode is on.
   void LeaveKeyboard();
 
   // Everything else the control is made of: its elements, tables, states and routines. Only

@@ -92,6 +92,7 @@ ui::AccessibleNode ZelRibbon::Impl::AccessibleTree(std::string_view name) const 
     tabs.children.push_back(std::move(tab));
   }
   bar.children.push_back(std::move(tabs));
+  AddAccessibleMenus(bar);
   return bar;
 }
 
@@ -154,6 +155,7 @@ void ZelRibbon::Impl::AddAccessibleButtons(int block, ui::AccessibleNode& group)
 
 bool ZelRibbon::Impl::DoAccessibleAction(std::string_view node_id, std::string_view action) {
   if (action != kClick && action != kOpenMenu) return false;
+  if (node_id.starts_with(kMenuPrefix)) return DoMenuAction(node_id, action);
   const bool open_menu = action == kOpenMenu;
   const auto id_after = [&](const std::string& prefix) -> std::optional<std::string> {
     if (!node_id.starts_with(prefix)) return std::nullopt;

@@ -37,8 +37,8 @@ void ZelRibbon::Impl::ButMouse_Click(int index) {
   if (!ButtonUsable(index)) return;
   const bool drop_down = items_.drop_down_press == index;
   items_.drop_down_press = ItemMap::kNone;
-  if (drop_down) {
-    RaiseDropDown(index);
+  if (drop_down || ClickOpensMenu(index)) {
+    DropDown(index);
     return;
   }
   // Copies: the host's handler may rebuild the panel and unload these elements.
@@ -50,6 +50,10 @@ void ZelRibbon::Impl::ButMouse_Click(int index) {
 // The keyboard and accessibility press a button through the pointer's own three routines, so
 // each shows and hides the pressed frame and raises what a click of the pointer raises.
 void ZelRibbon::Impl::ClickButton(int k, bool drop_down) {
+  struct ByKeys {
+    bool& flag;
+    ~ByKeys() { flag = false; }
+  } by_keys{activating_by_keys_ = true};
   ButMouse_MouseDown(k, drop_down);
   ButMouse_MouseUp(k);
   ButMouse_Click(k);

@@ -45,6 +45,10 @@ const char* RoleName(AccessibleRole role) {
       return "grouping";
     case AccessibleRole::kPushButton:
       return "push button";
+    case AccessibleRole::kMenu:
+      return "menu";
+    case AccessibleRole::kMenuItem:
+      return "menu item";
   }
   return "unknown";
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ui/core/overlay_mark.h"
+#include "ui/core/popup_list.h"
 #include "ui/core/surface.h"
 #include "ui/data/color.h"
 #include "ui/pictures/picture.h"
@@ -41,12 +42,17 @@ class UserControl {
   // What the window draws over the control's elements at each repaint; none by default.
   virtual OverlayMarks Overlay() const { return {}; }
 
+  // The popups the control has open (ui/core/popup.h); none unless it opens some.
+  PopupList& Popups() { return popups_; }
+  const PopupList& Popups() const { return popups_; }
+
  protected:
   // The size-change notification.
   virtual void OnResize() {}
 
  private:
   Surface surface_;
+  PopupList popups_{*this};
   float left_ = 0;
   float top_ = 0;
   float width_ = 0;

@@ -39,7 +39,9 @@ FormSurface::FormSurface(Form& form) : Window(form) { WatchControls(); }
 FormSurface::~FormSurface() {
   for (UserControl* c : watched_) {
     const std::vector<UserControl*>& all = GetForm().Controls();
-    if (std::find(all.begin(), all.end(), c) != all.end()) c->GetSurface().SetChangeHook({});
+    if (std::find(all.begin(), all.end(), c) == all.end()) continue;
+    c->GetSurface().SetChangeHook({});
+    c->Popups().SetChangeHook({});
   }
 }
 
@@ -88,6 +90,7 @@ void FormSurface::WatchControls() {
   for (UserControl* c : GetForm().Controls()) {
     if (std::find(watched_.begin(), watched_.end(), c) != watched_.end()) continue;
     c->GetSurface().SetChangeHook([this] { Changed(); });
+    c->Popups().SetChangeHook([this] { Changed(); });
     watched_.push_back(c);
   }
 }

@@ -101,21 +101,29 @@ void Window::SetScale(double scale) {
 void Window::QueueMove(int x, int y) {
   tooltip_.Tip().PointerMoved(x, y, now_ms_);
   const double scale = renderer_.Scale();
-  if (scale == 1) {
-    router_.Move(x, y);
-  } else {
-    router_.Move(static_cast<int>(std::floor(x / scale)), static_cast<int>(std::floor(y / scale)));
+  const int x1 = scale == 1 ? x : static_cast<int>(std::floor(x / scale));
+  const int y1 = scale == 1 ? y : static_cast<int>(std::floor(y / scale));
+  // While a popup is open the controls under it see the pointer go.
+  if (popup_input_.Move(x1, y1)) {
+    if (router_.Inside()) router_.Leave();
+    return;
   }
+  router_.Move(x1, y1);
 }
 
 void Window::QueueDown(MouseButton button) {
   tooltip_.Tip().ButtonPressed();
+  if (popup_input_.Down(button)) return;
   router_.Down(button);
 }
 
-void Window::QueueUp(MouseButton button) { router_.Up(button); }
+void Window::QueueUp(MouseButton button) {
+  if (popup_input_.Up(button)) return;
+  router_.Up(button);
+}
 
 void Window::QueueKey(bool down, Key key, KeyModifiers modifiers) {
+  if (popup_input_.KeyInput(down, key, modifiers)) return;
   if (UserControl* c = form_.Focused()) {
     InputEvent event;
     event.type = down ? InputType::kKeyDown : InputType::kKeyUp;
@@ -132,12 +140,14 @@ void Window::QueueLeave() {
 
 void Window::DispatchQueued() {
   HookSurfaces();
+  popup_input_.Dispatch();
   // By index: a handler may add a control while we go.
   for (size_t i = 0; i < form_.Controls().size(); ++i) {
     Surface& s = form_.Controls()[i]->GetSurface();
     if (s.PendingInput() > 0) s.DoEvents();
   }
   Refresh();
+  popup_input_.Sweep();
 }
 
 void Window::HookSurfaces() {
@@ -165,8 +175,12 @@ void Window::Refresh() {
                                        TwipsToPixel(form_.ClientWidth(), Scale()),
                                        TwipsToPixel(form_.ClientHeight(), Scale())));
   for (const PixelBox& r : marks_.Update(form_, renderer_.Scale())) renderer_.Invalidate(r);
+  popup_input_.SetRooms();
+  for (const PixelBox& r : popups_.Update(form_, renderer_.Scale())) renderer_.Invalidate(r);
   present_ = renderer_.Render();
+  scene_.assign(present_.begin(), present_.end());
   marks_.Overlay(renderer_.MutableFrame(), present_);
+  popups_.Overlay(renderer_.MutableFrame(), scene_, present_);
   tooltip_.Overlay(renderer_.MutableFrame(), present_);
   if (!present_.empty()) Present(present_);
 }

@@ -14,6 +14,8 @@
 #include "ui/render/renderer.h"
 #include "ui/window/mark_overlay.h"
 #include "ui/window/pointer_router.h"
+#include "ui/window/popup_input.h"
+#include "ui/window/popup_overlay.h"
 #include "ui/window/tooltip.h"
 #include "ui/window/tooltip_overlay.h"
 
@@ -98,10 +100,13 @@ class Window {
   Renderer renderer_;
   PointerRouter router_;
   MarkOverlay marks_;
+  PopupInput popup_input_{form_};
+  PopupOverlay popups_;
   TooltipOverlay tooltip_;
   int64_t now_ms_ = 0;
   std::vector<UserControl*> hooked_;
   std::vector<PixelBox> present_;
+  std::vector<PixelBox> scene_;  // what the renderer alone repainted, under the overlays
   int refresh_depth_ = 0;
   int scripting_ = 0;
 };

@@ -18,7 +18,7 @@ ViewForm::ViewForm(const host::RibbonFile& described, double scale) {
   host::FillDemoImageList(icons);
   ribbon.SetImageList(&icons);
   std::ostringstream refused;
-  EXPECT_EQ(host::ApplyRibbonFile(described, ribbon, refused), 0) << refused.str();
+  EXPECT_EQ(host::ApplyRibbonFile(described, ribbon, refused, &icons), 0) << refused.str();
   SetPicture(ribbon.LoadBackground());
   SetBackColor(ribbon.BackColor());
   ribbon.Refresh();
