@@ -81,6 +81,8 @@ MenuLook ZelRibbon::Impl::CurrentMenuLook() const {
   look.pressed[0] = elements_.Button_left_over(0).Picture();
   look.pressed[1] = elements_.Button_center_over(0).Picture();
   look.pressed[2] = elements_.Button_right_over(0).Picture();
+  look.hover_tone = elements_.Button_left(0).GetTone();
+  look.pressed_tone = elements_.Button_left_over(0).GetTone();
   look.check = MenuCheckPicture(look.text);
   look.font = elements_.Button_Caption(0).GetFont();
   look.measurer = &control_->GetSurface().Measurer();

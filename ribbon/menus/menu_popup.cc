@@ -198,7 +198,7 @@ void MenuPopup::BuildRows() {
 }
 
 void MenuPopup::ShowFrame(ui::ImageFamily* const (&pieces)[3], const ui::PicturePtr (&pictures)[3],
-                          int row) {
+                          const std::optional<ui::Tone>& tone, int row) {
   for (int p = 0; p < 3; ++p) (*pieces[p])(0).SetVisible(false);
   if (row < 0 || !pictures[0] || !pictures[1] || !pictures[2]) return;
   const ui::Bounds r = RowRect(row);
@@ -212,6 +212,7 @@ void MenuPopup::ShowFrame(ui::ImageFamily* const (&pieces)[3], const ui::Picture
   for (int p = 0; p < 3; ++p) {
     ui::ImageElement& piece = (*pieces[p])(0);
     piece.SetPicture(pictures[p]);
+    piece.SetTone(tone);
     piece.SetStretch(true);
     Place(piece, places[p]);
     piece.SetVisible(true);
@@ -221,13 +222,14 @@ void MenuPopup::ShowFrame(ui::ImageFamily* const (&pieces)[3], const ui::Picture
 void MenuPopup::Light(int i) {
   if (i == lit_) return;
   lit_ = i;
-  ShowFrame({&lit_left_, &lit_center_, &lit_right_}, look_.hover, i);
+  ShowFrame({&lit_left_, &lit_center_, &lit_right_}, look_.hover, look_.hover_tone, i);
 }
 
 void MenuPopup::Press(int i) {
   if (i == pressed_) return;
   pressed_ = i;
-  ShowFrame({&pressed_left_, &pressed_center_, &pressed_right_}, look_.pressed, i);
+  ShowFrame({&pressed_left_, &pressed_center_, &pressed_right_}, look_.pressed, look_.pressed_tone,
+            i);
 }
 
 int MenuPopup::Step(int from, int direction) const {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,9 @@ struct MenuLook {
   ui::Color separator = 0;
   ui::PicturePtr hover[3];
   ui::PicturePtr pressed[3];
+  // The frames' art is neutral; each state is shown in the theme's tone for it.
+  std::optional<ui::Tone> hover_tone;
+  std::optional<ui::Tone> pressed_tone;
   ui::PicturePtr check;
   ui::Font font;
   ui::TextMeasurer* measurer = nullptr;
@@ -83,7 +87,8 @@ class MenuPopup : public ui::Popup {
   void BuildRows();
   void Light(int i);
   void Press(int i);
-  void ShowFrame(ui::ImageFamily* const (&pieces)[3], const ui::PicturePtr (&pictures)[3], int row);
+  void ShowFrame(ui::ImageFamily* const (&pieces)[3], const ui::PicturePtr (&pictures)[3],
+                 const std::optional<ui::Tone>& tone, int row);
   int Step(int from, int direction) const;
 
   std::vector<MenuItem> items_;
