@@ -174,27 +174,16 @@ MarkOverlay::Placed MarkOverlay::Place(const OverlayMark& mark, int x0, int y0,
 
 std::vector<PixelBox> MarkOverlay::Update(const Form& form, double scale) {
   scale_ = scale;
-  std::vector<Source> sources;
+  if (sources_scale_ != scale) sources_.clear();
+  sources_scale_ = scale;
   std::vector<Placed> marks;
   for (const UserControl* c : form.Controls()) {
     OverlayMarks own = c->Overlay();
     if (own.empty()) continue;
     const PixelBox box = ToPixelBox({c->Left(), c->Top(), c->Width(), c->Height()}, scale);
-    Source source{c, box, std::move(own), {}};
-    const size_t n = sources.size();
-    if (sources_scale_ == scale && n < sources_.size() && sources_[n].control == c &&
-        sources_[n].box == box && sources_[n].marks == source.marks) {
-      source.placed = std::move(sources_[n].placed);
-    } else {
-      for (const OverlayMark& m : source.marks) {
-        source.placed.push_back(Place(m, box.x0, box.y0, scale));
-      }
-    }
-    marks.insert(marks.end(), source.placed.begin(), source.placed.end());
-    sources.push_back(std::move(source));
+    const std::vector<Placed>& placed = PlacedFor(c, box, std::move(own));
+    marks.insert(marks.end(), placed.begin(), placed.end());
   }
-  sources_ = std::move(sources);
-  sources_scale_ = scale;
   changed_ = marks != drawn_;
   now_ = std::move(marks);
   std::vector<PixelBox> stale;
@@ -225,6 +214,26 @@ void MarkOverlay::Overlay(Framebuffer& frame, std::vector<PixelBox>& present) {
   }
   drawn_ = now_;
   changed_ = false;
+}
+
+const std::vector<MarkOverlay::Placed>& MarkOverlay::PlacedFor(const UserControl* control,
+                                                               const PixelBox& box,
+                                                               OverlayMarks marks) {
+  // Kept while a control shows no marks, so that the same ones shown again are not placed
+  // anew; what they were placed from decides, so an entry of a control gone does no harm.
+  constexpr size_t kMaxSources = 16;
+  auto it = std::find_if(sources_.begin(), sources_.end(),
+                         [&](const Source& s) { return s.control == control; });
+  if (it != sources_.end() && it->box == box && it->marks == marks) return it->placed;
+  if (it == sources_.end()) {
+    if (sources_.size() >= kMaxSources) sources_.clear();
+    it = sources_.insert(sources_.end(), Source{control, {}, {}, {}});
+  }
+  it->box = box;
+  it->marks = std::move(marks);
+  it->placed.clear();
+  for (const OverlayMark& m : it->marks) it->placed.push_back(Place(m, box.x0, box.y0, scale_));
+  return it->placed;
 }
 
 namespace {
@@ -280,6 +289,9 @@ void MarkOverlay::Draw(Framebuffer& frame, Painter& painter, const Placed& p) {
     Outline(painter, Inset(r, kRingInk * p.line), p.line, paper);
     return;
   }
+  // A badge wholly outside the frame (a tab scrolled past its right edge) changes nothing.
+  const PixelBox shown = r.Intersect(frame.Bounds());
+  if (shown.Empty()) return;
   const Picture& picture = PictureOf(p);
   // The scene under the corners, read before the badge covers it.
   corner_scene_.clear();
@@ -287,12 +299,12 @@ void MarkOverlay::Draw(Framebuffer& frame, Painter& painter, const Placed& p) {
     const int x = r.x0 + c.x, y = r.y0 + c.y;
     corner_scene_.push_back(frame.Bounds().Contains(x, y) ? frame.At(x, y) : 0);
   }
-  const bool whole = picture.whole && r.Intersect(frame.Bounds()) == r;
   Painter::Saver saver(painter);
   const PixelBox inner = Inset(r, p.line);
-  if (whole) {
-    for (int y = 0; y < r.Height(); ++y) {
-      std::copy_n(picture.body.Row(y), r.Width(), frame.Row(r.y0 + y) + r.x0);
+  if (picture.whole) {
+    for (int y = shown.y0; y < shown.y1; ++y) {
+      std::copy_n(picture.body.Row(y - r.y0) + (shown.x0 - r.x0), shown.Width(),
+                  frame.Row(y) + shown.x0);
     }
   } else {
     painter.Fill(r, ink);
@@ -304,7 +316,9 @@ void MarkOverlay::Draw(Framebuffer& frame, Painter& painter, const Placed& p) {
     const int x = r.x0 + c.x, y = r.y0 + c.y;
     if (frame.Bounds().Contains(x, y)) frame.Row(y)[x] = Mix(corner_scene_[k], c.inside, c.cover);
   }
-  if (!whole) DrawBadgeText(painter, ScaledFont(BadgeFont(), scale_), p.mark.text, inner, ink);
+  if (!picture.whole) {
+    DrawBadgeText(painter, ScaledFont(BadgeFont(), scale_), p.mark.text, inner, ink);
+  }
 }
 
 }  // namespace zel::ui

@@ -54,7 +54,7 @@ class MarkOverlay {
 
  private:
   // A badge as drawn over any scene: everything but its corners, and how to blend those. A
-  // badge whose text reaches into a corner, or that the frame cuts, is drawn step by step.
+  // badge whose text reaches into a corner is drawn step by step.
   struct Picture {
     Framebuffer body;
     std::vector<CornerPixel> corners;
@@ -71,6 +71,8 @@ class MarkOverlay {
   };
 
   Placed Place(const OverlayMark& mark, int x0, int y0, double scale) const;
+  const std::vector<Placed>& PlacedFor(const UserControl* control, const PixelBox& box,
+                                       OverlayMarks marks);
   void Draw(Framebuffer& frame, Painter& painter, const Placed& placed);
   const Picture& PictureOf(const Placed& placed);
 
