@@ -106,5 +106,29 @@ TEST_F(MarkOverlayTest, BadgeIsCentredOnItsArea) {
   EXPECT_GT(r.Width(), 2 * (1 + MarkOverlay::kBadgePaddingX)) << "room for the text";
 }
 
+// A badge drawn again from what was kept of it blends its rounded corners into the scene
+// under it now, not the one it was first drawn over, at whole and fractional scales, and also
+// where the frame's right edge cuts it.
+TEST_F(MarkOverlayTest, BadgeShownAgainBlendsIntoTheSceneNowUnderIt) {
+  for (int x : {40, 108}) {
+    const OverlayMark badge{
+        OverlayKind::kBadge, {Tw(x), Tw(20), 0, 0}, "W", Rgb(0, 0, 0), Rgb(255, 255, 255)};
+    for (double scale : {1.0, 1.5, 2.0}) {
+      window_.SetScale(scale);
+      control_.SetBackColor(Rgb(40, 40, 40));
+      control_.marks = {badge};
+      window_.Frame();
+      control_.marks.clear();
+      window_.Frame();
+      control_.SetBackColor(Rgb(200, 40, 40));
+      control_.marks = {badge};
+      const Framebuffer again = window_.Frame();
+      HeadlessWindow fresh{form_};
+      fresh.SetScale(scale);
+      EXPECT_TRUE(SameFrame(fresh.Frame(), again)) << "x " << x << " at " << scale;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace zel::ui

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -76,52 +79,52 @@ double Cover(int x, int y, double radius) {
   return std::clamp(radius - d + 0.5, 0.0, 1.0);
 }
 
-// The badge's four corners rounded, their edge blended into the scene under them: the ink
-// line follows the curve, the paper inside it.
-class RoundedCorners {
- public:
-  RoundedCorners(const Framebuffer& frame, const PixelBox& badge, int line)
-      : badge_(badge), line_(line), radius_(2 * line) {
-    for (int c = 0; c < 4; ++c) {
-      for (int j = 0; j < radius_; ++j) {
-        for (int i = 0; i < radius_; ++i) {
-          const auto [x, y] = At(c, i, j);
-          scene_.push_back(frame.Bounds().Contains(x, y) ? frame.At(x, y) : 0);
-        }
+// The pixels of a badge's four rounded corners, counted from its top-left: the colour of the
+// badge there (the ink line following the curve, the paper inside it) and how much of the
+// pixel the badge covers, the rest being the scene under it.
+std::vector<MarkOverlay::CornerPixel> CornerPixels(int w, int h, int line, uint32_t ink,
+                                                   uint32_t paper) {
+  const int radius = 2 * line;
+  std::vector<MarkOverlay::CornerPixel> out;
+  for (int c = 0; c < 4; ++c) {
+    for (int j = 0; j < radius; ++j) {
+      for (int i = 0; i < radius; ++i) {
+        const double inner = Cover(i - line, j - line, radius - line);
+        const bool in_square = i >= line && j >= line;
+        out.push_back({c % 2 == 0 ? i : w - 1 - i, c < 2 ? j : h - 1 - j,
+                       Mix(ink, paper, in_square ? inner : 0), Cover(i, j, radius)});
       }
     }
   }
+  return out;
+}
 
-  void Apply(Framebuffer& frame, uint32_t ink, uint32_t paper) const {
-    size_t k = 0;
-    for (int c = 0; c < 4; ++c) {
-      for (int j = 0; j < radius_; ++j) {
-        for (int i = 0; i < radius_; ++i, ++k) {
-          const auto [x, y] = At(c, i, j);
-          if (!frame.Bounds().Contains(x, y)) continue;
-          const double outer = Cover(i, j, radius_);
-          const double inner = Cover(i - line_, j - line_, radius_ - line_);
-          const bool in_square = i >= line_ && j >= line_;
-          const uint32_t inside = Mix(ink, paper, in_square ? inner : 0);
-          frame.Row(y)[x] = Mix(scene_[k], inside, outer);
-        }
-      }
-    }
+// The squares the rounded corners take of a badge `w` by `h`.
+bool TouchesCorner(const PixelBox& ink, int w, int h, int line) {
+  const int r = 2 * line;
+  for (const PixelBox& corner : {PixelBox{0, 0, r, r}, PixelBox{w - r, 0, w, r},
+                                 PixelBox{0, h - r, r, h}, PixelBox{w - r, h - r, w, h}}) {
+    if (ink.Intersects(corner)) return true;
   }
+  return false;
+}
 
- private:
-  // Pixel (i, j) of corner c, counted from the badge's corner inwards.
-  std::pair<int, int> At(int c, int i, int j) const {
-    const int x = c % 2 == 0 ? badge_.x0 + i : badge_.x1 - 1 - i;
-    const int y = c < 2 ? badge_.y0 + j : badge_.y1 - 1 - j;
-    return {x, y};
+// Rounds a 1/64-pixel position to the nearest pixel, halves to the right, as glyphs are drawn.
+int RoundPx(int64_t value_64) { return static_cast<int>((value_64 + 32) >> 6); }
+
+// The pixels the glyphs of `line` may touch, started at `x` on `baseline`.
+PixelBox LineInk(const ShapedLine& line, int x, int baseline) {
+  PixelBox ink;
+  const int64_t origin_64 = static_cast<int64_t>(x) << 6;
+  for (const ShapedGlyph& glyph : line.glyphs) {
+    const GlyphBitmap& g = glyph.face->GlyphAt(glyph.index);
+    if (g.width <= 0 || g.rows <= 0) continue;
+    const int gx = RoundPx(origin_64 + glyph.x_64) + g.left;
+    const int gy = baseline - RoundPx(glyph.y_64) - g.top;
+    ink = ink.Union({gx, gy, gx + g.width, gy + g.rows});
   }
-
-  PixelBox badge_;
-  int line_;
-  int radius_;
-  std::vector<uint32_t> scene_;
-};
+  return ink;
+}
 
 }  // namespace
 
@@ -171,12 +174,15 @@ MarkOverlay::Placed MarkOverlay::Place(const OverlayMark& mark, int x0, int y0,
 
 std::vector<PixelBox> MarkOverlay::Update(const Form& form, double scale) {
   scale_ = scale;
+  if (sources_scale_ != scale) sources_.clear();
+  sources_scale_ = scale;
   std::vector<Placed> marks;
   for (const UserControl* c : form.Controls()) {
-    const OverlayMarks own = c->Overlay();
+    OverlayMarks own = c->Overlay();
     if (own.empty()) continue;
     const PixelBox box = ToPixelBox({c->Left(), c->Top(), c->Width(), c->Height()}, scale);
-    for (const OverlayMark& m : own) marks.push_back(Place(m, box.x0, box.y0, scale));
+    const std::vector<Placed>& placed = PlacedFor(c, box, std::move(own));
+    marks.insert(marks.end(), placed.begin(), placed.end());
   }
   changed_ = marks != drawn_;
   now_ = std::move(marks);
@@ -194,19 +200,87 @@ void MarkOverlay::Overlay(Framebuffer& frame, std::vector<PixelBox>& present) {
     bool redraw = changed_;
     for (size_t i = 0; i < scene && !redraw; ++i) redraw = present[i].Intersects(p.rect);
     if (!redraw) continue;
-    Draw(painter, p);
-    std::vector<PixelBox> drawn;
-    AddCovered(p, drawn);
-    for (const PixelBox& r : drawn) {
-      const PixelBox shown = r.Intersect(frame.Bounds());
-      if (!shown.Empty()) present.push_back(shown);
+    Draw(frame, painter, p);
+    const size_t from = present.size();
+    AddCovered(p, present);
+    for (size_t i = from; i < present.size();) {
+      present[i] = present[i].Intersect(frame.Bounds());
+      if (present[i].Empty()) {
+        present.erase(present.begin() + static_cast<std::ptrdiff_t>(i));
+      } else {
+        ++i;
+      }
     }
   }
   drawn_ = now_;
   changed_ = false;
 }
 
-void MarkOverlay::Draw(Painter& painter, const Placed& p) const {
+const std::vector<MarkOverlay::Placed>& MarkOverlay::PlacedFor(const UserControl* control,
+                                                               const PixelBox& box,
+                                                               OverlayMarks marks) {
+  // Kept while a control shows no marks, so that the same ones shown again are not placed
+  // anew; what they were placed from decides, so an entry of a control gone does no harm.
+  constexpr size_t kMaxSources = 16;
+  auto it = std::find_if(sources_.begin(), sources_.end(),
+                         [&](const Source& s) { return s.control == control; });
+  if (it != sources_.end() && it->box == box && it->marks == marks) return it->placed;
+  if (it == sources_.end()) {
+    if (sources_.size() >= kMaxSources) sources_.clear();
+    it = sources_.insert(sources_.end(), Source{control, {}, {}, {}});
+  }
+  it->box = box;
+  it->marks = std::move(marks);
+  it->placed.clear();
+  for (const OverlayMark& m : it->marks) it->placed.push_back(Place(m, box.x0, box.y0, scale_));
+  return it->placed;
+}
+
+namespace {
+
+// The badge's text centred in `inner`; returns the pixels its glyphs may touch.
+PixelBox DrawBadgeText(Painter& painter, const Font& font, const std::string& text,
+                       const PixelBox& inner, uint32_t ink) {
+  const std::shared_ptr<const ShapedText> shaped = ShapedOr(font, text);
+  if (!shaped || shaped->lines.empty()) return {};
+  const ShapedLine& line = shaped->lines.front();
+  const int x = inner.x0 + (inner.Width() - line.width_px) / 2;
+  const int baseline =
+      inner.y0 + (inner.Height() - shaped->face->LineHeightPx()) / 2 + shaped->face->AscenderPx();
+  painter.DrawTextLine(line, x, baseline, ink);
+  return LineInk(line, x + painter.OriginX(), baseline + painter.OriginY());
+}
+
+}  // namespace
+
+const MarkOverlay::Picture& MarkOverlay::PictureOf(const Placed& p) {
+  // Keys differ by text and size only, a few dozen at a time; a bound keeps a host that
+  // changes its keys all the time from growing it.
+  constexpr size_t kMaxPictures = 256;
+  if (pictures_scale_ != scale_ || pictures_.size() >= kMaxPictures) pictures_.clear();
+  pictures_scale_ = scale_;
+  const uint32_t ink = ResolveColor(p.mark.ink);
+  const uint32_t paper = ResolveColor(p.mark.paper);
+  const int w = p.rect.Width(), h = p.rect.Height();
+  PictureKey key{p.mark.text, ink, paper, w, h, p.line};
+  if (const auto it = pictures_.find(key); it != pictures_.end()) return it->second;
+  Picture picture;
+  picture.corners = CornerPixels(w, h, p.line, ink, paper);
+  picture.body.Resize(w, h);
+  Painter painter(picture.body);
+  const PixelBox all{0, 0, w, h};
+  painter.Fill(all, ink);
+  const PixelBox inner = Inset(all, p.line);
+  painter.ClipTo(inner);
+  painter.Fill(inner, paper);
+  const PixelBox text =
+      DrawBadgeText(painter, ScaledFont(BadgeFont(), scale_), p.mark.text, inner, ink);
+  // Drawn over the frame, glyphs blend into the corners already laid there.
+  picture.whole = !TouchesCorner(text.Intersect(inner), w, h, p.line);
+  return pictures_.emplace(std::move(key), std::move(picture)).first->second;
+}
+
+void MarkOverlay::Draw(Framebuffer& frame, Painter& painter, const Placed& p) {
   const uint32_t ink = ResolveColor(p.mark.ink);
   const uint32_t paper = ResolveColor(p.mark.paper);
   const PixelBox& r = p.rect;
@@ -215,21 +289,36 @@ void MarkOverlay::Draw(Painter& painter, const Placed& p) const {
     Outline(painter, Inset(r, kRingInk * p.line), p.line, paper);
     return;
   }
-  const RoundedCorners corners(painter.Frame(), r, p.line);
+  // A badge wholly outside the frame (a tab scrolled past its right edge) changes nothing.
+  const PixelBox shown = r.Intersect(frame.Bounds());
+  if (shown.Empty()) return;
+  const Picture& picture = PictureOf(p);
+  // The scene under the corners, read before the badge covers it.
+  corner_scene_.clear();
+  for (const CornerPixel& c : picture.corners) {
+    const int x = r.x0 + c.x, y = r.y0 + c.y;
+    corner_scene_.push_back(frame.Bounds().Contains(x, y) ? frame.At(x, y) : 0);
+  }
   Painter::Saver saver(painter);
-  painter.Fill(r, ink);
   const PixelBox inner = Inset(r, p.line);
-  painter.ClipTo(inner);
-  painter.Fill(inner, paper);
-  corners.Apply(painter.Frame(), ink, paper);
-  const std::shared_ptr<const ShapedText> shaped =
-      ShapedOr(ScaledFont(BadgeFont(), scale_), p.mark.text);
-  if (!shaped || shaped->lines.empty()) return;
-  const ShapedLine& text = shaped->lines.front();
-  painter.DrawTextLine(
-      text, inner.x0 + (inner.Width() - text.width_px) / 2,
-      inner.y0 + (inner.Height() - shaped->face->LineHeightPx()) / 2 + shaped->face->AscenderPx(),
-      ink);
+  if (picture.whole) {
+    for (int y = shown.y0; y < shown.y1; ++y) {
+      std::copy_n(picture.body.Row(y - r.y0) + (shown.x0 - r.x0), shown.Width(),
+                  frame.Row(y) + shown.x0);
+    }
+  } else {
+    painter.Fill(r, ink);
+    painter.ClipTo(inner);
+    painter.Fill(inner, paper);
+  }
+  for (size_t k = 0; k < picture.corners.size(); ++k) {
+    const CornerPixel& c = picture.corners[k];
+    const int x = r.x0 + c.x, y = r.y0 + c.y;
+    if (frame.Bounds().Contains(x, y)) frame.Row(y)[x] = Mix(corner_scene_[k], c.inside, c.cover);
+  }
+  if (!picture.whole) {
+    DrawBadgeText(painter, ScaledFont(BadgeFont(), scale_), p.mark.text, inner, ink);
+  }
 }
 
 }  // namespace zel::ui

@@ -3,6 +3,10 @@
 // they covered, and a mark is drawn again wherever the scene repainted under it.
 #pragma once
 
+#include <cstdint>
+#include <map>
+#include <string>
+#include <tuple>
 #include <vector>
 
 #include "ui/core/overlay_mark.h"
@@ -13,6 +17,7 @@ namespace zel::ui {
 
 class Form;
 class Painter;
+class UserControl;
 
 class MarkOverlay {
  public:
@@ -38,9 +43,38 @@ class MarkOverlay {
   };
   const std::vector<Placed>& Marks() const { return now_; }
 
+  // A pixel of a badge's rounded corners, from the badge's top-left: the badge's colour there
+  // and how much of the pixel it covers over the scene.
+  struct CornerPixel {
+    int x = 0;
+    int y = 0;
+    uint32_t inside = 0;
+    double cover = 0;
+  };
+
  private:
+  // A badge as drawn over any scene: everything but its corners, and how to blend those. A
+  // badge whose text reaches into a corner is drawn step by step.
+  struct Picture {
+    Framebuffer body;
+    std::vector<CornerPixel> corners;
+    bool whole = true;  // the body holds the text, and no glyph touches a corner
+  };
+  using PictureKey = std::tuple<std::string, uint32_t, uint32_t, int, int, int>;
+
+  // One control's marks as last read, and where they were placed.
+  struct Source {
+    const UserControl* control = nullptr;
+    PixelBox box;
+    OverlayMarks marks;
+    std::vector<Placed> placed;
+  };
+
   Placed Place(const OverlayMark& mark, int x0, int y0, double scale) const;
-  void Draw(Painter& painter, const Placed& placed) const;
+  const std::vector<Placed>& PlacedFor(const UserControl* control, const PixelBox& box,
+                                       OverlayMarks marks);
+  void Draw(Framebuffer& frame, Painter& painter, const Placed& placed);
+  const Picture& PictureOf(const Placed& placed);
 
   static const Font& BadgeFont();
 
@@ -48,6 +82,12 @@ class MarkOverlay {
   std::vector<Placed> now_;
   std::vector<Placed> drawn_;
   bool changed_ = false;
+  // Showing, hiding and showing again the same badges places and draws none of them anew.
+  double sources_scale_ = 0;
+  std::vector<Source> sources_;
+  double pictures_scale_ = 0;
+  std::map<PictureKey, Picture> pictures_;
+  std::vector<uint32_t> corner_scene_;  // scratch, kept to spare an allocation a badge
 };
 
 }  // namespace zel::ui
