@@ -16,6 +16,7 @@
 #include <system_error>
 #include <utility>
 
+#include "ui/platform/pending_name.h"
 #include "ui/platform/process.h"
 
 namespace zel::platform {
@@ -51,33 +52,6 @@ int WriteAll(int fd, std::string_view bytes) {
   return 0;
 }
 
-constexpr std::string_view kPendingMark = ".~zel";
-constexpr std::string_view kPendingEnd = ".tmp";
-
-// The writer's pid in a pending name, "<target>.~zel<pid>-<8 hex digits>.tmp", or nothing
-// when `name` is no such name.
-std::optional<int64_t> PendingOwner(std::string_view name) {
-  const size_t mark = name.rfind(kPendingMark);
-  if (mark == std::string_view::npos || mark == 0 || !name.ends_with(kPendingEnd)) {
-    return std::nullopt;
-  }
-  std::string_view tail = name.substr(mark + kPendingMark.size());
-  tail.remove_suffix(kPendingEnd.size());
-  const size_t dash = tail.find('-');
-  if (dash == 0 || dash == std::string_view::npos || dash > 10 || tail.size() - dash != 9) {
-    return std::nullopt;
-  }
-  int64_t pid = 0;
-  for (char c : tail.substr(0, dash)) {
-    if (c < '0' || c > '9') return std::nullopt;
-    pid = pid * 10 + (c - '0');
-  }
-  for (char c : tail.substr(dash + 1)) {
-    if (!std::isxdigit(static_cast<unsigned char>(c))) return std::nullopt;
-  }
-  return pid;
-}
-
 // A writer killed before its rename leaves its pending file; the next writer in the folder
 // removes every one whose process is gone. A live writer's file, and any file whose name
 // only looks alike but belongs to someone else, is left alone.
@@ -98,11 +72,7 @@ void RemoveAbandonedPendingFiles(const std::string& target) {
 }
 
 std::string PendingName(const std::string& path, unsigned random) {
-  char suffix[48];
-  std::snprintf(suffix, sizeof suffix, "%.*s%lld-%08x%.*s", static_cast<int>(kPendingMark.size()),
-                kPendingMark.data(), static_cast<long long>(CurrentProcessId()), random,
-                static_cast<int>(kPendingEnd.size()), kPendingEnd.data());
-  return path + suffix;
+  return path + PendingSuffix(random);
 }
 
 // A new, exclusively created file in the target's directory, so that the final rename stays

@@ -8,6 +8,7 @@
 #include <random>
 #include <utility>
 
+#include "ui/platform/pending_name.h"
 #include "ui/platform/process.h"
 #include "ui/platform/windows/wide_text.h"
 
@@ -59,33 +60,6 @@ DWORD WriteAll(HANDLE file, std::string_view bytes) {
 // ERROR_DIRECTORY_NOT_SUPPORTED, which MinGW's headers lack: a folder is no file to read.
 constexpr DWORD kDirectoryNotSupported = 336;
 
-constexpr std::string_view kPendingMark = ".~zel";
-constexpr std::string_view kPendingEnd = ".tmp";
-
-// The writer's pid in a pending name, "<target>.~zel<pid>-<8 hex digits>.tmp", or nothing
-// when `name` is no such name (the same names as on POSIX).
-std::optional<int64_t> PendingOwner(std::string_view name) {
-  const size_t mark = name.rfind(kPendingMark);
-  if (mark == std::string_view::npos || mark == 0 || !name.ends_with(kPendingEnd)) {
-    return std::nullopt;
-  }
-  std::string_view tail = name.substr(mark + kPendingMark.size());
-  tail.remove_suffix(kPendingEnd.size());
-  const size_t dash = tail.find('-');
-  if (dash == 0 || dash == std::string_view::npos || dash > 10 || tail.size() - dash != 9) {
-    return std::nullopt;
-  }
-  int64_t pid = 0;
-  for (char c : tail.substr(0, dash)) {
-    if (c < '0' || c > '9') return std::nullopt;
-    pid = pid * 10 + (c - '0');
-  }
-  for (char c : tail.substr(dash + 1)) {
-    if (!std::isxdigit(static_cast<unsigned char>(c))) return std::nullopt;
-  }
-  return pid;
-}
-
 // A writer killed before its rename leaves its pending file; the next writer in the folder
 // removes every one whose process is gone.
 void RemoveAbandonedPendingFiles(const std::filesystem::path& target) {
@@ -102,12 +76,7 @@ void RemoveAbandonedPendingFiles(const std::filesystem::path& target) {
 
 std::wstring PendingName(const std::wstring& path) {
   static thread_local std::mt19937 generator{std::random_device{}()};
-  char suffix[48];
-  std::snprintf(suffix, sizeof suffix, "%.*s%lld-%08x%.*s", static_cast<int>(kPendingMark.size()),
-                kPendingMark.data(), static_cast<long long>(CurrentProcessId()),
-                static_cast<unsigned>(generator()), static_cast<int>(kPendingEnd.size()),
-                kPendingEnd.data());
-  return path + WideFromUtf8(suffix);
+  return path + WideFromUtf8(PendingSuffix(static_cast<unsigned>(generator())));
 }
 
 // The complete, flushed file under a new pending name beside `path`: 0, or the system's code.
