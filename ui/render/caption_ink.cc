@@ -3,30 +3,12 @@
 #include <exception>
 #include <memory>
 
+#include "ui/render/glyph_run.h"
 #include "ui/render/renderer.h"
 #include "ui/text/font_face.h"
 #include "ui/text/text_shaper.h"
 
 namespace zel::ui {
-namespace {
-
-// Rounds a 1/64-pixel position to the nearest pixel, halves to the right, as glyphs are drawn.
-int RoundPx(int64_t value_64) { return static_cast<int>((value_64 + 32) >> 6); }
-
-PixelBox LineInk(const ShapedLine& line, int x, int baseline) {
-  PixelBox ink;
-  const int64_t origin_64 = static_cast<int64_t>(x) << 6;
-  for (const ShapedGlyph& glyph : line.glyphs) {
-    const GlyphBitmap& g = glyph.face->GlyphAt(glyph.index);
-    if (g.width <= 0 || g.rows <= 0) continue;
-    const int gx = RoundPx(origin_64 + glyph.x_64) + g.left;
-    const int gy = baseline - RoundPx(glyph.y_64) - g.top;
-    ink = ink.Union({gx, gy, gx + g.width, gy + g.rows});
-  }
-  return ink;
-}
-
-}  // namespace
 
 int AlignOffset(Alignment alignment, int box_width, int line_width) {
   switch (alignment) {

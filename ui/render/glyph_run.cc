@@ -36,6 +36,19 @@ void DrawColor(Framebuffer& frame, const GlyphBitmap& g, int x, int y, const Pix
 
 }  // namespace
 
+PixelBox LineInk(const ShapedLine& line, int x, int baseline) {
+  PixelBox ink;
+  const int64_t origin_64 = static_cast<int64_t>(x) << 6;
+  for (const ShapedGlyph& glyph : line.glyphs) {
+    const GlyphBitmap& g = glyph.face->GlyphAt(glyph.index);
+    if (g.width <= 0 || g.rows <= 0) continue;
+    const int gx = RoundPx(origin_64 + glyph.x_64) + g.left;
+    const int gy = baseline - RoundPx(glyph.y_64) - g.top;
+    ink = ink.Union({gx, gy, gx + g.width, gy + g.rows});
+  }
+  return ink;
+}
+
 void DrawShapedLine(Framebuffer& frame, const ShapedLine& line, int x, int baseline, uint32_t ink,
                     const PixelBox& clip) {
   const int64_t origin_64 = static_cast<int64_t>(x) << 6;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ui/core/user_control.h"
+#include "ui/render/glyph_run.h"
 #include "ui/render/painter.h"
 #include "ui/render/renderer.h"
 #include "ui/render/system_colors.h"
@@ -107,23 +108,6 @@ bool TouchesCorner(const PixelBox& ink, int w, int h, int line) {
     if (ink.Intersects(corner)) return true;
   }
   return false;
-}
-
-// Rounds a 1/64-pixel position to the nearest pixel, halves to the right, as glyphs are drawn.
-int RoundPx(int64_t value_64) { return static_cast<int>((value_64 + 32) >> 6); }
-
-// The pixels the glyphs of `line` may touch, started at `x` on `baseline`.
-PixelBox LineInk(const ShapedLine& line, int x, int baseline) {
-  PixelBox ink;
-  const int64_t origin_64 = static_cast<int64_t>(x) << 6;
-  for (const ShapedGlyph& glyph : line.glyphs) {
-    const GlyphBitmap& g = glyph.face->GlyphAt(glyph.index);
-    if (g.width <= 0 || g.rows <= 0) continue;
-    const int gx = RoundPx(origin_64 + glyph.x_64) + g.left;
-    const int gy = baseline - RoundPx(glyph.y_64) - g.top;
-    ink = ink.Union({gx, gy, gx + g.width, gy + g.rows});
-  }
-  return ink;
 }
 
 }  // namespace
