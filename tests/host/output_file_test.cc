@@ -4,7 +4,6 @@
 // was there.
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -18,7 +17,7 @@
 #include "host/form_design.h"
 #include "host/ribbon_dump.h"
 #include "tests/host/support/temp_dir.h"
-#include "tests/support/platform/posix_test_calls.h"
+#include "tests/support/platform/test_calls.h"
 #include "ui/data/error.h"
 #include "ui/data/error_numbers.h"
 #include "ui/data/property_bag.h"
@@ -136,11 +135,19 @@ TEST_P(OutputFileTest, FailsNamingPathAndReasonAndKeepsWhatWasThere) {
 std::vector<OutputCase> AllOutputCases() {
   const std::pair<const char*, Writer> writers[] = {
       {"PNG", WriteNoisyPng}, {"Dump", WriteDemoDump}, {"PropertySet", WriteBigPropertySet}};
-  const std::pair<Target, const char*> targets[] = {
-      {Target::kOldFileUnderSizeLimit, "File too large"},
-      {Target::kFullDevice, "No space left on device"},
-      {Target::kDirectory, "Is a directory"},
-      {Target::kMissingDirectory, "No such file or directory"}};
+  // A size limit and /dev/full need POSIX; Windows names its reasons in its own words.
+  const std::vector<std::pair<Target, const char*>> targets =
+      test_platform::HasPosixProcesses()
+          ? std::vector<std::pair<Target, const char*>>{{Target::kOldFileUnderSizeLimit,
+                                                         "File too large"},
+                                                        {Target::kFullDevice,
+                                                         "No space left on device"},
+                                                        {Target::kDirectory, "Is a directory"},
+                                                        {Target::kMissingDirectory,
+                                                         "No such file or directory"}}
+          : std::vector<std::pair<Target, const char*>>{
+                {Target::kDirectory, "Access denied"},
+                {Target::kMissingDirectory, "Path not found"}};
   std::vector<OutputCase> cases;
   for (const auto& [name, write] : writers) {
     for (const auto& [target, reason] : targets) cases.push_back({name, write, target, reason});
@@ -183,6 +190,9 @@ class KilledWriterTest : public ::testing::TestWithParam<KillCase> {};
 // A kill at any moment leaves the old file or the new one, whole; and once the next write in
 // the folder is done nothing but the file is there, whatever the kills left.
 TEST_P(KilledWriterTest, LeavesNothingBehind) {
+  if (!test_platform::HasPosixProcesses()) {
+    GTEST_SKIP() << "no fork and no signals to kill a writer with";
+  }
   test_support::TempDir dir;
   const std::string big(4 << 20, 'b');
   const std::string path = dir.Write("out.bin", "old");
@@ -192,7 +202,8 @@ TEST_P(KilledWriterTest, LeavesNothingBehind) {
     const auto write_for_ever = [&] {
       for (;;) platform::WriteFileWhole(path, big, c.pending);
     };
-    ASSERT_TRUE(test_platform::KilledBySignal(write_for_ever, 500 + random() % 20000, SIGKILL));
+    ASSERT_TRUE(test_platform::KilledBySignal(write_for_ever, 500 + random() % 20000,
+                                              test_platform::Signal::kKill));
     const std::string now = test_support::ReadBytes(path);
     ASSERT_TRUE(now == "old" || now == big) << now.size() << " bytes after kill " << kill;
   }

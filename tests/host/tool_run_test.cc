@@ -12,7 +12,7 @@
 #include <string>
 
 #include "tests/host/support/temp_dir.h"
-#include "tests/support/platform/posix_test_calls.h"
+#include "tests/support/platform/test_calls.h"
 
 namespace zel::host {
 namespace {

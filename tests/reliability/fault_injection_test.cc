@@ -18,7 +18,7 @@
 #include "tests/reliability/support/faulty_calls.h"
 #include "tests/skins/support/scoped_tmpdir.h"
 #include "tests/skins/support/scripted_system_calls.h"
-#include "tests/support/platform/posix_test_calls.h"
+#include "tests/support/platform/test_calls.h"
 #include "ui/data/error.h"
 #include "ui/data/error_numbers.h"
 #include "ui/platform/process.h"

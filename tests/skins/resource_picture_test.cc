@@ -3,7 +3,6 @@
 #include <errno.h>
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -22,7 +21,7 @@
 #include "tests/skins/support/scoped_tmpdir.h"
 #include "tests/skins/support/scripted_system_calls.h"
 #include "tests/skins/support/test_resources.h"
-#include "tests/support/platform/posix_test_calls.h"
+#include "tests/support/platform/test_calls.h"
 #include "ui/data/error.h"
 #include "ui/data/error_numbers.h"
 #include "ui/platform/file_handle.h"
@@ -82,7 +81,7 @@ TEST_F(TempFilesTest, TempDirIsTmpdirOrTmp) {
   EXPECT_EQ(files_.GetTempDir(), tmp_.Path());
   ScopedTmpDir::SetTmpDir("");
   EXPECT_EQ(files_.GetTempDir(), "/tmp");
-  unsetenv("TMPDIR");
+  test_platform::UnsetEnvironment("TMPDIR");
   EXPECT_EQ(files_.GetTempDir(), "/tmp");
 }
 
@@ -292,7 +291,7 @@ INSTANTIATE_TEST_SUITE_P(
 // signal: the nameless file goes with the process.
 struct KillCase {
   const char* name;
-  int signal;
+  test_platform::Signal signal;
 };
 
 void PrintTo(const KillCase& c, std::ostream* os) { *os << c.name; }
@@ -303,11 +302,14 @@ class KilledLoadTest : public ::testing::TestWithParam<KillCase> {
 };
 
 TEST_P(KilledLoadTest, LeavesTheTemporaryDirectoryEmpty) {
+  if (!test_platform::HasPosixProcesses()) {
+    GTEST_SKIP() << "no fork and no signals: the file is FILE_FLAG_DELETE_ON_CLOSE there";
+  }
   if (!NamelessFilesWork(tmp_.Path())) {
     GTEST_SKIP() << tmp_.Path() << " cannot hold a file with no name";
   }
   constexpr int kRuns = 60;
-  std::mt19937 random(GetParam().signal);
+  std::mt19937 random(static_cast<unsigned>(GetParam().signal));
   std::uniform_int_distribution<int> delay_us(0, 8000);
   for (int run = 0; run < kRuns; ++run) {
     const auto load_for_ever = [] {
@@ -323,8 +325,10 @@ TEST_P(KilledLoadTest, LeavesTheTemporaryDirectoryEmpty) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, KilledLoadTest,
-                         ::testing::Values(KillCase{"Kill", SIGKILL}, KillCase{"Term", SIGTERM},
-                                           KillCase{"Int", SIGINT}, KillCase{"Hangup", SIGHUP}),
+                         ::testing::Values(KillCase{"Kill", test_platform::Signal::kKill},
+                                           KillCase{"Term", test_platform::Signal::kTerminate},
+                                           KillCase{"Int", test_platform::Signal::kInterrupt},
+                                           KillCase{"Hangup", test_platform::Signal::kHangup}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LoaderTest, ShortWritesStillWriteEveryByte) {

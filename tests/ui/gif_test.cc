@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/platform/posix_test_calls.h"
+#include "tests/support/platform/test_calls.h"
 #include "tests/ui/support/gif_writer.h"
 #include "ui/data/error.h"
 #include "ui/data/error_numbers.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/platform/posix_test_calls.h"
+#include "tests/support/platform/test_calls.h"
 #include "tests/ui/support/png_bytes.h"
 #include "tests/ui/support/svg_fixtures.h"
 #include "ui/data/error.h"

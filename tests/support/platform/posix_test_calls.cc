@@ -1,5 +1,3 @@
-#include "tests/support/platform/posix_test_calls.h"
-
 #include <errno.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -13,7 +11,13 @@
 #include <filesystem>
 #include <iterator>
 
+#include "tests/support/platform/test_calls.h"
+
 namespace zel::test_platform {
+
+bool HasPosixProcesses() { return true; }
+
+bool RunningUnderWine() { return false; }
 
 std::string ResultFromChild(const std::function<std::string()>& work) {
   int pipe_fds[2];
@@ -35,7 +39,11 @@ std::string ResultFromChild(const std::function<std::string()>& work) {
   return result;
 }
 
-bool KilledBySignal(const std::function<void()>& work, int delay_us, int signal) {
+bool KilledBySignal(const std::function<void()>& work, int delay_us, Signal signal) {
+  static_assert(static_cast<int>(Signal::kHangup) == SIGHUP &&
+                static_cast<int>(Signal::kInterrupt) == SIGINT &&
+                static_cast<int>(Signal::kKill) == SIGKILL &&
+                static_cast<int>(Signal::kTerminate) == SIGTERM);
   const pid_t child = fork();
   if (child < 0) return false;
   if (child == 0) {
@@ -43,7 +51,7 @@ bool KilledBySignal(const std::function<void()>& work, int delay_us, int signal)
     _exit(0);
   }
   usleep(static_cast<useconds_t>(delay_us));
-  kill(child, signal);
+  kill(child, static_cast<int>(signal));
   int status = 0;
   return waitpid(child, &status, 0) == child && WIFSIGNALED(status);
 }
@@ -79,6 +87,10 @@ std::string MakeUniqueDir(const std::string& pattern) {
   std::string path = pattern;
   return mkdtemp(path.data()) != nullptr ? path : std::string();
 }
+
+void SetEnvironment(const char* name, const std::string& value) { setenv(name, value.c_str(), 1); }
+
+void UnsetEnvironment(const char* name) { unsetenv(name); }
 
 size_t OpenFileCount() {
   return static_cast<size_t>(std::distance(std::filesystem::directory_iterator("/proc/self/fd"),

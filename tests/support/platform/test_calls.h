@@ -1,6 +1,8 @@
 // What tests ask of the operating system beyond the toolkit's own platform layer: child
 // processes, resource limits, FIFOs and file identities. Test files use these instead of
-// including system headers, so that the system-specific part of the suite is this one file.
+// including system headers, so that the system-specific part of the suite is this one file
+// per system (posix_test_calls.cc, windows_test_calls.cc). What a system does not have is
+// answered as failed (false, "", 0), and the tests that need it ask HasPosixProcesses() first.
 #pragma once
 
 #include <cstddef>
@@ -12,13 +14,24 @@
 
 namespace zel::test_platform {
 
+// Whether the system has fork, signals, resource limits and FIFOs (POSIX), which the tests of
+// killed writers and size limits are made of.
+bool HasPosixProcesses();
+
+// Whether the program runs under Wine, which falls short of Windows in a few places the tests
+// name where they skip.
+bool RunningUnderWine();
+
 // Runs `work` in a child process and returns what it returned, or "no pipe" when no child
 // could be started.
 std::string ResultFromChild(const std::function<std::string()>& work);
 
+// The signals a test sends, numbered as POSIX numbers them.
+enum class Signal { kHangup = 1, kInterrupt = 2, kKill = 9, kTerminate = 15 };
+
 // Whether a child process running `work` (which never returns) was ended by `signal`, sent
 // to it `delay_us` microseconds after it started.
-bool KilledBySignal(const std::function<void()>& work, int delay_us, int signal);
+bool KilledBySignal(const std::function<void()>& work, int delay_us, Signal signal);
 
 // The exit code in a status std::system returned, or -1 when the command did not exit.
 int ExitCodeOf(int system_status);
@@ -51,6 +64,10 @@ bool MakeFifo(const std::string& path);
 // A new directory from `pattern`, whose trailing XXXXXX are replaced to make it unique;
 // "" when it cannot be made.
 std::string MakeUniqueDir(const std::string& pattern);
+
+// Sets the environment variable `name` of this process to `value`, or removes it.
+void SetEnvironment(const char* name, const std::string& value);
+void UnsetEnvironment(const char* name);
 
 // How many files the process holds open right now.
 size_t OpenFileCount();
