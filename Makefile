@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 CTEST_ARGS ?=
 
 .PHONY: all deps build build-asan run test test-default test-asan bench bench-chart art golden screenshots clean fuzz \
-	windows
+	windows test-windows
 
 all: build
 
@@ -91,6 +91,12 @@ windows:
 	@cmake --build --preset windows -j $(JOBS)
 	@cmake --install build-windows >/dev/null
 	@echo "Windows build installed in build-windows/prefix"
+
+# The Windows build's tests under Wine, one process per test suite. The private Wine prefix is
+# made (or brought up to date) first, so that no test pays for it.
+test-windows: windows
+	@build-windows/wine-run wineboot -i
+	@ctest --preset windows -j $(JOBS) $(CTEST_ARGS)
 
 clean:
 	rm -rf build build-asan build-windows

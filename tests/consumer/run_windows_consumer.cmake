@@ -1,7 +1,7 @@
 # The Windows build's consumer: installs this build (zelribbon.dll and the DLLs it needs) into a
 # scratch prefix and builds tests/consumer/project against it with the same toolchain file, as a
-# project cross-compiling for Windows would: through find_package(ZelRibbon) and through
-# pkg-config; both programs run under Wine, with nothing but the prefix's bin/ to load from.
+# project cross-compiling for Windows would: through find_package(ZelRibbon) (named by its
+# folder, the toolchain confining searches to its own roots) and through pkg-config; both programs run under Wine, with nothing but the prefix's bin/ to load from.
 #   cmake -DSOURCE_DIR=... -DBUILD_DIR=... -DPROJECT_DIR=... -DWORK_DIR=... -DGENERATOR=...
 #         -DDEPS=<third-party prefix> -DCXX=<cross compiler> -DEMULATOR=<wine-run>
 #         -P run_windows_consumer.cmake
@@ -29,7 +29,7 @@ run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix})
 
 run(${CMAKE_COMMAND} -S ${PROJECT_DIR} -B ${WORK_DIR}/build -G ${GENERATOR}
   -DCMAKE_TOOLCHAIN_FILE=${SOURCE_DIR}/cmake/mingw-w64.cmake -DZEL_WINDOWS_DEPS=${DEPS}
-  -DCMAKE_PREFIX_PATH=${prefix} -DCMAKE_BUILD_TYPE=Release)
+  -DZelRibbon_DIR=${prefix}/lib/cmake/ZelRibbon -DCMAKE_BUILD_TYPE=Release)
 run(${CMAKE_COMMAND} --build ${WORK_DIR}/build)
 run_under_wine(${WORK_DIR}/build/consumer.exe "find_package consumer")
 
