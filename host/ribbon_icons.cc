@@ -16,7 +16,8 @@ namespace zel::host {
 std::string BesideRibbonFile(const std::string& ribbon_path, const std::string& path) {
   const std::filesystem::path icon(path);
   if (icon.is_absolute()) return path;
-  return (std::filesystem::path(ribbon_path).parent_path() / icon).string();
+  // The generic form: "/" between folders on every system, as the messages show them.
+  return (std::filesystem::path(ribbon_path).parent_path() / icon).generic_string();
 }
 
 std::vector<std::string> IconFiles(const RibbonFile& file, const std::string& ribbon_path) {

@@ -136,6 +136,10 @@ std::vector<OutputCase> AllOutputCases() {
   const std::pair<const char*, Writer> writers[] = {
       {"PNG", WriteNoisyPng}, {"Dump", WriteDemoDump}, {"PropertySet", WriteBigPropertySet}};
   // A size limit and /dev/full need POSIX; Windows names its reasons in its own words.
+  static const std::string access_denied =
+      test_platform::ReasonText(test_platform::Reason::kAccessDenied);
+  static const std::string no_such_folder =
+      test_platform::ReasonText(test_platform::Reason::kNoSuchFolder);
   const std::vector<std::pair<Target, const char*>> targets =
       test_platform::HasPosixProcesses()
           ? std::vector<std::pair<Target, const char*>>{{Target::kOldFileUnderSizeLimit,
@@ -146,8 +150,8 @@ std::vector<OutputCase> AllOutputCases() {
                                                         {Target::kMissingDirectory,
                                                          "No such file or directory"}}
           : std::vector<std::pair<Target, const char*>>{
-                {Target::kDirectory, "Access denied"},
-                {Target::kMissingDirectory, "Path not found"}};
+                {Target::kDirectory, access_denied.c_str()},
+                {Target::kMissingDirectory, no_such_folder.c_str()}};
   std::vector<OutputCase> cases;
   for (const auto& [name, write] : writers) {
     for (const auto& [target, reason] : targets) cases.push_back({name, write, target, reason});
@@ -171,8 +175,11 @@ TEST(OutputFileModeTest, ReplacesTheOldFileKeepingItsMode) {
   fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   WriteNoisyPng(path);
   EXPECT_EQ(test_support::ReadBytes(path).substr(1, 3), "PNG");
-  EXPECT_EQ(fs::status(path).permissions() & fs::perms::all,
-            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  // Windows has no POSIX mode to keep (its attributes are kept by ReplaceFileW).
+  if (test_platform::HasPosixProcesses()) {
+    EXPECT_EQ(fs::status(path).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  }
   EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator()), 1);
 }
 

@@ -109,6 +109,10 @@ class ToolRunFixture : public ::testing::Test {
     }
   }
 
+  void SetUp() override {
+    if (!test_platform::HasPosixProcesses()) GTEST_SKIP() << "the commands are POSIX shell lines";
+  }
+
   // Exit status and standard error of the command, run inside the folder.
   std::pair<int, std::string> Run(const std::string& command) const {
     const std::string script = "cd '" + dir_.Path() +

@@ -279,6 +279,7 @@ TEST_F(PropertyBagFileTest, FailedWriteLeavesTheOldFileAndNoTemporary) {
   PropertyBag big;
   big.Write("Text", std::string(100000, 'x'), "");
 
+  if (!test_platform::HasPosixProcesses()) GTEST_SKIP() << "no file size limit to set";
   {
     const test_platform::ScopedFileSizeLimit small(4096);
     ASSERT_TRUE(small.Set());

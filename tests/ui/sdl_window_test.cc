@@ -15,6 +15,8 @@ namespace zel::ui {
 namespace {
 
 TEST(SdlWindowNoDisplayTest, RaisesWindowSystemError) {
+  // Windows always has a desktop to open a window on.
+  if (!test_platform::HasPosixProcesses()) GTEST_SKIP() << "no display to be without";
   test_platform::UnsetEnvironment("DISPLAY");
   test_platform::UnsetEnvironment("WAYLAND_DISPLAY");
   test_platform::UnsetEnvironment("SDL_VIDEODRIVER");

@@ -10,14 +10,33 @@
 
 #include <filesystem>
 #include <iterator>
+#include <string>
 
 #include "tests/support/platform/test_calls.h"
+#include "ui/platform/system_error.h"
 
 namespace zel::test_platform {
 
 bool HasPosixProcesses() { return true; }
 
 bool RunningUnderWine() { return false; }
+
+std::string ReasonText(Reason reason) {
+  switch (reason) {
+    case Reason::kNoSuchFile:
+    case Reason::kNoSuchFolder:
+      return platform::SystemErrorText(ENOENT);
+    case Reason::kIsADirectory:
+      return platform::SystemErrorText(EISDIR);
+    case Reason::kAccessDenied:
+      return platform::SystemErrorText(EACCES);
+  }
+  return {};
+}
+
+bool DecodesSvg() { return true; }
+
+const char* MathLibraryName() { return "libm.so.6"; }
 
 std::string ResultFromChild(const std::function<std::string()>& work) {
   int pipe_fds[2];

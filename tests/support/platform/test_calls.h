@@ -14,9 +14,21 @@
 
 namespace zel::test_platform {
 
-// Whether the system has fork, signals, resource limits and FIFOs (POSIX), which the tests of
-// killed writers and size limits are made of.
+// Whether the system has fork, signals, resource limits, FIFOs, /dev/full and a POSIX shell,
+// which the tests of killed writers, size limits and shell command lines are made of.
 bool HasPosixProcesses();
+
+// Why a file could not be had, as the system words it: POSIX has one reason for a missing
+// file and a missing folder, Windows two.
+enum class Reason { kNoSuchFile, kNoSuchFolder, kIsADirectory, kAccessDenied };
+std::string ReasonText(Reason reason);
+
+// Whether SVG drawings are decoded (by the helper program, on POSIX) or refused with 30011,
+// kErrSvgUnsupported (Windows, which has no decoder).
+bool DecodesSvg();
+
+// A library every machine of the system has, which holds the C function cos.
+const char* MathLibraryName();
 
 // Whether the program runs under Wine, which falls short of Windows in a few places the tests
 // name where they skip.

@@ -3,8 +3,10 @@
 
 #include <filesystem>
 #include <random>
+#include <string>
 
 #include "tests/support/platform/test_calls.h"
+#include "ui/platform/system_error.h"
 
 namespace zel::test_platform {
 
@@ -14,6 +16,26 @@ bool RunningUnderWine() {
   const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
   return ntdll != nullptr && GetProcAddress(ntdll, "wine_get_version") != nullptr;
 }
+
+// Wine has no text for ERROR_DIRECTORY_NOT_SUPPORTED: "" then, as the toolkit reports it.
+std::string ReasonText(Reason reason) {
+  constexpr int32_t kDirectoryNotSupported = 336;  // not in MinGW's headers
+  switch (reason) {
+    case Reason::kNoSuchFile:
+      return platform::SystemErrorText(ERROR_FILE_NOT_FOUND);
+    case Reason::kNoSuchFolder:
+      return platform::SystemErrorText(ERROR_PATH_NOT_FOUND);
+    case Reason::kIsADirectory:
+      return platform::SystemErrorText(kDirectoryNotSupported);
+    case Reason::kAccessDenied:
+      return platform::SystemErrorText(ERROR_ACCESS_DENIED);
+  }
+  return {};
+}
+
+bool DecodesSvg() { return false; }
+
+const char* MathLibraryName() { return "msvcrt.dll"; }
 
 // No fork: the work runs here. Callers that need a separate process ask HasPosixProcesses().
 std::string ResultFromChild(const std::function<std::string()>& work) { return work(); }
