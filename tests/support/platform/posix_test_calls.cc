@@ -19,6 +19,8 @@ namespace zel::test_platform {
 
 bool HasPosixProcesses() { return true; }
 
+bool OnWindows() { return false; }
+
 bool RunningUnderWine() { return false; }
 
 std::string ReasonText(Reason reason) {
@@ -106,6 +108,8 @@ std::string MakeUniqueDir(const std::string& pattern) {
   std::string path = pattern;
   return mkdtemp(path.data()) != nullptr ? path : std::string();
 }
+
+void SetLastSystemError(int code) { errno = code; }
 
 void SetEnvironment(const char* name, const std::string& value) { setenv(name, value.c_str(), 1); }
 

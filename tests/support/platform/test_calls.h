@@ -30,6 +30,9 @@ bool DecodesSvg();
 // A library every machine of the system has, which holds the C function cos.
 const char* MathLibraryName();
 
+// Whether this is the Windows build, whose fonts and temporary files are the system's own.
+bool OnWindows();
+
 // Whether the program runs under Wine, which falls short of Windows in a few places the tests
 // name where they skip.
 bool RunningUnderWine();
@@ -76,6 +79,10 @@ bool MakeFifo(const std::string& path);
 // A new directory from `pattern`, whose trailing XXXXXX are replaced to make it unique;
 // "" when it cannot be made.
 std::string MakeUniqueDir(const std::string& pattern);
+
+// Leaves `code` as the thread's last system error, where the platform layer reads it (errno,
+// or GetLastError on Windows), as a failed call would.
+void SetLastSystemError(int code);
 
 // Sets the environment variable `name` of this process to `value`, or removes it.
 void SetEnvironment(const char* name, const std::string& value);

@@ -12,6 +12,8 @@ namespace zel::test_platform {
 
 bool HasPosixProcesses() { return false; }
 
+bool OnWindows() { return true; }
+
 bool RunningUnderWine() {
   const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
   return ntdll != nullptr && GetProcAddress(ntdll, "wine_get_version") != nullptr;
@@ -67,6 +69,8 @@ std::string MakeUniqueDir(const std::string& pattern) {
   }
   return {};
 }
+
+void SetLastSystemError(int code) { SetLastError(static_cast<DWORD>(code)); }
 
 // Both the C library's copy, which getenv reads, and the process's, which the toolkit reads.
 void SetEnvironment(const char* name, const std::string& value) {
