@@ -63,10 +63,18 @@ TEST_P(ApiErrorTextTest, GivesTheLibraryTextOrNothing) {
   EXPECT_EQ(ApiErrorText(GetParam().code), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Codes, ApiErrorTextTest,
-                         ::testing::Values(ErrorTextCase{EACCES, "Permission denied"},
-                                           ErrorTextCase{ENOSPC, "No space left on device"},
-                                           ErrorTextCase{123456, ""}, ErrorTextCase{-1, ""}),
+// The codes are the system's own: errno values, or Windows' error codes (5, access denied).
+std::vector<ErrorTextCase> ErrorTextCases() {
+  if (test_platform::OnWindows()) {
+    return {{5, test_platform::ReasonText(test_platform::Reason::kAccessDenied)},
+            {123456, ""},
+            {-1, ""}};
+  }
+  return {
+      {EACCES, "Permission denied"}, {ENOSPC, "No space left on device"}, {123456, ""}, {-1, ""}};
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, ApiErrorTextTest, ::testing::ValuesIn(ErrorTextCases()),
                          [](const auto& info) { return CaseName(info.param); });
 
 // --- GetTempDir and GetTempFile
@@ -79,6 +87,8 @@ class TempFilesTest : public ::testing::Test {
 
 TEST_F(TempFilesTest, TempDirIsTmpdirOrTmp) {
   EXPECT_EQ(files_.GetTempDir(), tmp_.Path());
+  // Windows falls back as GetTempPathW does, to TEMP and then the user's own folders.
+  if (test_platform::OnWindows()) return;
   ScopedTmpDir::SetTmpDir("");
   EXPECT_EQ(files_.GetTempDir(), "/tmp");
   test_platform::UnsetEnvironment("TMPDIR");
@@ -93,6 +103,7 @@ TEST_F(TempFilesTest, EmptyDirMeansTmpdirAndPrefixKeepsThreeCharacters) {
   EXPECT_TRUE(name.starts_with("ABC")) << name;
   ASSERT_TRUE(fs::is_regular_file(path));
   EXPECT_EQ(fs::file_size(path), 0u);
+  if (test_platform::OnWindows()) return;  // no POSIX mode there
   EXPECT_EQ(fs::status(path).permissions() & fs::perms::all,
             fs::perms::owner_read | fs::perms::owner_write);
 }

@@ -12,7 +12,7 @@ namespace zel::skins::testing {
 namespace fs = std::filesystem;
 
 ScopedTmpDir::ScopedTmpDir() {
-  if (const char* old = getenv("TMPDIR")) {
+  if (const char* old = getenv(test_platform::TempDirVariable())) {
     had_old_ = true;
     old_ = old;
   }
@@ -24,9 +24,9 @@ ScopedTmpDir::ScopedTmpDir() {
 
 ScopedTmpDir::~ScopedTmpDir() {
   if (had_old_) {
-    test_platform::SetEnvironment("TMPDIR", old_);
+    test_platform::SetEnvironment(test_platform::TempDirVariable(), old_);
   } else {
-    test_platform::UnsetEnvironment("TMPDIR");
+    test_platform::UnsetEnvironment(test_platform::TempDirVariable());
   }
   std::error_code ignored;
   fs::remove_all(path_, ignored);
@@ -42,7 +42,7 @@ std::vector<std::string> ScopedTmpDir::LrpFiles() const {
 }
 
 void ScopedTmpDir::SetTmpDir(const std::string& value) {
-  test_platform::SetEnvironment("TMPDIR", value);
+  test_platform::SetEnvironment(test_platform::TempDirVariable(), value);
 }
 
 }  // namespace zel::skins::testing

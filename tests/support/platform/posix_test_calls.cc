@@ -111,6 +111,8 @@ std::string MakeUniqueDir(const std::string& pattern) {
 
 void SetLastSystemError(int code) { errno = code; }
 
+const char* TempDirVariable() { return "TMPDIR"; }
+
 void SetEnvironment(const char* name, const std::string& value) { setenv(name, value.c_str(), 1); }
 
 void UnsetEnvironment(const char* name) { unsetenv(name); }

@@ -84,6 +84,10 @@ std::string MakeUniqueDir(const std::string& pattern);
 // or GetLastError on Windows), as a failed call would.
 void SetLastSystemError(int code);
 
+// The environment variable that names the folder of temporary files: TMPDIR, or TMP, which
+// GetTempPathW reads first.
+const char* TempDirVariable();
+
 // Sets the environment variable `name` of this process to `value`, or removes it.
 void SetEnvironment(const char* name, const std::string& value);
 void UnsetEnvironment(const char* name);

@@ -72,6 +72,8 @@ std::string MakeUniqueDir(const std::string& pattern) {
 
 void SetLastSystemError(int code) { SetLastError(static_cast<DWORD>(code)); }
 
+const char* TempDirVariable() { return "TMP"; }
+
 // Both the C library's copy, which getenv reads, and the process's, which the toolkit reads.
 void SetEnvironment(const char* name, const std::string& value) {
   _putenv_s(name, value.c_str());
