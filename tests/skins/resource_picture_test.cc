@@ -215,6 +215,7 @@ class TempFileWayTest : public ::testing::TestWithParam<WayCase> {
 
 TEST_P(TempFileWayTest, WritesAndReadsBackThroughTheOneDescriptor) {
   const WayCase& c = GetParam();
+  if (c.without_nameless && test_platform::OnWindows()) GTEST_SKIP() << "no named way there";
   if (!c.without_nameless && !NamelessFilesWork(tmp_.Path())) {
     GTEST_SKIP() << tmp_.Path() << " cannot hold a file with no name";
   }
@@ -236,6 +237,8 @@ TEST_P(TempFileWayTest, WritesAndReadsBackThroughTheOneDescriptor) {
   EXPECT_TRUE(tmp_.LrpFiles().empty());
 }
 
+// Windows has one way only, the first: its file is deleted on close and never has a name to
+// remove, so its journal reads as the nameless one.
 INSTANTIATE_TEST_SUITE_P(
     Ways, TempFileWayTest,
     ::testing::Values(WayCase{"Nameless", false, {"nameless", "lock", "write", "read", "close"}, 0},
@@ -260,6 +263,8 @@ class SwappedFileTest : public ::testing::TestWithParam<SwapCase> {
 };
 
 TEST_P(SwappedFileTest, IsNeverRead) {
+  // Windows' file is opened with no sharing and no name to swap under: nobody else can reach it.
+  if (test_platform::OnWindows()) GTEST_SKIP() << "no named temporary file there";
   // A 49 x 66 picture of the intruder's, where the loader writes a 1 x 1 one.
   const std::string intruder = tmp_.Path() + "/intruder.gif";
   std::span<const uint8_t> theirs = FindSkinResource("SILVER", 139);
@@ -392,33 +397,42 @@ TEST_P(LoadFailureTest, RaisesWithLoadSourceAndLeavesNoFile) {
   for (const std::string& path : calls->Created()) EXPECT_FALSE(fs::exists(path)) << path;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Paths, LoadFailureTest,
-    ::testing::Values(
-        LoadFailureCase{.name = "MissingResource", .id = 99, .number = ui::kErrResourceNotFound},
-        LoadFailureCase{
-            .name = "CorruptResource", .id = kCorruptGifId, .number = ui::kErrInvalidPicture},
-        LoadFailureCase{
-            .name = "TempDirFails", .step = Step::kTempDir, .code = EIO, .number = 10005},
-        LoadFailureCase{
-            .name = "CreateFails", .step = Step::kCreate, .code = EACCES, .number = 10013},
-        LoadFailureCase{.name = "NamedCreateFails",
-                        .step = Step::kMakeTemp,
-                        .code = EACCES,
-                        .number = 10013,
-                        .named_only = true},
-        LoadFailureCase{.name = "LockFails", .step = Step::kLock, .code = ENOLCK, .number = 10037},
-        LoadFailureCase{
-            .name = "WriteNoSpace", .step = Step::kWrite, .code = ENOSPC, .number = 10012},
-        LoadFailureCase{.name = "ReadBackFails", .step = Step::kRead, .code = EIO, .number = 10005},
-        LoadFailureCase{.name = "CloseFails", .step = Step::kClose, .code = EIO, .number = 10005},
-        LoadFailureCase{
-            .name = "TmpdirMissing", .code = ENOENT, .tmpdir_below = "missing", .number = 10002},
-        LoadFailureCase{.name = "TmpdirUnderAFile",
-                        .code = ENOTDIR,
-                        .tmpdir_below = "/dev/null/x",
-                        .number = 10004}),
-    [](const auto& info) { return info.param.name; });
+// The numbers are the code with 10000 OR-ed in. Windows has no named way to fail (its one
+// file is deleted on close) and no folder under a device; a missing folder is its own code.
+std::vector<LoadFailureCase> LoadFailureCases() {
+  std::vector<LoadFailureCase> cases{
+      LoadFailureCase{.name = "MissingResource", .id = 99, .number = ui::kErrResourceNotFound},
+      LoadFailureCase{
+          .name = "CorruptResource", .id = kCorruptGifId, .number = ui::kErrInvalidPicture},
+      LoadFailureCase{.name = "TempDirFails", .step = Step::kTempDir, .code = EIO, .number = 10005},
+      LoadFailureCase{
+          .name = "CreateFails", .step = Step::kCreate, .code = EACCES, .number = 10013},
+      LoadFailureCase{
+          .name = "LockFails", .step = Step::kLock, .code = ENOLCK, .number = 10000 | ENOLCK},
+      LoadFailureCase{
+          .name = "WriteNoSpace", .step = Step::kWrite, .code = ENOSPC, .number = 10012},
+      LoadFailureCase{.name = "ReadBackFails", .step = Step::kRead, .code = EIO, .number = 10005},
+      LoadFailureCase{.name = "CloseFails", .step = Step::kClose, .code = EIO, .number = 10005},
+      LoadFailureCase{.name = "TmpdirMissing",
+                      .code = test_platform::MissingFolderCode(),
+                      .tmpdir_below = "missing",
+                      .number = 10000 | test_platform::MissingFolderCode()}};
+  if (!test_platform::OnWindows()) {
+    cases.push_back({.name = "NamedCreateFails",
+                     .step = Step::kMakeTemp,
+                     .code = EACCES,
+                     .number = 10013,
+                     .named_only = true});
+    cases.push_back({.name = "TmpdirUnderAFile",
+                     .code = ENOTDIR,
+                     .tmpdir_below = "/dev/null/x",
+                     .number = 10004});
+  }
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, LoadFailureTest, ::testing::ValuesIn(LoadFailureCases()),
+                         [](const auto& info) { return info.param.name; });
 
 struct BackgroundCase {
   int16_t theme;

@@ -36,6 +36,8 @@ std::string ReasonText(Reason reason) {
   return {};
 }
 
+int MissingFolderCode() { return ENOENT; }
+
 bool DecodesSvg() { return true; }
 
 const char* MathLibraryName() { return "libm.so.6"; }

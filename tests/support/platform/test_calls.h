@@ -23,6 +23,9 @@ bool HasPosixProcesses();
 enum class Reason { kNoSuchFile, kNoSuchFolder, kIsADirectory, kAccessDenied };
 std::string ReasonText(Reason reason);
 
+// The system's code for a path whose folder does not exist: ENOENT, or ERROR_PATH_NOT_FOUND.
+int MissingFolderCode();
+
 // Whether SVG drawings are decoded (by the helper program, on POSIX) or refused with 30011,
 // kErrSvgUnsupported (Windows, which has no decoder).
 bool DecodesSvg();

@@ -35,6 +35,8 @@ std::string ReasonText(Reason reason) {
   return {};
 }
 
+int MissingFolderCode() { return ERROR_PATH_NOT_FOUND; }
+
 bool DecodesSvg() { return false; }
 
 const char* MathLibraryName() { return "msvcrt.dll"; }
