@@ -1,5 +1,5 @@
-# Entry points. `make run` opens the demo, `make test` runs every test; both install the
-# Debian packages they need first.
+# Entry points. `make run` opens the demo, `make test` runs every test (the Windows build's
+# under Wine too); both install the Debian packages they need first.
 JOBS ?= $(shell nproc)
 CTEST_ARGS ?=
 
@@ -32,7 +32,13 @@ run: deps
 	  echo "No display: rendered the demo window to build/form1.png"; \
 	fi
 
+# The Windows build's tests too, whenever its cross compiler and Wine are there (install-deps
+# installs them).
 test: test-default test-asan
+	@if command -v x86_64-w64-mingw32-g++-posix >/dev/null 2>&1 && \
+	  command -v wine >/dev/null 2>&1; then \
+	  $(MAKE) --no-print-directory test-windows; \
+	fi
 
 test-default: build
 	@ctest --preset default -j $(JOBS) $(CTEST_ARGS)
