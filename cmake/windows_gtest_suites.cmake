@@ -6,7 +6,10 @@ execute_process(COMMAND ${EMULATOR} ${EXECUTABLE} --gtest_list_tests
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "${EXECUTABLE} --gtest_list_tests failed (${result}): ${listing}")
 endif()
+# Parameter values are listed too; their brackets and semicolons would join or split the list's
+# lines, and only the suite names (which have none) are read.
 string(REPLACE "\r" "" listing "${listing}")
+string(REGEX REPLACE "[][;]" "_" listing "${listing}")
 string(REPLACE "\n" ";" lines "${listing}")
 set(content "")
 foreach(line ${lines})
