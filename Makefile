@@ -1,10 +1,10 @@
-# Entry points. `make run` opens the demo, `make test` runs every test; both install the
-# Debian packages they need first.
+# Entry points. `make run` opens the demo, `make test` runs every test (the Windows build's
+# under Wine too); both install the Debian packages they need first.
 JOBS ?= $(shell nproc)
 CTEST_ARGS ?=
 
 .PHONY: all deps build build-asan run test test-default test-asan bench bench-chart art golden screenshots clean fuzz \
-	windows
+	windows test-windows
 
 all: build
 
@@ -32,7 +32,13 @@ run: deps
 	  echo "No display: rendered the demo window to build/form1.png"; \
 	fi
 
+# The Windows build's tests too, whenever its cross compiler and Wine are there (install-deps
+# installs them).
 test: test-default test-asan
+	@if command -v x86_64-w64-mingw32-g++-posix >/dev/null 2>&1 && \
+	  command -v wine >/dev/null 2>&1; then \
+	  $(MAKE) --no-print-directory test-windows; \
+	fi
 
 test-default: build
 	@ctest --preset default -j $(JOBS) $(CTEST_ARGS)
@@ -91,6 +97,12 @@ windows:
 	@cmake --build --preset windows -j $(JOBS)
 	@cmake --install build-windows >/dev/null
 	@echo "Windows build installed in build-windows/prefix"
+
+# The Windows build's tests under Wine, one process per test suite. The private Wine prefix is
+# made (or brought up to date) first, so that no test pays for it.
+test-windows: windows
+	@build-windows/wine-run wineboot -i
+	@ctest --preset windows -j $(JOBS) $(CTEST_ARGS)
 
 clean:
 	rm -rf build build-asan build-windows

@@ -10,6 +10,14 @@ if(TARGET zel_ribbon_shared)
   target_compile_definitions(zel_ribbon_shared PRIVATE ZEL_BUILDING_LIBRARY)
 endif()
 
+# The tools take their arguments as UTF-8 (the process's code page, from its manifest), so a
+# path with any character reaches the library as it does on Linux.
+foreach(tool form1 ribbon-view)
+  if(TARGET ${tool})
+    target_sources(${tool} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/utf8_manifest.rc)
+  endif()
+endforeach()
+
 # The MinGW runtime and the third-party DLLs: where the programs find them under Wine in the
 # build, and what `install` copies beside them.
 execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libstdc++-6.dll

@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <string>
 
 #include "host/ribbon_file_checks.h"
 #include "ui/data/error.h"
@@ -13,10 +14,22 @@
 
 namespace zel::host {
 
+namespace {
+
+// Paths are UTF-8 on every system; a narrow std::filesystem::path is the ANSI code page's on
+// Windows, so the bytes go in and out as UTF-8 explicitly.
+std::filesystem::path Utf8Path(const std::string& text) {
+  return std::filesystem::path(std::u8string(text.begin(), text.end()));
+}
+
+}  // namespace
+
 std::string BesideRibbonFile(const std::string& ribbon_path, const std::string& path) {
-  const std::filesystem::path icon(path);
+  const std::filesystem::path icon = Utf8Path(path);
   if (icon.is_absolute()) return path;
-  return (std::filesystem::path(ribbon_path).parent_path() / icon).string();
+  // The generic form: "/" between folders on every system, as the messages show them.
+  const std::u8string joined = (Utf8Path(ribbon_path).parent_path() / icon).generic_u8string();
+  return std::string(joined.begin(), joined.end());
 }
 
 std::vector<std::string> IconFiles(const RibbonFile& file, const std::string& ribbon_path) {

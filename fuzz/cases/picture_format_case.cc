@@ -27,12 +27,20 @@ void CheckDecoded(const ui::PicturePtr& picture) {
   }
 }
 
+#ifdef _WIN32
+constexpr bool kSvgRefused = true;
+#else
+constexpr bool kSvgRefused = false;
+#endif
+
 template <typename Decode>
 void RunDecode(std::span<const uint8_t> data, Decode decode) {
   try {
     CheckDecoded(decode(data));
   } catch (const ui::Error& error) {
-    if (error.Number() != ui::kErrInvalidPicture) {
+    // Windows has no SVG decoder, and its refusal is an answer too.
+    const bool svg_refused = kSvgRefused && error.Number() == ui::kErrSvgUnsupported;
+    if (error.Number() != ui::kErrInvalidPicture && !svg_refused) {
       throw InvariantBroken("a bad picture raised " + std::to_string(error.Number()));
     }
   }

@@ -1,6 +1,9 @@
 #include "fuzz/cases/private_tmpdir.h"
 
 #include <stdlib.h>
+#ifdef _WIN32
+#include <process.h>
+#endif
 
 #include <cstdio>
 #include <filesystem>
@@ -14,8 +17,17 @@ namespace zel::fuzz {
 const std::string& UsePrivateTmpDir() {
   static const std::string dir = [] {
     std::string path = (std::filesystem::temp_directory_path() / "zel-fuzz-XXXXXX").string();
+#ifdef _WIN32
+    // No mkdtemp: the name is the process's own, so no other run takes it.
+    path.replace(path.size() - 6, 6, std::to_string(_getpid()));
+    std::error_code error;
+    std::filesystem::create_directory(path, error);
+    if (error) throw std::runtime_error("cannot create " + path);
+    _putenv_s("TMPDIR", path.c_str());
+#else
     if (mkdtemp(path.data()) == nullptr) throw std::runtime_error("cannot create " + path);
     setenv("TMPDIR", path.c_str(), 1);
+#endif
     return path;
   }();
   // Only an empty directory goes: what a failed run left stays there to be looked at.

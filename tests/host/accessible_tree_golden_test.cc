@@ -11,6 +11,7 @@
 #include <string>
 
 #include "tests/host/support/temp_dir.h"
+#include "tests/support/platform/test_calls.h"
 
 namespace zel::host {
 namespace {
@@ -26,6 +27,7 @@ void PrintTo(const TreeCase& c, std::ostream* os) { *os << c.name; }
 class AccessibleTreeGolden : public testing::TestWithParam<TreeCase> {};
 
 TEST_P(AccessibleTreeGolden, ToolWritesTheCommittedTree) {
+  if (!test_platform::HasPosixProcesses()) GTEST_SKIP() << "the command is a POSIX shell line";
   const TreeCase& c = GetParam();
   test_support::TempDir dir;
   const std::string out = dir.Path() + "/tree.json";

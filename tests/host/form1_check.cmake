@@ -1,5 +1,6 @@
 # Runs the real form1 and checks what it leaves behind:
 #   cmake -DFORM1=<form1> -DMODE=<mode> -DWORK_DIR=<dir> -P form1_check.cmake
+# (with -DEMULATOR=<runner> for a cross build: the runner starts form1).
 # MODE headless:        --headless out.png --dump out.json gives a 635 x 202 PNG and the state
 #                       of the loaded demo.
 # MODE corrupt_design:  a design file that is no JSON fails naming the file, which stays as it
@@ -36,7 +37,7 @@ function(expect_json json expected)
 endfunction()
 
 function(check_headless)
-  execute_process(COMMAND ${FORM1} --headless ${png} --dump ${dump}
+  execute_process(COMMAND ${EMULATOR} ${FORM1} --headless ${png} --dump ${dump}
                   RESULT_VARIABLE rc ERROR_VARIABLE err TIMEOUT 120)
   expect_equal("form1 exit status (stderr: ${err})" "${rc}" "0")
   png_size(${png} width height)
@@ -65,7 +66,7 @@ function(check_headless)
 endfunction()
 
 function(check_bad_design design)
-  execute_process(COMMAND ${FORM1} --design ${design} --headless ${png}
+  execute_process(COMMAND ${EMULATOR} ${FORM1} --design ${design} --headless ${png}
                   RESULT_VARIABLE rc ERROR_VARIABLE err TIMEOUT 120)
   if(rc EQUAL 0)
     message(FATAL_ERROR "form1 accepted the design file ${design}")

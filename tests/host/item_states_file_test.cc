@@ -14,6 +14,7 @@
 #include "host/ribbon_dump.h"
 #include "host/ribbon_file.h"
 #include "tests/host/support/temp_dir.h"
+#include "tests/support/platform/test_calls.h"
 #include "ui/data/error.h"
 #include "ui/data/error_numbers.h"
 
@@ -188,6 +189,7 @@ TEST_F(ApplyStatesTest, TheDumpShowsEachStateAndNothingNewWithoutOne) {
 // The real tool: a press and release on the lower part of the split button, then on its upper
 // part, then on the disabled button.
 TEST(RibbonViewItemStates, ClicksOnTheTwoPartsOfASplitButtonPrintTheirOwnEvents) {
+  if (!test_platform::HasPosixProcesses()) GTEST_SKIP() << "the command is a POSIX shell line";
   test_support::TempDir dir;
   dir.Write("clicks.txt",
             "click 135 88\n"   // Paste's mark row

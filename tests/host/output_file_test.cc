@@ -4,7 +4,6 @@
 // was there.
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -18,7 +17,7 @@
 #include "host/form_design.h"
 #include "host/ribbon_dump.h"
 #include "tests/host/support/temp_dir.h"
-#include "tests/support/platform/posix_test_calls.h"
+#include "tests/support/platform/test_calls.h"
 #include "ui/data/error.h"
 #include "ui/data/error_numbers.h"
 #include "ui/data/property_bag.h"
@@ -136,11 +135,23 @@ TEST_P(OutputFileTest, FailsNamingPathAndReasonAndKeepsWhatWasThere) {
 std::vector<OutputCase> AllOutputCases() {
   const std::pair<const char*, Writer> writers[] = {
       {"PNG", WriteNoisyPng}, {"Dump", WriteDemoDump}, {"PropertySet", WriteBigPropertySet}};
-  const std::pair<Target, const char*> targets[] = {
-      {Target::kOldFileUnderSizeLimit, "File too large"},
-      {Target::kFullDevice, "No space left on device"},
-      {Target::kDirectory, "Is a directory"},
-      {Target::kMissingDirectory, "No such file or directory"}};
+  // A size limit and /dev/full need POSIX; Windows names its reasons in its own words.
+  static const std::string access_denied =
+      test_platform::ReasonText(test_platform::Reason::kAccessDenied);
+  static const std::string no_such_folder =
+      test_platform::ReasonText(test_platform::Reason::kNoSuchFolder);
+  const std::vector<std::pair<Target, const char*>> targets =
+      test_platform::HasPosixProcesses()
+          ? std::vector<std::pair<Target, const char*>>{{Target::kOldFileUnderSizeLimit,
+                                                         "File too large"},
+                                                        {Target::kFullDevice,
+                                                         "No space left on device"},
+                                                        {Target::kDirectory, "Is a directory"},
+                                                        {Target::kMissingDirectory,
+                                                         "No such file or directory"}}
+          : std::vector<std::pair<Target, const char*>>{
+                {Target::kDirectory, access_denied.c_str()},
+                {Target::kMissingDirectory, no_such_folder.c_str()}};
   std::vector<OutputCase> cases;
   for (const auto& [name, write] : writers) {
     for (const auto& [target, reason] : targets) cases.push_back({name, write, target, reason});
@@ -164,8 +175,11 @@ TEST(OutputFileModeTest, ReplacesTheOldFileKeepingItsMode) {
   fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   WriteNoisyPng(path);
   EXPECT_EQ(test_support::ReadBytes(path).substr(1, 3), "PNG");
-  EXPECT_EQ(fs::status(path).permissions() & fs::perms::all,
-            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  // Windows has no POSIX mode to keep (its attributes are kept by ReplaceFileW).
+  if (test_platform::HasPosixProcesses()) {
+    EXPECT_EQ(fs::status(path).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  }
   EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator()), 1);
 }
 
@@ -183,6 +197,9 @@ class KilledWriterTest : public ::testing::TestWithParam<KillCase> {};
 // A kill at any moment leaves the old file or the new one, whole; and once the next write in
 // the folder is done nothing but the file is there, whatever the kills left.
 TEST_P(KilledWriterTest, LeavesNothingBehind) {
+  if (!test_platform::HasPosixProcesses()) {
+    GTEST_SKIP() << "no fork and no signals to kill a writer with";
+  }
   test_support::TempDir dir;
   const std::string big(4 << 20, 'b');
   const std::string path = dir.Write("out.bin", "old");
@@ -192,7 +209,8 @@ TEST_P(KilledWriterTest, LeavesNothingBehind) {
     const auto write_for_ever = [&] {
       for (;;) platform::WriteFileWhole(path, big, c.pending);
     };
-    ASSERT_TRUE(test_platform::KilledBySignal(write_for_ever, 500 + random() % 20000, SIGKILL));
+    ASSERT_TRUE(test_platform::KilledBySignal(write_for_ever, 500 + random() % 20000,
+                                              test_platform::Signal::kKill));
     const std::string now = test_support::ReadBytes(path);
     ASSERT_TRUE(now == "old" || now == big) << now.size() << " bytes after kill " << kill;
   }

@@ -15,6 +15,7 @@
 #include "host/ribbon_file_checks.h"
 #include "host/ribbon_icons.h"
 #include "tests/host/support/temp_dir.h"
+#include "tests/support/platform/test_calls.h"
 #include "ui/data/error.h"
 #include "ui/data/error_numbers.h"
 #include "ui/data/json_text.h"
@@ -354,7 +355,9 @@ const IconCase kIcons[] = {
     {"Gif", "icons/sun.gif", 32, 0},
     {"Png", "icons/leaf.png", 32, 0},
     {"PngAt2x", "icons/leaf@2x.png", 32, 2},
-    {"Svg", "icons/drop.svg", 32, -1},
+    // Windows has no SVG decoder: the drawing is refused there and the button goes without.
+    test_platform::DecodesSvg() ? IconCase{"Svg", "icons/drop.svg", 32, -1}
+                                : IconCase{"Svg", "icons/drop.svg", 0, 0, "error 30011 (zel.ui): "},
     {"Absolute", kFixtures + "/icons/leaf.png", 32, 0},
     {"UpAndBack", "../fixtures/icons/sun.gif", 32, 0},
     {"Missing", "icons/none.png", 0, 0,

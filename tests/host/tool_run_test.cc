@@ -12,7 +12,7 @@
 #include <string>
 
 #include "tests/host/support/temp_dir.h"
-#include "tests/support/platform/posix_test_calls.h"
+#include "tests/support/platform/test_calls.h"
 
 namespace zel::host {
 namespace {
@@ -107,6 +107,10 @@ class ToolRunFixture : public ::testing::Test {
          {"d.json", "r.json", "click.txt", "icon.json", "leaf.json", "leaf.png", "shoot.txt"}) {
       originals_[name] = test_support::ReadBytes(dir_.Path() + "/" + name);
     }
+  }
+
+  void SetUp() override {
+    if (!test_platform::HasPosixProcesses()) GTEST_SKIP() << "the commands are POSIX shell lines";
   }
 
   // Exit status and standard error of the command, run inside the folder.

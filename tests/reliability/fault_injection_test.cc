@@ -18,7 +18,7 @@
 #include "tests/reliability/support/faulty_calls.h"
 #include "tests/skins/support/scoped_tmpdir.h"
 #include "tests/skins/support/scripted_system_calls.h"
-#include "tests/support/platform/posix_test_calls.h"
+#include "tests/support/platform/test_calls.h"
 #include "ui/data/error.h"
 #include "ui/data/error_numbers.h"
 #include "ui/platform/process.h"
@@ -129,8 +129,9 @@ class RibbonFaultTest : public RibbonUnderFault, public ::testing::WithParamInte
   }
 
   void LockTempDir() {
-    if (test_platform::RunningAsSuperuser()) {
-      // Permissions do not stop the superuser, so the refusal comes through the seam.
+    if (test_platform::RunningAsSuperuser() || test_platform::OnWindows()) {
+      // Permissions do not stop the superuser, nor does a read-only folder stop new files on
+      // Windows, so the refusal comes through the seam.
       UseCalls(std::make_shared<ScriptedSystemCalls>(Step::kCreate, EACCES));
       return;
     }
@@ -174,19 +175,20 @@ TEST_P(RibbonFaultTest, RaisesTheLoadersErrorLeavesNoFileAndKeepsTheControlUsabl
 // bit 4 is already set.
 INSTANTIATE_TEST_SUITE_P(
     Faults, RibbonFaultTest,
-    ::testing::Values(RibbonFault{"MissingTempDirFailsTheThemeWithTheSystemCode",
-                                  Fault::kTempDirGone, Request::kTheme2, 10002, ENOENT},
-                      RibbonFault{"MissingTempDirFailsTheBackground", Fault::kTempDirGone,
-                                  Request::kBackground, 10002, ENOENT},
-                      RibbonFault{"UnwritableTempDirFailsTheTheme", Fault::kTempDirLocked,
-                                  Request::kTheme0, 10013, EACCES},
-                      RibbonFault{"FullTempDirFailsTheThemeAndRemovesThePartFile", Fault::kDiskFull,
-                                  Request::kTheme0, 10012, ENOSPC},
-                      RibbonFault{"ResourceDamagedHalfwayIsAnInvalidPicture",
-                                  Fault::kResourceDamaged, Request::kTheme2, ui::kErrInvalidPicture,
-                                  0},
-                      RibbonFault{"ThemeValueIsStoredBeforeTheFailure", Fault::kDiskFull,
-                                  Request::kTheme2, 10012, ENOSPC}),
+    ::testing::Values(
+        RibbonFault{"MissingTempDirFailsTheThemeWithTheSystemCode", Fault::kTempDirGone,
+                    Request::kTheme2, 10000 | test_platform::MissingFolderCode(),
+                    test_platform::MissingFolderCode()},
+        RibbonFault{"MissingTempDirFailsTheBackground", Fault::kTempDirGone, Request::kBackground,
+                    10000 | test_platform::MissingFolderCode(), test_platform::MissingFolderCode()},
+        RibbonFault{"UnwritableTempDirFailsTheTheme", Fault::kTempDirLocked, Request::kTheme0,
+                    10013, EACCES},
+        RibbonFault{"FullTempDirFailsTheThemeAndRemovesThePartFile", Fault::kDiskFull,
+                    Request::kTheme0, 10012, ENOSPC},
+        RibbonFault{"ResourceDamagedHalfwayIsAnInvalidPicture", Fault::kResourceDamaged,
+                    Request::kTheme2, ui::kErrInvalidPicture, 0},
+        RibbonFault{"ThemeValueIsStoredBeforeTheFailure", Fault::kDiskFull, Request::kTheme2, 10012,
+                    ENOSPC}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A failure at picture `at` of the 26 a theme loads, of either kind.

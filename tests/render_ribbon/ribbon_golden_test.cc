@@ -12,6 +12,7 @@
 #include "host/ribbon_file.h"
 #include "tests/render_ribbon/support/view_form.h"
 #include "tests/support/golden.h"
+#include "tests/support/platform/test_calls.h"
 #include "ui/backends/headless_window.h"
 
 namespace zel {
@@ -74,6 +75,11 @@ INSTANTIATE_TEST_SUITE_P(Themes, RibbonFixtureGoldenAt2x,
 class ScriptFixtureGolden : public testing::TestWithParam<std::string> {};
 
 TEST_P(ScriptFixtureGolden, MatchesTheCommittedImage) {
+  // The goldens' Thai and colour emoji are fontconfig's fallback faces; Windows falls back to
+  // faces of its own choosing (DirectWrite's), which draw other pixels.
+  if ((GetParam() == "thai" || GetParam() == "marks") && test_platform::OnWindows()) {
+    GTEST_SKIP() << "drawn in Windows' own fallback faces";
+  }
   const std::string name = "script_" + GetParam();
   const host::RibbonFile described = LoadGoldenFixture(name);
   auto form = std::make_unique<ViewForm>(described);

@@ -3,7 +3,6 @@
 #include <errno.h>
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -22,7 +21,7 @@
 #include "tests/skins/support/scoped_tmpdir.h"
 #include "tests/skins/support/scripted_system_calls.h"
 #include "tests/skins/support/test_resources.h"
-#include "tests/support/platform/posix_test_calls.h"
+#include "tests/support/platform/test_calls.h"
 #include "ui/data/error.h"
 #include "ui/data/error_numbers.h"
 #include "ui/platform/file_handle.h"
@@ -64,10 +63,18 @@ TEST_P(ApiErrorTextTest, GivesTheLibraryTextOrNothing) {
   EXPECT_EQ(ApiErrorText(GetParam().code), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Codes, ApiErrorTextTest,
-                         ::testing::Values(ErrorTextCase{EACCES, "Permission denied"},
-                                           ErrorTextCase{ENOSPC, "No space left on device"},
-                                           ErrorTextCase{123456, ""}, ErrorTextCase{-1, ""}),
+// The codes are the system's own: errno values, or Windows' error codes (5, access denied).
+std::vector<ErrorTextCase> ErrorTextCases() {
+  if (test_platform::OnWindows()) {
+    return {{5, test_platform::ReasonText(test_platform::Reason::kAccessDenied)},
+            {123456, ""},
+            {-1, ""}};
+  }
+  return {
+      {EACCES, "Permission denied"}, {ENOSPC, "No space left on device"}, {123456, ""}, {-1, ""}};
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, ApiErrorTextTest, ::testing::ValuesIn(ErrorTextCases()),
                          [](const auto& info) { return CaseName(info.param); });
 
 // --- GetTempDir and GetTempFile
@@ -80,9 +87,11 @@ class TempFilesTest : public ::testing::Test {
 
 TEST_F(TempFilesTest, TempDirIsTmpdirOrTmp) {
   EXPECT_EQ(files_.GetTempDir(), tmp_.Path());
+  // Windows falls back as GetTempPathW does, to TEMP and then the user's own folders.
+  if (test_platform::OnWindows()) return;
   ScopedTmpDir::SetTmpDir("");
   EXPECT_EQ(files_.GetTempDir(), "/tmp");
-  unsetenv("TMPDIR");
+  test_platform::UnsetEnvironment("TMPDIR");
   EXPECT_EQ(files_.GetTempDir(), "/tmp");
 }
 
@@ -94,6 +103,7 @@ TEST_F(TempFilesTest, EmptyDirMeansTmpdirAndPrefixKeepsThreeCharacters) {
   EXPECT_TRUE(name.starts_with("ABC")) << name;
   ASSERT_TRUE(fs::is_regular_file(path));
   EXPECT_EQ(fs::file_size(path), 0u);
+  if (test_platform::OnWindows()) return;  // no POSIX mode there
   EXPECT_EQ(fs::status(path).permissions() & fs::perms::all,
             fs::perms::owner_read | fs::perms::owner_write);
 }
@@ -205,6 +215,7 @@ class TempFileWayTest : public ::testing::TestWithParam<WayCase> {
 
 TEST_P(TempFileWayTest, WritesAndReadsBackThroughTheOneDescriptor) {
   const WayCase& c = GetParam();
+  if (c.without_nameless && test_platform::OnWindows()) GTEST_SKIP() << "no named way there";
   if (!c.without_nameless && !NamelessFilesWork(tmp_.Path())) {
     GTEST_SKIP() << tmp_.Path() << " cannot hold a file with no name";
   }
@@ -226,6 +237,8 @@ TEST_P(TempFileWayTest, WritesAndReadsBackThroughTheOneDescriptor) {
   EXPECT_TRUE(tmp_.LrpFiles().empty());
 }
 
+// Windows has one way only, the first: its file is deleted on close and never has a name to
+// remove, so its journal reads as the nameless one.
 INSTANTIATE_TEST_SUITE_P(
     Ways, TempFileWayTest,
     ::testing::Values(WayCase{"Nameless", false, {"nameless", "lock", "write", "read", "close"}, 0},
@@ -250,6 +263,8 @@ class SwappedFileTest : public ::testing::TestWithParam<SwapCase> {
 };
 
 TEST_P(SwappedFileTest, IsNeverRead) {
+  // Windows' file is opened with no sharing and no name to swap under: nobody else can reach it.
+  if (test_platform::OnWindows()) GTEST_SKIP() << "no named temporary file there";
   // A 49 x 66 picture of the intruder's, where the loader writes a 1 x 1 one.
   const std::string intruder = tmp_.Path() + "/intruder.gif";
   std::span<const uint8_t> theirs = FindSkinResource("SILVER", 139);
@@ -292,7 +307,7 @@ INSTANTIATE_TEST_SUITE_P(
 // signal: the nameless file goes with the process.
 struct KillCase {
   const char* name;
-  int signal;
+  test_platform::Signal signal;
 };
 
 void PrintTo(const KillCase& c, std::ostream* os) { *os << c.name; }
@@ -303,11 +318,14 @@ class KilledLoadTest : public ::testing::TestWithParam<KillCase> {
 };
 
 TEST_P(KilledLoadTest, LeavesTheTemporaryDirectoryEmpty) {
+  if (!test_platform::HasPosixProcesses()) {
+    GTEST_SKIP() << "no fork and no signals: the file is FILE_FLAG_DELETE_ON_CLOSE there";
+  }
   if (!NamelessFilesWork(tmp_.Path())) {
     GTEST_SKIP() << tmp_.Path() << " cannot hold a file with no name";
   }
   constexpr int kRuns = 60;
-  std::mt19937 random(GetParam().signal);
+  std::mt19937 random(static_cast<unsigned>(GetParam().signal));
   std::uniform_int_distribution<int> delay_us(0, 8000);
   for (int run = 0; run < kRuns; ++run) {
     const auto load_for_ever = [] {
@@ -323,8 +341,10 @@ TEST_P(KilledLoadTest, LeavesTheTemporaryDirectoryEmpty) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, KilledLoadTest,
-                         ::testing::Values(KillCase{"Kill", SIGKILL}, KillCase{"Term", SIGTERM},
-                                           KillCase{"Int", SIGINT}, KillCase{"Hangup", SIGHUP}),
+                         ::testing::Values(KillCase{"Kill", test_platform::Signal::kKill},
+                                           KillCase{"Term", test_platform::Signal::kTerminate},
+                                           KillCase{"Int", test_platform::Signal::kInterrupt},
+                                           KillCase{"Hangup", test_platform::Signal::kHangup}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LoaderTest, ShortWritesStillWriteEveryByte) {
@@ -377,33 +397,42 @@ TEST_P(LoadFailureTest, RaisesWithLoadSourceAndLeavesNoFile) {
   for (const std::string& path : calls->Created()) EXPECT_FALSE(fs::exists(path)) << path;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Paths, LoadFailureTest,
-    ::testing::Values(
-        LoadFailureCase{.name = "MissingResource", .id = 99, .number = ui::kErrResourceNotFound},
-        LoadFailureCase{
-            .name = "CorruptResource", .id = kCorruptGifId, .number = ui::kErrInvalidPicture},
-        LoadFailureCase{
-            .name = "TempDirFails", .step = Step::kTempDir, .code = EIO, .number = 10005},
-        LoadFailureCase{
-            .name = "CreateFails", .step = Step::kCreate, .code = EACCES, .number = 10013},
-        LoadFailureCase{.name = "NamedCreateFails",
-                        .step = Step::kMakeTemp,
-                        .code = EACCES,
-                        .number = 10013,
-                        .named_only = true},
-        LoadFailureCase{.name = "LockFails", .step = Step::kLock, .code = ENOLCK, .number = 10037},
-        LoadFailureCase{
-            .name = "WriteNoSpace", .step = Step::kWrite, .code = ENOSPC, .number = 10012},
-        LoadFailureCase{.name = "ReadBackFails", .step = Step::kRead, .code = EIO, .number = 10005},
-        LoadFailureCase{.name = "CloseFails", .step = Step::kClose, .code = EIO, .number = 10005},
-        LoadFailureCase{
-            .name = "TmpdirMissing", .code = ENOENT, .tmpdir_below = "missing", .number = 10002},
-        LoadFailureCase{.name = "TmpdirUnderAFile",
-                        .code = ENOTDIR,
-                        .tmpdir_below = "/dev/null/x",
-                        .number = 10004}),
-    [](const auto& info) { return info.param.name; });
+// The numbers are the code with 10000 OR-ed in. Windows has no named way to fail (its one
+// file is deleted on close) and no folder under a device; a missing folder is its own code.
+std::vector<LoadFailureCase> LoadFailureCases() {
+  std::vector<LoadFailureCase> cases{
+      LoadFailureCase{.name = "MissingResource", .id = 99, .number = ui::kErrResourceNotFound},
+      LoadFailureCase{
+          .name = "CorruptResource", .id = kCorruptGifId, .number = ui::kErrInvalidPicture},
+      LoadFailureCase{.name = "TempDirFails", .step = Step::kTempDir, .code = EIO, .number = 10005},
+      LoadFailureCase{
+          .name = "CreateFails", .step = Step::kCreate, .code = EACCES, .number = 10013},
+      LoadFailureCase{
+          .name = "LockFails", .step = Step::kLock, .code = ENOLCK, .number = 10000 | ENOLCK},
+      LoadFailureCase{
+          .name = "WriteNoSpace", .step = Step::kWrite, .code = ENOSPC, .number = 10012},
+      LoadFailureCase{.name = "ReadBackFails", .step = Step::kRead, .code = EIO, .number = 10005},
+      LoadFailureCase{.name = "CloseFails", .step = Step::kClose, .code = EIO, .number = 10005},
+      LoadFailureCase{.name = "TmpdirMissing",
+                      .code = test_platform::MissingFolderCode(),
+                      .tmpdir_below = "missing",
+                      .number = 10000 | test_platform::MissingFolderCode()}};
+  if (!test_platform::OnWindows()) {
+    cases.push_back({.name = "NamedCreateFails",
+                     .step = Step::kMakeTemp,
+                     .code = EACCES,
+                     .number = 10013,
+                     .named_only = true});
+    cases.push_back({.name = "TmpdirUnderAFile",
+                     .code = ENOTDIR,
+                     .tmpdir_below = "/dev/null/x",
+                     .number = 10004});
+  }
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, LoadFailureTest, ::testing::ValuesIn(LoadFailureCases()),
+                         [](const auto& info) { return info.param.name; });
 
 struct BackgroundCase {
   int16_t theme;

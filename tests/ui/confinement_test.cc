@@ -9,7 +9,7 @@
 #include <string>
 #include <thread>
 
-#include "tests/support/platform/posix_test_calls.h"
+#include "tests/support/platform/test_calls.h"
 
 namespace zel::platform {
 namespace {

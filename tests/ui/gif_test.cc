@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/platform/posix_test_calls.h"
+#include "tests/support/platform/test_calls.h"
 #include "tests/ui/support/gif_writer.h"
 #include "ui/data/error.h"
 #include "ui/data/error_numbers.h"
@@ -275,8 +275,10 @@ TEST(GifFileTest, UnreadablePathIsInvalidPicture) {
   std::string missing = dir.File("absent.gif");
   std::string directory = dir.File("folder.gif");
   std::filesystem::create_directory(directory);
-  ExpectInvalid([&] { LoadPicture(missing); }, missing, "No such file or directory");
-  ExpectInvalid([&] { LoadPicture(directory); }, directory, "Is a directory");
+  ExpectInvalid([&] { LoadPicture(missing); }, missing,
+                test_platform::ReasonText(test_platform::Reason::kNoSuchFile));
+  ExpectInvalid([&] { LoadPicture(directory); }, directory,
+                test_platform::ReasonText(test_platform::Reason::kIsADirectory));
 }
 
 TEST(GifFileTest, FileIsClosedOnSuccessAndFailure) {

@@ -2,6 +2,7 @@
 // file is held to.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -10,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/platform/posix_test_calls.h"
+#include "tests/support/platform/test_calls.h"
 #include "tests/ui/support/png_bytes.h"
 #include "tests/ui/support/svg_fixtures.h"
 #include "ui/data/error.h"
@@ -53,14 +54,22 @@ class TempDir {
   std::string path_;
 };
 
-void ExpectRefused(const std::function<void()>& call, const std::string& reason) {
+void ExpectRefused(const std::function<void()>& call, const std::string& reason,
+                   int32_t number = kErrInvalidPicture) {
   try {
     call();
     ADD_FAILURE() << "no error raised";
   } catch (const Error& e) {
-    EXPECT_EQ(e.Number(), kErrInvalidPicture);
+    EXPECT_EQ(e.Number(), number);
     EXPECT_NE(e.Description().find(reason), std::string::npos) << e.Description();
   }
+}
+
+// Where SVG is not decoded (Windows) every drawing is refused alike, whatever it holds.
+bool ExpectSvgRefusedIfUndecoded(const std::vector<uint8_t>& bytes) {
+  if (test_platform::DecodesSvg()) return false;
+  ExpectRefused([&] { DecodePicture(bytes); }, "", kErrSvgUnsupported);
+  return true;
 }
 
 // --- PNG in each colour form libpng writes
@@ -121,6 +130,7 @@ class RefusedPictureTest : public ::testing::TestWithParam<RefusalCase> {};
 
 TEST_P(RefusedPictureTest, FailsWithInvalidPictureAndTheReason) {
   const std::vector<uint8_t> bytes = GetParam().bytes();
+  if (GetParam().name.starts_with("Svg") && ExpectSvgRefusedIfUndecoded(bytes)) return;
   ExpectRefused([&] { DecodePicture(bytes); }, GetParam().reason);
   TempDir dir;
   const std::string path = dir.Write("refused.pic", bytes);
@@ -192,7 +202,9 @@ INSTANTIATE_TEST_SUITE_P(
 // --- SVG
 
 TEST(SvgTest, IsRasterisedAtItsSizeAndAgainForEachScale) {
-  const PicturePtr p = DecodePicture(SquareWith("<rect x='2' width='2' height='2' fill='#00f'/>"));
+  const std::vector<uint8_t> bytes = SquareWith("<rect x='2' width='2' height='2' fill='#00f'/>");
+  if (ExpectSvgRefusedIfUndecoded(bytes)) return;
+  const PicturePtr p = DecodePicture(bytes);
   ASSERT_EQ(p->Width(), 4);
   ASSERT_EQ(p->Height(), 2);
   EXPECT_TRUE(p->IsVector());
@@ -208,16 +220,20 @@ TEST(SvgTest, IsRasterisedAtItsSizeAndAgainForEachScale) {
 TEST(SvgTest, InlineRasterPicturesPass) {
   // Not a valid PNG: the library draws nothing for it, and the rest of the drawing stands.
   for (const char* type : {"image/png", "IMAGE/PNG", "image/jpeg", "image/gif"}) {
-    const PicturePtr p = DecodePicture(SquareWith(
-        std::string("<image width='1' height='1' href='data:") + type + ";base64,AAAA'/>"));
+    const std::vector<uint8_t> bytes = SquareWith(
+        std::string("<image width='1' height='1' href='data:") + type + ";base64,AAAA'/>");
+    if (ExpectSvgRefusedIfUndecoded(bytes)) continue;
+    const PicturePtr p = DecodePicture(bytes);
     EXPECT_EQ(p->Width(), 4) << type;
   }
 }
 
 TEST(SvgTest, ReferencesIntoTheDrawingItselfPass) {
-  const PicturePtr p = DecodePicture(SquareWith(
+  const std::vector<uint8_t> bytes = SquareWith(
       "<defs><linearGradient id='g'><stop offset='0' stop-color='#0f0'/></linearGradient>"
-      "</defs><rect width='1' height='1' fill='url(#g)'/><use href='#g'/>"));
+      "</defs><rect width='1' height='1' fill='url(#g)'/><use href='#g'/>");
+  if (ExpectSvgRefusedIfUndecoded(bytes)) return;
+  const PicturePtr p = DecodePicture(bytes);
   EXPECT_EQ(p->At(0, 0), Rgba(0, 255, 0, 255));
 }
 

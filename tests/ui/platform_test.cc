@@ -1,12 +1,13 @@
 // The platform layer's own promises, where no caller above shows them: a library loaded at run
 // time says why it is not there, and the reason is told once, not left for the next caller.
-// The library and entry names are the POSIX ones.
+// The math library is each system's own; a missing one is missing everywhere.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 
+#include "tests/support/platform/test_calls.h"
 #include "ui/platform/shared_library.h"
 
 namespace zel::platform {
@@ -23,7 +24,8 @@ TEST(SharedLibraryTest, AMissingLibraryIsNothingAndSaysWhyOnce) {
 }
 
 TEST(SharedLibraryTest, FindsWhatTheLibraryHasAndNothingElse) {
-  const std::optional<SharedLibrary> library = SharedLibrary::Open("libm.so.6");
+  const std::optional<SharedLibrary> library =
+      SharedLibrary::Open(test_platform::MathLibraryName());
   ASSERT_TRUE(library);
   const auto cosine = library->FindFunction<double (*)(double)>("cos");
   ASSERT_NE(cosine, nullptr);

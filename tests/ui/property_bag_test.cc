@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/platform/posix_test_calls.h"
+#include "tests/support/platform/test_calls.h"
 #include "ui/data/error.h"
 #include "ui/data/error_numbers.h"
 
@@ -207,7 +207,7 @@ class PropertyBagFileTest : public testing::Test {
  protected:
   PropertyBagFileTest() {
     std::string pattern = (fs::temp_directory_path() / "zel_bag_XXXXXX").string();
-    dir_ = mkdtemp(pattern.data());
+    dir_ = test_platform::MakeUniqueDir(pattern);
     path_ = (dir_ / "form1.json").string();
   }
   ~PropertyBagFileTest() override { fs::remove_all(dir_); }
@@ -279,6 +279,7 @@ TEST_F(PropertyBagFileTest, FailedWriteLeavesTheOldFileAndNoTemporary) {
   PropertyBag big;
   big.Write("Text", std::string(100000, 'x'), "");
 
+  if (!test_platform::HasPosixProcesses()) GTEST_SKIP() << "no file size limit to set";
   {
     const test_platform::ScopedFileSizeLimit small(4096);
     ASSERT_TRUE(small.Set());

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/platform/test_calls.h"
 #include "ui/data/error.h"
 #include "ui/data/error_numbers.h"
 
@@ -156,7 +157,7 @@ TEST(ParseScriptTest, EchoesAHugeOrInvisibleWordShortAndEscaped) {
 struct UnreadableCase {
   const char* name;
   std::string path;
-  const char* reason;
+  std::string reason;
 };
 
 void PrintTo(const UnreadableCase& c, std::ostream* os) { *os << c.name << ": " << c.path; }
@@ -174,13 +175,20 @@ TEST_P(UnreadableScriptTest, IsAnIoErrorWithTheReason) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, UnreadableScriptTest,
-    ::testing::Values(UnreadableCase{"Missing", "no/such/dir/script.txt",
-                                     "No such file or directory"},
-                      UnreadableCase{"Directory", ZEL_SOURCE_DIR, "Is a directory"},
-                      UnreadableCase{"EndlessStream", "/dev/zero", "it is not a regular file"}),
-    [](const auto& info) { return std::string(info.param.name); });
+std::vector<UnreadableCase> UnreadableCases() {
+  using test_platform::Reason;
+  std::vector<UnreadableCase> cases{
+      {"Missing", "no/such/dir/script.txt", test_platform::ReasonText(Reason::kNoSuchFolder)},
+      {"Directory", ZEL_SOURCE_DIR, test_platform::ReasonText(Reason::kIsADirectory)}};
+  // Windows has no endless device at a path.
+  if (test_platform::HasPosixProcesses()) {
+    cases.push_back({"EndlessStream", "/dev/zero", "it is not a regular file"});
+  }
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, UnreadableScriptTest, ::testing::ValuesIn(UnreadableCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace zel::ui

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 
+#include "tests/support/platform/test_calls.h"
 #include "ui/core/user_control.h"
 #include "ui/data/error.h"
 #include "ui/data/error_numbers.h"
@@ -14,9 +15,11 @@ namespace zel::ui {
 namespace {
 
 TEST(SdlWindowNoDisplayTest, RaisesWindowSystemError) {
-  unsetenv("DISPLAY");
-  unsetenv("WAYLAND_DISPLAY");
-  unsetenv("SDL_VIDEODRIVER");
+  // Windows always has a desktop to open a window on.
+  if (!test_platform::HasPosixProcesses()) GTEST_SKIP() << "no display to be without";
+  test_platform::UnsetEnvironment("DISPLAY");
+  test_platform::UnsetEnvironment("WAYLAND_DISPLAY");
+  test_platform::UnsetEnvironment("SDL_VIDEODRIVER");
   Form form;
   form.SetCaption("nowhere");
   form.SetClientSize(1500, 1500);

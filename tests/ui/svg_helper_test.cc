@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "tests/support/platform/posix_test_calls.h"
+#include "tests/support/platform/test_calls.h"
 #include "tests/ui/support/svg_fixtures.h"
 #include "ui/data/error.h"
 #include "ui/data/error_numbers.h"

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/platform/test_calls.h"
 #include "ui/text/face_chooser.h"
 #include "ui/text/font.h"
 #include "ui/text/font_face.h"
@@ -94,7 +95,12 @@ void PrintTo(const FallbackCase& c, std::ostream* os) { *os << c.name; }
 
 class FallbackTest : public testing::TestWithParam<FallbackCase> {};
 
+// Wine's font collection leaves out the host's colour emoji face (bitmaps only, no outlines),
+// which Windows has.
+constexpr char kNoColourEmojiOnWine[] = "Wine's DirectWrite has no colour emoji face";
+
 TEST_P(FallbackTest, DrawsFromAnotherFaceWithoutMissingGlyphs) {
+  if (GetParam().color && test_platform::RunningUnderWine()) GTEST_SKIP() << kNoColourEmojiOnWine;
   const std::shared_ptr<const ShapedText> text = ShapeText(kCaptionFont, GetParam().caption);
   FontFace& design = FontFace::For(kCaptionFont);
   ASSERT_EQ(text->faces.size(), 1u);
@@ -118,6 +124,7 @@ INSTANTIATE_TEST_SUITE_P(Scripts, FallbackTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FallbackTest, EmojiZwjSequenceIsOneGlyph) {
+  if (test_platform::RunningUnderWine()) GTEST_SKIP() << kNoColourEmojiOnWine;
   const ShapedLine& line =
       OnlyLine(ShapeText(kCaptionFont, "\U0001F468\u200D\U0001F469\u200D\U0001F467"));
   ASSERT_EQ(line.glyphs.size(), 1u);

@@ -83,8 +83,20 @@ void CheckSvgDrawn() {
   }
 }
 
+// Where the library has no SVG decoder (Windows), an SVG is refused with its own error.
+void CheckSvgRefused() {
+  static constexpr char kSvg[] = "<svg xmlns='http://www.w3.org/2000/svg' width='3'/>";
+  try {
+    zel::DecodeSvg({reinterpret_cast<const uint8_t*>(kSvg), sizeof kSvg - 1});
+    Check(false, "an SVG is refused");
+  } catch (const zel::Error& e) {
+    Check(e.Number() == 30011, "an SVG is refused with 30011: " + std::string(e.what()));
+  }
+}
+
 int main(int argc, char** argv) {
   if (argc > 1 && std::string(argv[1]) == "--helper-installed") CheckSvgDrawn();
+  if (argc > 1 && std::string(argv[1]) == "--svg-refused") CheckSvgRefused();
   zel::ImageList icons;
   icons.Add(std::make_shared<zel::Picture>(32, 32, std::vector<uint32_t>(32 * 32, 0xFF3080C0u)));
 

@@ -1,18 +1,19 @@
 #include "tests/host/support/temp_dir.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "tests/support/platform/test_calls.h"
+
 namespace zel::host::test_support {
 
 TempDir::TempDir() {
   std::string pattern = (std::filesystem::temp_directory_path() / "zel-host-test-XXXXXX").string();
-  if (::mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "cannot create " << pattern;
-  path_ = pattern;
+  path_ = test_platform::MakeUniqueDir(pattern);
+  if (path_.empty()) ADD_FAILURE() << "cannot create " << pattern;
 }
 
 TempDir::~TempDir() {

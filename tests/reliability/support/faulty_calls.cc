@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "skins/resources.h"
-#include "tests/support/platform/posix_test_calls.h"
+#include "tests/support/platform/test_calls.h"
 
 namespace zel::reliability {
 

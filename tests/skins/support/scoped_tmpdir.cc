@@ -5,26 +5,28 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "tests/support/platform/test_calls.h"
+
 namespace zel::skins::testing {
 
 namespace fs = std::filesystem;
 
 ScopedTmpDir::ScopedTmpDir() {
-  if (const char* old = getenv("TMPDIR")) {
+  if (const char* old = getenv(test_platform::TempDirVariable())) {
     had_old_ = true;
     old_ = old;
   }
   std::string pattern = (fs::temp_directory_path() / "zel_skins_XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-  path_ = pattern;
+  path_ = test_platform::MakeUniqueDir(pattern);
+  if (path_.empty()) throw std::runtime_error("cannot create " + pattern);
   SetTmpDir(path_);
 }
 
 ScopedTmpDir::~ScopedTmpDir() {
   if (had_old_) {
-    setenv("TMPDIR", old_.c_str(), 1);
+    test_platform::SetEnvironment(test_platform::TempDirVariable(), old_);
   } else {
-    unsetenv("TMPDIR");
+    test_platform::UnsetEnvironment(test_platform::TempDirVariable());
   }
   std::error_code ignored;
   fs::remove_all(path_, ignored);
@@ -39,6 +41,8 @@ std::vector<std::string> ScopedTmpDir::LrpFiles() const {
   return names;
 }
 
-void ScopedTmpDir::SetTmpDir(const std::string& value) { setenv("TMPDIR", value.c_str(), 1); }
+void ScopedTmpDir::SetTmpDir(const std::string& value) {
+  test_platform::SetEnvironment(test_platform::TempDirVariable(), value);
+}
 
 }  // namespace zel::skins::testing

@@ -1,5 +1,5 @@
-// A fresh directory that stands as $TMPDIR for one test, so the test can see every file the
-// loader creates there and nothing that other test processes create.
+// A fresh directory that stands as $TMPDIR ($TMP on Windows) for one test, so the test can see
+// every file the loader creates there and nothing that other test processes create.
 #pragma once
 
 #include <string>

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "tests/support/platform/test_calls.h"
+
 namespace zel::skins::testing {
 
 void PrintTo(Step step, std::ostream* os) {
@@ -22,7 +24,7 @@ bool ScriptedSystemCalls::Fails(Step step) {
     use = uses_[step]++;
   }
   if (at_ && use != *at_) return false;
-  errno = code_;
+  test_platform::SetLastSystemError(code_);
   return true;
 }
 
@@ -40,7 +42,7 @@ platform::FileHandle ScriptedSystemCalls::OpenNameless(const std::string& dir) {
   Note("nameless");
   if (Fails(Step::kCreate)) return {};
   if (without_nameless_) {
-    errno = EOPNOTSUPP;
+    test_platform::SetLastSystemError(EOPNOTSUPP);
     return {};
   }
   const platform::FileHandle file = SystemCalls::OpenNameless(dir);
@@ -54,7 +56,7 @@ platform::FileHandle ScriptedSystemCalls::MakeTemp(std::string& path_template) {
   if (Fails(Step::kCreate) || Fails(Step::kMakeTemp)) return {};
   const platform::FileHandle file = SystemCalls::MakeTemp(path_template);
   if (file.IsOpen() && on_created_) on_created_(path_template);
-  if (file.IsOpen() && stale_errno_ != 0) errno = stale_errno_;
+  if (file.IsOpen() && stale_errno_ != 0) test_platform::SetLastSystemError(stale_errno_);
   std::lock_guard lock(mutex_);
   if (file.IsOpen()) created_.push_back(path_template);
   return file;

@@ -1,5 +1,3 @@
-#include "tests/support/platform/posix_test_calls.h"
-
 #include <errno.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -12,8 +10,37 @@
 
 #include <filesystem>
 #include <iterator>
+#include <string>
+
+#include "tests/support/platform/test_calls.h"
+#include "ui/platform/system_error.h"
 
 namespace zel::test_platform {
+
+bool HasPosixProcesses() { return true; }
+
+bool OnWindows() { return false; }
+
+bool RunningUnderWine() { return false; }
+
+std::string ReasonText(Reason reason) {
+  switch (reason) {
+    case Reason::kNoSuchFile:
+    case Reason::kNoSuchFolder:
+      return platform::SystemErrorText(ENOENT);
+    case Reason::kIsADirectory:
+      return platform::SystemErrorText(EISDIR);
+    case Reason::kAccessDenied:
+      return platform::SystemErrorText(EACCES);
+  }
+  return {};
+}
+
+int MissingFolderCode() { return ENOENT; }
+
+bool DecodesSvg() { return true; }
+
+const char* MathLibraryName() { return "libm.so.6"; }
 
 std::string ResultFromChild(const std::function<std::string()>& work) {
   int pipe_fds[2];
@@ -35,7 +62,11 @@ std::string ResultFromChild(const std::function<std::string()>& work) {
   return result;
 }
 
-bool KilledBySignal(const std::function<void()>& work, int delay_us, int signal) {
+bool KilledBySignal(const std::function<void()>& work, int delay_us, Signal signal) {
+  static_assert(static_cast<int>(Signal::kHangup) == SIGHUP &&
+                static_cast<int>(Signal::kInterrupt) == SIGINT &&
+                static_cast<int>(Signal::kKill) == SIGKILL &&
+                static_cast<int>(Signal::kTerminate) == SIGTERM);
   const pid_t child = fork();
   if (child < 0) return false;
   if (child == 0) {
@@ -43,7 +74,7 @@ bool KilledBySignal(const std::function<void()>& work, int delay_us, int signal)
     _exit(0);
   }
   usleep(static_cast<useconds_t>(delay_us));
-  kill(child, signal);
+  kill(child, static_cast<int>(signal));
   int status = 0;
   return waitpid(child, &status, 0) == child && WIFSIGNALED(status);
 }
@@ -79,6 +110,14 @@ std::string MakeUniqueDir(const std::string& pattern) {
   std::string path = pattern;
   return mkdtemp(path.data()) != nullptr ? path : std::string();
 }
+
+void SetLastSystemError(int code) { errno = code; }
+
+const char* TempDirVariable() { return "TMPDIR"; }
+
+void SetEnvironment(const char* name, const std::string& value) { setenv(name, value.c_str(), 1); }
+
+void UnsetEnvironment(const char* name) { unsetenv(name); }
 
 size_t OpenFileCount() {
   return static_cast<size_t>(std::distance(std::filesystem::directory_iterator("/proc/self/fd"),

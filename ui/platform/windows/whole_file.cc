@@ -204,6 +204,13 @@ std::optional<FileWriteFailure> WriteFileWhole(const std::string& path, std::str
     if (error == 0) return std::nullopt;
     return FileWriteFailure{path, ErrorOf(error)};
   }
+  // A folder is never replaced by a file (Wine's MoveFileExW would replace an empty one): it is
+  // refused as Windows refuses opening a folder to write.
+  BY_HANDLE_FILE_INFORMATION info{};
+  if (existing.IsOpen() && GetFileInformationByHandle(existing.Get(), &info) &&
+      (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+    return FileWriteFailure{path, ErrorOf(ERROR_ACCESS_DENIED)};
+  }
   const std::wstring target = existing.IsOpen() ? LinkTarget(wide, existing.Get()) : wide;
   const bool exists = existing.IsOpen();
   existing.Close();

@@ -1,6 +1,8 @@
 // What tests ask of the operating system beyond the toolkit's own platform layer: child
 // processes, resource limits, FIFOs and file identities. Test files use these instead of
-// including system headers, so that the system-specific part of the suite is this one file.
+// including system headers, so that the system-specific part of the suite is this one file
+// per system (posix_test_calls.cc, windows_test_calls.cc). What a system does not have is
+// answered as failed (false, "", 0), and the tests that need it ask HasPosixProcesses() first.
 #pragma once
 
 #include <cstddef>
@@ -12,13 +14,42 @@
 
 namespace zel::test_platform {
 
+// Whether the system has fork, signals, resource limits, FIFOs, /dev/full and a POSIX shell,
+// which the tests of killed writers, size limits and shell command lines are made of.
+bool HasPosixProcesses();
+
+// Why a file could not be had, as the system words it: POSIX has one reason for a missing
+// file and a missing folder, Windows two.
+enum class Reason { kNoSuchFile, kNoSuchFolder, kIsADirectory, kAccessDenied };
+std::string ReasonText(Reason reason);
+
+// The system's code for a path whose folder does not exist: ENOENT, or ERROR_PATH_NOT_FOUND.
+int MissingFolderCode();
+
+// Whether SVG drawings are decoded (by the helper program, on POSIX) or refused with 30011,
+// kErrSvgUnsupported (Windows, which has no decoder).
+bool DecodesSvg();
+
+// A library every machine of the system has, which holds the C function cos.
+const char* MathLibraryName();
+
+// Whether this is the Windows build, whose fonts and temporary files are the system's own.
+bool OnWindows();
+
+// Whether the program runs under Wine, which falls short of Windows in a few places the tests
+// name where they skip.
+bool RunningUnderWine();
+
 // Runs `work` in a child process and returns what it returned, or "no pipe" when no child
 // could be started.
 std::string ResultFromChild(const std::function<std::string()>& work);
 
+// The signals a test sends, numbered as POSIX numbers them.
+enum class Signal { kHangup = 1, kInterrupt = 2, kKill = 9, kTerminate = 15 };
+
 // Whether a child process running `work` (which never returns) was ended by `signal`, sent
 // to it `delay_us` microseconds after it started.
-bool KilledBySignal(const std::function<void()>& work, int delay_us, int signal);
+bool KilledBySignal(const std::function<void()>& work, int delay_us, Signal signal);
 
 // The exit code in a status std::system returned, or -1 when the command did not exit.
 int ExitCodeOf(int system_status);
@@ -51,6 +82,18 @@ bool MakeFifo(const std::string& path);
 // A new directory from `pattern`, whose trailing XXXXXX are replaced to make it unique;
 // "" when it cannot be made.
 std::string MakeUniqueDir(const std::string& pattern);
+
+// Leaves `code` as the thread's last system error, where the platform layer reads it (errno,
+// or GetLastError on Windows), as a failed call would.
+void SetLastSystemError(int code);
+
+// The environment variable that names the folder of temporary files: TMPDIR, or TMP, which
+// GetTempPathW reads first.
+const char* TempDirVariable();
+
+// Sets the environment variable `name` of this process to `value`, or removes it.
+void SetEnvironment(const char* name, const std::string& value);
+void UnsetEnvironment(const char* name);
 
 // How many files the process holds open right now.
 size_t OpenFileCount();
