@@ -34,35 +34,38 @@ void DrawColor(Framebuffer& frame, const GlyphBitmap& g, int x, int y, const Pix
   }
 }
 
-}  // namespace
-
-PixelBox LineInk(const ShapedLine& line, int x, int baseline) {
-  PixelBox ink;
+// Calls `use(bitmap, x, y)` for each glyph of `line` that has pixels, at the top-left pixel
+// its bitmap lands on when the line starts at `x` on `baseline`: the one rounding that
+// drawing and measuring ink share.
+template <class Use>
+void ForEachPlacedGlyph(const ShapedLine& line, int x, int baseline, Use use) {
   const int64_t origin_64 = static_cast<int64_t>(x) << 6;
   for (const ShapedGlyph& glyph : line.glyphs) {
     const GlyphBitmap& g = glyph.face->GlyphAt(glyph.index);
     if (g.width <= 0 || g.rows <= 0) continue;
-    const int gx = RoundPx(origin_64 + glyph.x_64) + g.left;
-    const int gy = baseline - RoundPx(glyph.y_64) - g.top;
-    ink = ink.Union({gx, gy, gx + g.width, gy + g.rows});
+    use(g, RoundPx(origin_64 + glyph.x_64) + g.left, baseline - RoundPx(glyph.y_64) - g.top);
   }
+}
+
+}  // namespace
+
+PixelBox LineInk(const ShapedLine& line, int x, int baseline) {
+  PixelBox ink;
+  ForEachPlacedGlyph(line, x, baseline, [&](const GlyphBitmap& g, int gx, int gy) {
+    ink = ink.Union({gx, gy, gx + g.width, gy + g.rows});
+  });
   return ink;
 }
 
 void DrawShapedLine(Framebuffer& frame, const ShapedLine& line, int x, int baseline, uint32_t ink,
                     const PixelBox& clip) {
-  const int64_t origin_64 = static_cast<int64_t>(x) << 6;
-  for (const ShapedGlyph& glyph : line.glyphs) {
-    const GlyphBitmap& g = glyph.face->GlyphAt(glyph.index);
-    if (g.width <= 0 || g.rows <= 0) continue;
-    const int gx = RoundPx(origin_64 + glyph.x_64) + g.left;
-    const int gy = baseline - RoundPx(glyph.y_64) - g.top;
+  ForEachPlacedGlyph(line, x, baseline, [&](const GlyphBitmap& g, int gx, int gy) {
     if (!g.color.empty()) {
       DrawColor(frame, g, gx, gy, clip);
     } else {
       frame.BlendMask(g.coverage.data(), g.width, g.rows, gx, gy, ink, clip);
     }
-  }
+  });
 }
 
 }  // namespace zel::ui
