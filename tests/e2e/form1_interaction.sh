@@ -11,6 +11,11 @@
 #
 # Positions come from a first headless run's dump, so nothing here knows the layout. Every
 # step is bounded in time; exit 77 means the tools for a real display are missing.
+#
+# ZEL_E2E_SCALE (default 1) is the scale the real window opens at: the headless runs use it
+# too. ZEL_E2E_QUIT says how the real window is closed at the end: "signal" (default; SDL turns
+# SIGTERM into a quit request) or "alt-f4" (the key, for a Windows program under Wine, where a
+# signal ends the process instead).
 set -u
 mode=$1
 form1=$2
@@ -24,13 +29,17 @@ source "$(dirname "$0")/x_session.sh"
 
 expected=$'TabClick\t1\tEMPRESA\nButtonClick\t0\tINGRESO\nButtonClick\t1\tSALIDA'
 hover_wait_ms=1000  # past the tooltip delay, so both runs show the tooltip too
+scale=${ZEL_E2E_SCALE:-1}
+quit=${ZEL_E2E_QUIT:-signal}
 
 # --- where the targets are: "X Y X0 Y0 X1 Y1" in client pixels
-timeout 20 "$form1" --headless "$dir/rest.png" --dump "$dir/dump.json" 2>"$dir/err" ||
+timeout 20 "$form1" --scale "$scale" --headless "$dir/rest.png" --dump "$dir/dump.json" \
+  2>"$dir/err" ||
   fail "form1 --headless --dump"
-tab=($("$locate" "$dir/dump.json" tab EMPRESA)) || fail "no tab EMPRESA in the dump"
-ingreso=($("$locate" "$dir/dump.json" button INGRESO)) || fail "no button INGRESO in the dump"
-salida=($("$locate" "$dir/dump.json" button SALIDA)) || fail "no button SALIDA in the dump"
+locate_in_dump() { "$locate" "$dir/dump.json" "$1" "$2" "$scale"; }
+tab=($(locate_in_dump tab EMPRESA)) || fail "no tab EMPRESA in the dump"
+ingreso=($(locate_in_dump button INGRESO)) || fail "no button INGRESO in the dump"
+salida=($(locate_in_dump button SALIDA)) || fail "no button SALIDA in the dump"
 
 # The hover frame shows on INGRESO: the part of its hit area above the pointer (clear of the
 # tooltip, which opens below it) differs from the resting frame.
@@ -48,7 +57,7 @@ check_events() {
 render_hover() {
   printf 'click %d %d\nmove %d %d\nwait %d\n' "${tab[0]}" "${tab[1]}" "${ingreso[0]}" \
     "${ingreso[1]}" "$hover_wait_ms" >"$dir/hover.script"
-  timeout 20 "$form1" --headless "$dir/hover.png" --script "$dir/hover.script" \
+  timeout 20 "$form1" --scale "$scale" --headless "$dir/hover.png" --script "$dir/hover.script" \
     >/dev/null 2>>"$dir/err" || fail "form1 --headless --script (hover frame)"
 }
 
@@ -60,7 +69,8 @@ shot $dir/hover.png
 click ${ingreso[0]} ${ingreso[1]}
 click ${salida[0]} ${salida[1]}
 EOF
-  timeout 20 "$form1" --headless "$dir/end.png" --script "$dir/scenario.script" --events \
+  timeout 20 "$form1" --scale "$scale" --headless "$dir/end.png" --script "$dir/scenario.script" \
+    --events \
     >"$dir/events" 2>>"$dir/err" || fail "form1 --headless --script --events"
   check_events
   check_hover_frame "$dir/hover.png"
@@ -78,6 +88,15 @@ wait_for_event() {
     kill -0 "$form1_pid" 2>/dev/null || fail "form1 exited early"
     sleep 0.1
   done
+}
+
+# Closes the real window as its user would, so that form1 ends normally.
+close_window() {
+  case "$quit" in
+    signal) kill -TERM "$form1_pid" ;;
+    alt-f4) timeout 5 xdotool key alt+F4 || fail "xdotool key alt+F4" ;;
+    *) fail "unknown way to close the window '$quit'" ;;
+  esac
 }
 
 run_xvfb() {
@@ -111,8 +130,7 @@ run_xvfb() {
   click
   wait_for_event 3
 
-  # SDL turns SIGTERM into a quit request: the window closes and form1 ends normally.
-  kill -TERM "$form1_pid"
+  close_window
   local i=0
   while kill -0 "$form1_pid" 2>/dev/null; do
     i=$((i + 1))

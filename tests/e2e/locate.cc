@@ -1,12 +1,14 @@
 // Finds where form1 shows a tab or a button, from the dump `form1 --dump` writes, in pixels of
 // the window's client area.
 //
-//   zel_e2e_locate DUMP.json tab|button CAPTION
+//   zel_e2e_locate DUMP.json tab|button CAPTION [SCALE]
 //
 // Prints "X Y X0 Y0 X1 Y1": the pixel at the middle of the element's hit area, then the hit
-// area's pixel rectangle (X1, Y1 exclusive). Exits 1 when no shown element has the caption.
+// area's pixel rectangle (X1, Y1 exclusive), in pixels of a window at SCALE (1 when left out;
+// the dump is in twips at every scale). Exits 1 when no shown element has the caption.
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -18,7 +20,9 @@ namespace {
 
 using nlohmann::json;
 
-int Pixel(double twips) { return static_cast<int>(std::floor(twips / 15.0)); }
+double g_scale = 1.0;
+
+int Pixel(double twips) { return static_cast<int>(std::floor(twips * g_scale / 15.0)); }
 
 // The index of the shown label in `family` whose caption is `caption`, or -1.
 int IndexOfCaption(const json& families, const std::string& family, const std::string& caption) {
@@ -40,9 +44,16 @@ const json* Member(const json& families, const std::string& family, int index) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 4) {
-    std::fprintf(stderr, "usage: %s DUMP.json tab|button CAPTION\n", argv[0]);
+  if (argc != 4 && argc != 5) {
+    std::fprintf(stderr, "usage: %s DUMP.json tab|button CAPTION [SCALE]\n", argv[0]);
     return 2;
+  }
+  if (argc == 5) {
+    g_scale = std::atof(argv[4]);
+    if (!(g_scale > 0)) {
+      std::fprintf(stderr, "zel_e2e_locate: the scale '%s' is not a positive number\n", argv[4]);
+      return 2;
+    }
   }
   const std::string kind = argv[2];
   const bool tab = kind == "tab";
