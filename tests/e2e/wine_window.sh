@@ -32,7 +32,7 @@ cleanup() {
 trap cleanup EXIT
 
 prefix=$work/wine
-cp -a "${WINEPREFIX:?the Wine prefix of the build}" "$prefix" || exit 1
+cp -a "${WINEPREFIX:-$(dirname "$wine_run")/wine}" "$prefix" || exit 1
 export ZEL_WINEPREFIX=$prefix
 DISPLAY= "$wine_run" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD \
   /d $((96 * scale)) /f >/dev/null || exit 1
