@@ -1,9 +1,13 @@
 #include "app_ribbon.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <memory>
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -18,34 +22,84 @@ constexpr ColourButton kColours[] = {
     {"blue", "Blue", {60, 110, 210, 255}},
 };
 
-std::string Svg(std::string_view body) {
-  return "<svg xmlns='http://www.w3.org/2000/svg' width='32' height='32' viewBox='0 0 32 32'>" +
-         std::string(body) + "</svg>";
-}
+// Each icon is a shape on a 32 x 32 square: drawn as SVG where the library has the decoder, and
+// as pixels where it has none (Windows builds), so the example runs the same everywhere.
+struct Shape {
+  enum Kind { kDisc, kSquare, kCross } kind;
+  SDL_Color fill;
+};
 
-std::string Disc(const SDL_Color& c) {
+std::string Svg(const Shape& shape) {
   char fill[8];
-  SDL_snprintf(fill, sizeof fill, "#%02x%02x%02x", c.r, c.g, c.b);
-  return Svg(std::string("<circle cx='16' cy='16' r='12' fill='") + fill +
-             "' stroke='#303030' stroke-width='1.5'/>");
+  SDL_snprintf(fill, sizeof fill, "#%02x%02x%02x", shape.fill.r, shape.fill.g, shape.fill.b);
+  const std::string outline = "' stroke='#303030' stroke-width='1.5'/>";
+  std::string body;
+  switch (shape.kind) {
+    case Shape::kDisc:
+      body = "<circle cx='16' cy='16' r='12' fill='" + (fill + outline);
+      break;
+    case Shape::kSquare:
+      body = "<rect x='5' y='5' width='22' height='22' fill='" + (fill + outline);
+      break;
+    case Shape::kCross:
+      body = std::string("<path d='M7 7 L25 25 M25 7 L7 25' stroke='") + fill +
+             "' stroke-width='4' stroke-linecap='round'/>";
+      break;
+  }
+  return "<svg xmlns='http://www.w3.org/2000/svg' width='32' height='32' viewBox='0 0 32 32'>" +
+         body + "</svg>";
 }
 
-void AddIcon(zel::ImageList& icons, const std::string& svg) {
-  const auto* bytes = reinterpret_cast<const uint8_t*>(svg.data());
-  icons.Add(zel::DecodeSvg(std::span(bytes, svg.size())));
+// The same shape as pixels, four samples a side per pixel for smooth edges.
+zel::PicturePtr Pixels(const Shape& shape) {
+  constexpr int kSize = 32, kSamples = 4;
+  auto inside = [&](float x, float y) {
+    switch (shape.kind) {
+      case Shape::kDisc:
+        return (x - 16) * (x - 16) + (y - 16) * (y - 16) <= 12.f * 12.f;
+      case Shape::kSquare:
+        return x >= 5 && x <= 27 && y >= 5 && y <= 27;
+      case Shape::kCross: {
+        const bool in_box = x >= 6 && x <= 26 && y >= 6 && y <= 26;
+        return in_box && (std::abs(x - y) <= 2.8f || std::abs(x + y - 32) <= 2.8f);
+      }
+    }
+    return false;
+  };
+  std::vector<uint32_t> rgba(kSize * kSize);
+  for (int y = 0; y < kSize; ++y) {
+    for (int x = 0; x < kSize; ++x) {
+      int hits = 0;
+      for (int sy = 0; sy < kSamples; ++sy) {
+        for (int sx = 0; sx < kSamples; ++sx) {
+          hits += inside(x + (sx + .5f) / kSamples, y + (sy + .5f) / kSamples);
+        }
+      }
+      const uint32_t alpha = 255u * hits / (kSamples * kSamples);
+      rgba[y * kSize + x] = shape.fill.r | shape.fill.g << 8 | shape.fill.b << 16 | alpha << 24;
+    }
+  }
+  return std::make_shared<zel::Picture>(kSize, kSize, std::move(rgba));
+}
+
+void AddIcon(zel::ImageList& icons, const Shape& shape) {
+  const std::string svg = Svg(shape);
+  try {
+    icons.Add(zel::DecodeSvg(std::span(reinterpret_cast<const uint8_t*>(svg.data()), svg.size())));
+  } catch (const zel::Error& e) {
+    if (e.Number() != zel::kErrSvgUnsupported) throw;
+    icons.Add(Pixels(shape));
+  }
 }
 
 }  // namespace
 
 zel::ImageList MakeIcons() {
   zel::ImageList icons;
-  for (const ColourButton& b : kColours) AddIcon(icons, Disc(b.colour));  // 1 to 3
-  AddIcon(icons, Svg("<rect x='5' y='5' width='22' height='22' fill='#f0c040' "
-                     "stroke='#303030' stroke-width='1.5'/>"));  // 4: square
-  AddIcon(icons, Svg("<circle cx='16' cy='16' r='11' fill='#40b0c0' "
-                     "stroke='#303030' stroke-width='1.5'/>"));  // 5: disc
-  AddIcon(icons, Svg("<path d='M7 7 L25 25 M25 7 L7 25' stroke='#c03030' "
-                     "stroke-width='4' stroke-linecap='round'/>"));  // 6: clear
+  for (const ColourButton& b : kColours) AddIcon(icons, {Shape::kDisc, b.colour});  // 1 to 3
+  AddIcon(icons, {Shape::kSquare, {240, 192, 64, 255}});                            // 4: square
+  AddIcon(icons, {Shape::kDisc, {64, 176, 192, 255}});                              // 5: disc
+  AddIcon(icons, {Shape::kCross, {192, 48, 48, 255}});                              // 6: clear
   return icons;
 }
 
