@@ -347,6 +347,32 @@ INSTANTIATE_TEST_SUITE_P(Signals, KilledLoadTest,
                                            KillCase{"Hangup", test_platform::Signal::kHangup}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Where there is no fork, the same through a separate process: this program run again for the
+// test below alone, loading for ever, ended at a random moment. Its delete-on-close files go
+// with it.
+TEST(KilledLoadRerunTest, LeavesTheTemporaryDirectoryEmpty) {
+  if (test_platform::HasPosixProcesses()) GTEST_SKIP() << "forked children test this there";
+  ScopedTmpDir tmp;
+  constexpr int kRuns = 6;
+  std::mt19937 random(7);
+  std::uniform_int_distribution<int> delay_ms(0, 40);
+  for (int run = 0; run < kRuns; ++run) {
+    ASSERT_TRUE(test_platform::RerunEndedAtRandom("KilledLoadChild.LoadsForEver", delay_ms(random)))
+        << "run " << run;
+  }
+  EXPECT_TRUE(fs::is_empty(tmp.Path())) << "after " << kRuns << " runs";
+}
+
+TEST(KilledLoadChild, LoadsForEver) {
+  if (!test_platform::IsRerunChild()) GTEST_SKIP() << "the child KilledLoadRerunTest starts";
+  ResourcePictureLoader loader;
+  loader.LoadSkinPicture(kSkinTargets[0].id, "BLUE");
+  test_platform::TellParentReady();
+  for (;;) {
+    for (const SkinTarget& target : kSkinTargets) loader.LoadSkinPicture(target.id, "BLUE");
+  }
+}
+
 TEST_F(LoaderTest, ShortWritesStillWriteEveryByte) {
   calls_->LimitWrites(4);
   ResourcePictureLoader loader(calls_, nullptr);

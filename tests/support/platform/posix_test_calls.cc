@@ -79,6 +79,13 @@ bool KilledBySignal(const std::function<void()>& work, int delay_us, Signal sign
   return waitpid(child, &status, 0) == child && WIFSIGNALED(status);
 }
 
+// POSIX forks the work instead (KilledBySignal).
+bool RerunEndedAtRandom(const std::string&, int) { return false; }
+
+bool IsRerunChild() { return false; }
+
+void TellParentReady() {}
+
 int ExitCodeOf(int system_status) {
   return WIFEXITED(system_status) ? WEXITSTATUS(system_status) : -1;
 }

@@ -51,6 +51,16 @@ enum class Signal { kHangup = 1, kInterrupt = 2, kKill = 9, kTerminate = 15 };
 // to it `delay_us` microseconds after it started.
 bool KilledBySignal(const std::function<void()>& work, int delay_us, Signal signal);
 
+// Where there is no fork (Windows), a separate process is this test program run again with
+// one test selected: RerunEndedAtRandom starts it with `test_name` alone, waits until the child
+// says it is ready (TellParentReady), lets it run on for `delay_ms` more and then ends it
+// at once (TerminateProcess), as a crash or a kill from the task manager would. It returns
+// whether the child was ended while running; false where processes are forked instead.
+bool RerunEndedAtRandom(const std::string& test_name, int delay_ms);
+// Whether this process is such a child, and its word to the parent that the work has begun.
+bool IsRerunChild();
+void TellParentReady();
+
 // The exit code in a status std::system returned, or -1 when the command did not exit.
 int ExitCodeOf(int system_status);
 

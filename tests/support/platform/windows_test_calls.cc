@@ -46,6 +46,64 @@ std::string ResultFromChild(const std::function<std::string()>& work) { return w
 
 bool KilledBySignal(const std::function<void()>&, int, Signal) { return false; }
 
+namespace {
+
+constexpr wchar_t kChildVariable[] = L"ZEL_TEST_RERUN_READY";
+
+// The event a rerun child sets once its work has begun, named by the parent's process id.
+std::wstring ReadyEventName(DWORD parent) {
+  return L"Local\\zel-test-rerun-" + std::to_wstring(parent);
+}
+
+}  // namespace
+
+bool RerunEndedAtRandom(const std::string& test_name, int delay_ms) {
+  wchar_t exe[MAX_PATH];
+  if (GetModuleFileNameW(nullptr, exe, MAX_PATH) == 0) return false;
+  const std::wstring event_name = ReadyEventName(GetCurrentProcessId());
+  HANDLE ready = CreateEventW(nullptr, TRUE, FALSE, event_name.c_str());
+  if (ready == nullptr) return false;
+  // The child's output would only clutter the parent's: it goes to NUL.
+  SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+  HANDLE null =
+      CreateFileW(L"NUL", GENERIC_READ | GENERIC_WRITE, 0, &inherit, OPEN_EXISTING, 0, nullptr);
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  startup.dwFlags = STARTF_USESTDHANDLES;
+  startup.hStdInput = startup.hStdOutput = startup.hStdError = null;
+  std::wstring command = L"\"" + std::wstring(exe) + L"\" --gtest_filter=" +
+                         std::wstring(test_name.begin(), test_name.end());
+  SetEnvironmentVariableW(kChildVariable, event_name.c_str());
+  PROCESS_INFORMATION child{};
+  const BOOL started = CreateProcessW(exe, command.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                                      nullptr, &startup, &child);
+  SetEnvironmentVariableW(kChildVariable, nullptr);
+  CloseHandle(null);
+  bool ended_running = false;
+  if (started) {
+    HANDLE waits[] = {ready, child.hProcess};
+    const bool began = WaitForMultipleObjects(2, waits, FALSE, 30000) == WAIT_OBJECT_0;
+    ended_running = began && WaitForSingleObject(child.hProcess, delay_ms) == WAIT_TIMEOUT;
+    TerminateProcess(child.hProcess, 9);
+    WaitForSingleObject(child.hProcess, INFINITE);
+    CloseHandle(child.hThread);
+    CloseHandle(child.hProcess);
+  }
+  CloseHandle(ready);
+  return ended_running;
+}
+
+bool IsRerunChild() { return GetEnvironmentVariableW(kChildVariable, nullptr, 0) != 0; }
+
+void TellParentReady() {
+  wchar_t name[128];
+  if (GetEnvironmentVariableW(kChildVariable, name, 128) == 0) return;
+  HANDLE ready = OpenEventW(EVENT_MODIFY_STATE, FALSE, name);
+  if (ready == nullptr) return;
+  SetEvent(ready);
+  CloseHandle(ready);
+}
+
 // std::system hands back the command's exit code itself.
 int ExitCodeOf(int system_status) { return system_status; }
 
