@@ -32,6 +32,7 @@ void Element::SetBounds(const Bounds& b) {
   if (b == bounds_) return;
   Invalidate();
   bounds_ = b;
+  surface_->BoxChanged(this);
   Invalidate();
 }
 
@@ -63,6 +64,7 @@ void Element::SetVisible(bool v) {
   if (v == visible_) return;
   if (visible_) Invalidate();
   visible_ = v;
+  surface_->BoxChanged(this);
   Invalidate();
 }
 
@@ -81,6 +83,7 @@ void Element::CopyCommonFrom(const Element& other) {
   // A fresh copy is hidden, so nothing on screen changes yet.
   visible_ = false;
   bounds_ = other.bounds_;
+  surface_->BoxChanged(this);
   tag_ = other.tag_;
 }
 

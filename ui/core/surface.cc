@@ -42,9 +42,9 @@ void Surface::SetSize(float width, float height) {
 Element* Surface::HitTest(float x, float y) const {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return nullptr;
   const std::vector<Element*>& order = ZOrdered();
-  for (auto it = order.rbegin(); it != order.rend(); ++it) {
-    Element* e = *it;
-    if (e->Visible() && e->GetBounds().Contains(x, y)) return e;
+  const std::vector<ZBox>& boxes = ZOrderedBoxes();
+  for (size_t i = order.size(); i-- > 0;) {
+    if (boxes[i].visible && boxes[i].bounds.Contains(x, y)) return order[i];
   }
   return nullptr;
 }

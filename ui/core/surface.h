@@ -44,6 +44,8 @@ class Surface {
 
   // --- z-order: every loaded element, hidden ones included, bottom first
   const std::vector<Element*>& ZOrdered() const { return z_order_.Ordered(); }
+  // ZOrdered()'s bounds and visibility, entry for entry (ask after ZOrdered()).
+  const std::vector<ZBox>& ZOrderedBoxes() const { return z_order_.OrderedBoxes(); }
   // Topmost visible element whose half-open rectangle holds the point (twips), or nullptr.
   Element* HitTest(float x, float y) const;
   // The same for a pointer pixel, tested at its centre (15x + 7.5, 15y + 7.5).
@@ -111,6 +113,7 @@ class Surface {
   void Detach(Element* element) { z_order_.Detach(element); }
   void Fronted(Element* element) { z_order_.Fronted(element); }
   void Backed() { z_order_.Backed(); }
+  void BoxChanged(const Element* element) { z_order_.BoxChanged(element); }
   void Touch() {
     ++revision_;
     if (change_hook_) change_hook_();

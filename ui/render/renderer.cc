@@ -257,10 +257,11 @@ void Renderer::PaintFormBackground(const PixelBox& c, size_t first) {
 void Renderer::CollectLayer(const UserControl& control, Layer& layer) {
   const TwipsReach reach(Offset(layer.clip, -layer.box.x0, -layer.box.y0), scale_);
   const std::vector<Element*>& order = control.GetSurface().ZOrdered();
+  const std::vector<ZBox>& boxes = control.GetSurface().ZOrderedBoxes();
   opaque_above_.clear();
   for (size_t i = order.size(); i-- > 0;) {
+    if (!boxes[i].visible || reach.Misses(boxes[i].bounds)) continue;
     const Element& e = *order[i];
-    if (!e.Visible() || reach.Misses(e.GetBounds())) continue;
     const PaintedArea painted = AreaOf(e, scale_);
     const PixelBox area = Offset(painted.area, layer.box.x0, layer.box.y0).Intersect(layer.clip);
     if (area.Empty()) continue;
