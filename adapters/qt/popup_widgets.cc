@@ -50,8 +50,9 @@ class PopupWidget : public QWidget {
     QPainter painter(this);
     const double ratio = frame_.devicePixelRatio();
     for (const QRect& r : event->region()) {
-      painter.drawImage(QRectF(r), frame_,
-                        QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio));
+      painter.drawImage(
+          QRectF(r), frame_,
+          QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio));
     }
   }
 

@@ -60,11 +60,10 @@ struct RibbonWidget::Impl final : RibbonEventSink {
       : self(self),
         ribbon(ClampedWidth(DevicePixels(std::max(self.width(), 1), ratio)), ratio),
         actions(ribbon.Ribbon()),
-        popups(self, ribbon,
-               {[this] { Tapped(); }, [this] { Render(); },
-                [this](QKeyEvent* event, bool down) {
-                  Safely([&] { ForwardKey(event, down); });
-                }}) {}
+        popups(
+            self, ribbon,
+            {[this] { Tapped(); }, [this] { Render(); },
+             [this](QKeyEvent* event, bool down) { Safely([&] { ForwardKey(event, down); }); }}) {}
 
   // The ribbon, with the widget's taps in front of whatever handlers the host set last.
   EmbeddedRibbon& Tapped() {

@@ -47,9 +47,8 @@ int main() {
   // Whenever the ribbon asks for a render, each open popup is rendered too.
   auto render_popups = [&] {
     for (auto& [id, surface] : popups.shown) {
-      for (const zel::PixelRect& r : host.RenderPopup(id, surface.pixels.data(),
-                                                      surface.rect.width * 4,
-                                                      zel::PixelFormat::kRGBA8888))
+      for (const zel::PixelRect& r : host.RenderPopup(
+               id, surface.pixels.data(), surface.rect.width * 4, zel::PixelFormat::kRGBA8888))
         std::printf("show %dx%d of the popup\n", r.width, r.height);
     }
   };

@@ -205,7 +205,8 @@ class PopupEndTest : public PopupHostTest {
 };
 
 const EndCase kEndCases[] = {
-    {"PointerChoosesAnItem", [](PopupHostTest& t, PopupId id) { t.ClickItem(id, "all"); },
+    {"PointerChoosesAnItem",
+     [](PopupHostTest& t, PopupId id) { t.ClickItem(id, "all"); },
      {"find all"}},
     {"ArrowAndReturnChoose",
      [](PopupHostTest& t, PopupId) {
@@ -221,9 +222,7 @@ const EndCase kEndCases[] = {
        t.host_.KeyUp(Key::kEscape);
      },
      {}},
-    {"TheHostClosesIt",
-     [](PopupHostTest& t, PopupId id) { t.host_.ClosePopup(id); },
-     {}},
+    {"TheHostClosesIt", [](PopupHostTest& t, PopupId id) { t.host_.ClosePopup(id); }, {}},
     // A press on the ribbon closes the menu and goes no further, as a click outside does.
     {"APressOnTheRibbonIsSwallowed",
      [](PopupHostTest& t, PopupId) {
@@ -235,11 +234,7 @@ const EndCase kEndCases[] = {
        host.PointerUp(MouseButton::kLeft);
      },
      {}},
-    {"UnsettingTheHost",
-     [](PopupHostTest& t, PopupId) {
-       t.host_.SetPopupHost(nullptr);
-     },
-     {}},
+    {"UnsettingTheHost", [](PopupHostTest& t, PopupId) { t.host_.SetPopupHost(nullptr); }, {}},
 };
 
 TEST_P(PopupEndTest, EndsAsTold) {
@@ -300,8 +295,7 @@ struct RoomCase {
   const char* name;
   // From the anchor and the menu's size, the room.
   std::function<PixelRect(const PixelRect& anchor, int width, int height)> room;
-  std::function<void(const PixelRect& anchor, const PixelRect& rect, const PixelRect& room)>
-      check;
+  std::function<void(const PixelRect& anchor, const PixelRect& rect, const PixelRect& room)> check;
 };
 void PrintTo(const RoomCase& c, std::ostream* out) { *out << c.name; }
 
@@ -314,7 +308,10 @@ TEST_P(PopupRoomTest, TheMenuStaysInTheRoom) {
   const int width = popups_.opened[0].rect.width;
   const int height = popups_.opened[0].rect.height;
   const RoomCase cases[] = {
-      {"Unbounded", [](const PixelRect&, int, int) { return PixelRect{-5000, -5000, 9999, 9999}; },
+      {"Unbounded",
+       [](const PixelRect&, int, int) {
+         return PixelRect{-5000, -5000, 9999, 9999};
+       },
        [](const PixelRect& a, const PixelRect& r, const PixelRect&) {
          EXPECT_EQ(r.x, a.x);
          EXPECT_EQ(r.y, a.y + a.height);

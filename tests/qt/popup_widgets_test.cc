@@ -91,9 +91,8 @@ class PopupWidgetsTest : public QObject {
     QVERIFY(popup);
     QVERIFY(popup->windowFlags().testFlag(Qt::Popup));
     const ElementView e = demo.widget.Ribbon().Elements().ButMouse(1);
-    const QPoint under =
-        demo.widget.mapToGlobal(QPoint(static_cast<int>(e.Left() / 15),
-                                       static_cast<int>((e.Top() + e.Height()) / 15)));
+    const QPoint under = demo.widget.mapToGlobal(
+        QPoint(static_cast<int>(e.Left() / 15), static_cast<int>((e.Top() + e.Height()) / 15)));
     // Rounded to whole device pixels at a fractional ratio, by no more than a pixel.
     QVERIFY2((popup->geometry().topLeft() - under).manhattanLength() <= 2,
              qPrintable(QStringLiteral("%1,%2 against %3,%4")

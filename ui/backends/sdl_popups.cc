@@ -45,10 +45,9 @@ void SdlPopups::PopupOpened(uint64_t id, const PixelBox& /*anchor*/, const Pixel
   Shown s;
   s.id = id;
   // A popup-menu window is one the window manager leaves alone: no frame, no focus, above.
-  s.window = Sdl().CreateWindow("", x + box.x0, y + box.y0, std::max(1, box.Width()),
-                                std::max(1, box.Height()),
-                                SDL_WINDOW_POPUP_MENU | SDL_WINDOW_BORDERLESS |
-                                    SDL_WINDOW_SKIP_TASKBAR);
+  s.window = Sdl().CreateWindow(
+      "", x + box.x0, y + box.y0, std::max(1, box.Width()), std::max(1, box.Height()),
+      SDL_WINDOW_POPUP_MENU | SDL_WINDOW_BORDERLESS | SDL_WINDOW_SKIP_TASKBAR);
   // SDL puts back the X error handler it found while it makes a window.
   KeepXErrorsNonFatal();
   if (!s.window) return;  // the popup still works by keys; nothing shows it

@@ -61,7 +61,7 @@ class PopupInput {
   Form& form_;
   int x_ = 0;
   int y_ = 0;
-  uint64_t hover_ = 0;  // serials: a popup may be gone by the next event
+  uint64_t hover_ = 0;   // serials: a popup may be gone by the next event
   uint64_t inside_ = 0;  // the popup a move named
   uint64_t pressed_ = 0;
   uint8_t swallowed_ = 0;  // buttons whose press closed the popups
