@@ -31,12 +31,14 @@ void EmbeddedRibbon::SetPopupHost(PopupHost* host, std::optional<PixelRect> room
   if (!host) return;
   std::optional<ui::PixelBox> box;
   if (room) box = ToBox(*room);
+  // The inside, not this: the lambdas must follow the ribbon when it is moved.
+  Impl* impl = impl_.get();
   surface.ShowPopupsApart(
-      [this](uint64_t id, const ui::PixelBox& anchor, const ui::PixelBox& rect) {
-        if (impl_->popup_host) impl_->popup_host->OpenPopup(id, ToRect(anchor), ToRect(rect));
+      [impl](uint64_t id, const ui::PixelBox& anchor, const ui::PixelBox& rect) {
+        if (impl->popup_host) impl->popup_host->OpenPopup(id, ToRect(anchor), ToRect(rect));
       },
-      [this](uint64_t id) {
-        if (impl_->popup_host) impl_->popup_host->ClosePopup(id);
+      [impl](uint64_t id) {
+        if (impl->popup_host) impl->popup_host->ClosePopup(id);
       },
       box);
 }

@@ -247,6 +247,14 @@ TEST_P(PopupEndTest, EndsAsTold) {
   }
 }
 
+TEST_P(PopupHostTest, AMovedRibbonStillTellsItsHost) {
+  EmbeddedRibbon moved = std::move(host_);
+  ClickDropDown(moved);
+  ASSERT_EQ(popups_.opened.size(), 1u);
+  moved.KeyDown(Key::kEscape);
+  EXPECT_EQ(popups_.closed, (std::vector<PopupId>{popups_.opened[0].id}));
+}
+
 TEST_P(PopupHostTest, ADisabledItemRaisesNothingAndKeepsTheMenuOpen) {
   ClickDropDown();
   ASSERT_EQ(popups_.opened.size(), 1u);
