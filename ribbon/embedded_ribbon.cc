@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "ribbon/embedded_ribbon_impl.h"
 #include "ribbon/ribbon_control.h"
 #include "ribbon/scale_dressing.h"
 #include "ui/core/user_control.h"
@@ -14,13 +15,56 @@
 #include "ui/window/form_surface.h"
 
 namespace zel {
-namespace {
+namespace embedded {
 
 constexpr const char* kEmbeddedSource = "ZelRibbon.EmbeddedRibbon";
 
-[[noreturn]] void Refuse(const std::string& why) {
-  throw Error(kErrInvalidArgument, kEmbeddedSource, why);
+void Refuse(const std::string& why) { throw Error(kErrInvalidArgument, kEmbeddedSource, why); }
+
+void CheckButton(MouseButton button) {
+  if (button != MouseButton::kLeft && button != MouseButton::kRight &&
+      button != MouseButton::kMiddle) {
+    Refuse("mouse button " + std::to_string(static_cast<int>(button)) +
+           " is not left, right or middle");
+  }
 }
+
+void CheckFormat(PixelFormat format) {
+  if (format != PixelFormat::kRGBA8888 && format != PixelFormat::kBGRA8888) {
+    Refuse("pixel format " + std::to_string(static_cast<int>(format)) + " is unknown");
+  }
+}
+
+float TwipsFor(int width, double scale) {
+  return static_cast<float>(width * static_cast<double>(ui::kTwipsPerPixel) / scale);
+}
+
+namespace {
+
+void WritePixel(uint32_t abgr, PixelFormat format, uint8_t* out) {
+  const uint8_t r = abgr & 0xFF, g = (abgr >> 8) & 0xFF, b = (abgr >> 16) & 0xFF;
+  out[0] = format == PixelFormat::kRGBA8888 ? r : b;
+  out[1] = g;
+  out[2] = format == PixelFormat::kRGBA8888 ? b : r;
+  out[3] = 0xFF;
+}
+
+}  // namespace
+
+void CopyRect(const ui::Framebuffer& frame, const ui::PixelBox& r, uint8_t* pixels, int stride,
+              PixelFormat format) {
+  for (int y = r.y0; y < r.y1; ++y) {
+    const uint32_t* from = frame.Row(y);
+    uint8_t* to = pixels + static_cast<size_t>(y) * stride;
+    for (int x = r.x0; x < r.x1; ++x) WritePixel(from[x], format, to + static_cast<size_t>(x) * 4);
+  }
+}
+
+}  // namespace embedded
+
+namespace {
+
+using embedded::Refuse;
 
 void CheckWidth(int width) {
   if (width < 1 || width > EmbeddedRibbon::kMaxWidth) {
@@ -36,66 +80,11 @@ void CheckScale(double scale) {
   }
 }
 
-// The design's twips for `width` pixels at `scale`.
-float TwipsFor(int width, double scale) {
-  return static_cast<float>(width * static_cast<double>(ui::kTwipsPerPixel) / scale);
-}
-
-void CheckButton(MouseButton button) {
-  if (button != MouseButton::kLeft && button != MouseButton::kRight &&
-      button != MouseButton::kMiddle) {
-    Refuse("mouse button " + std::to_string(static_cast<int>(button)) +
-           " is not left, right or middle");
-  }
-}
-
-void WritePixel(uint32_t abgr, PixelFormat format, uint8_t* out) {
-  const uint8_t r = abgr & 0xFF, g = (abgr >> 8) & 0xFF, b = (abgr >> 16) & 0xFF;
-  out[0] = format == PixelFormat::kRGBA8888 ? r : b;
-  out[1] = g;
-  out[2] = format == PixelFormat::kRGBA8888 ? b : r;
-  out[3] = 0xFF;
-}
-
-void CopyRect(const ui::Framebuffer& frame, const ui::PixelBox& r, uint8_t* pixels, int stride,
-              PixelFormat format) {
-  for (int y = r.y0; y < r.y1; ++y) {
-    const uint32_t* from = frame.Row(y);
-    uint8_t* to = pixels + static_cast<size_t>(y) * stride;
-    for (int x = r.x0; x < r.x1; ++x) WritePixel(from[x], format, to + static_cast<size_t>(x) * 4);
-  }
-}
-
 }  // namespace
 
-struct EmbeddedRibbon::Impl {
-  Impl(int width, double scale) : scale(scale) {
-    ui::UserControl& control = ControlOf(ribbon);
-    control.SetSize(TwipsFor(width, scale), control.Height());
-    if (scale != 1) DressForScale(ribbon, scale);
-    form.AddControl(&control);
-    FitForm();
-  }
-
-  void MakeSurface() {
-    surface = std::make_unique<ui::FormSurface>(form);
-    surface->SetScale(scale);
-  }
-
-  // The form is exactly the ribbon, which keeps its own height.
-  void FitForm() {
-    const ui::UserControl& control = ControlOf(ribbon);
-    if (form.ClientWidth() != control.Width() || form.ClientHeight() != control.Height()) {
-      form.SetClientSize(control.Width(), control.Height());
-    }
-  }
-
-  double scale;
-  ui::Form form;
-  ZelRibbon ribbon;
-  // Declared last: it watches the form and the ribbon, and goes first.
-  std::unique_ptr<ui::FormSurface> surface;
-};
+using embedded::CheckButton;
+using embedded::Refuse;
+using embedded::TwipsFor;
 
 EmbeddedRibbon::EmbeddedRibbon(int width, double scale) {
   CheckWidth(width);
@@ -142,9 +131,7 @@ PixelRect EmbeddedRibbon::ToBufferPixels(const PixelRect& design_rect) const {
 std::vector<PixelRect> EmbeddedRibbon::Render(uint8_t* pixels, int stride_bytes,
                                               PixelFormat format) {
   if (!pixels) Refuse("the pixel buffer is null");
-  if (format != PixelFormat::kRGBA8888 && format != PixelFormat::kBGRA8888) {
-    Refuse("pixel format " + std::to_string(static_cast<int>(format)) + " is unknown");
-  }
+  embedded::CheckFormat(format);
   impl_->FitForm();
   if (stride_bytes < PixelWidth() * 4) {
     Refuse("a stride of " + std::to_string(stride_bytes) + " bytes is below " +
@@ -155,7 +142,7 @@ std::vector<PixelRect> EmbeddedRibbon::Render(uint8_t* pixels, int stride_bytes,
   std::vector<PixelRect> written;
   written.reserve(damage.size());
   for (const ui::PixelBox& r : damage) {
-    CopyRect(frame, r, pixels, stride_bytes, format);
+    embedded::CopyRect(frame, r, pixels, stride_bytes, format);
     written.push_back({r.x0, r.y0, r.Width(), r.Height()});
   }
   return written;

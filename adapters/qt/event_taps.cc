@@ -36,6 +36,21 @@ struct DropDownTap {
   }
 };
 
+struct MenuItemTap {
+  RibbonMenuItemEvent host;
+  RibbonEventSink* sink;
+
+  void operator()(const std::string& button, const std::string& item,
+                  const std::string& caption) const {
+    const MenuItemTap keep = *this;
+    const std::string button_copy = button;
+    const std::string item_copy = item;
+    const std::string caption_copy = caption;
+    if (keep.host) keep.host(button_copy, item_copy, caption_copy);
+    keep.sink->MenuItemClicked(button_copy, item_copy, caption_copy);
+  }
+};
+
 void Tap(RibbonEvent& handler, RibbonEventSink& sink, ClickMethod then) {
   const ClickTap* tap = handler.target<ClickTap>();
   if (tap && tap->sink == &sink) return;
@@ -51,6 +66,10 @@ void TapEvents(ZelRibbon& ribbon, RibbonEventSink& sink) {
   const DropDownTap* tap = ribbon.ButtonDropDown.target<DropDownTap>();
   if (!tap || tap->sink != &sink) {
     ribbon.ButtonDropDown = DropDownTap{std::move(ribbon.ButtonDropDown), &sink};
+  }
+  const MenuItemTap* menu_tap = ribbon.MenuItemClick.target<MenuItemTap>();
+  if (!menu_tap || menu_tap->sink != &sink) {
+    ribbon.MenuItemClick = MenuItemTap{std::move(ribbon.MenuItemClick), &sink};
   }
 }
 

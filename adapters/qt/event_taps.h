@@ -18,12 +18,14 @@ class RibbonEventSink {
   virtual void ButtonClicked(const std::string& id, const std::string& caption) = 0;
   virtual void ButtonDroppedDown(const std::string& id, const std::string& caption,
                                  const PixelRect& rect) = 0;
+  virtual void MenuItemClicked(const std::string& button, const std::string& item,
+                               const std::string& caption) = 0;
 
  protected:
   ~RibbonEventSink() = default;
 };
 
-// Puts a tap to `sink` in front of each of the ribbon's four handlers that has none yet. A
+// Puts a tap to `sink` in front of each of the ribbon's five handlers that has none yet. A
 // handler the host set since the last call is kept inside the new tap.
 void TapEvents(ZelRibbon& ribbon, RibbonEventSink& sink);
 

@@ -21,6 +21,7 @@
 #include "adapters/qt/button_menus.h"
 #include "adapters/qt/device_pixels.h"
 #include "adapters/qt/event_taps.h"
+#include "adapters/qt/popup_widgets.h"
 #include "adapters/qt/qt_keys.h"
 #include "adapters/qt/ribbon_accessible.h"
 #include "adapters/qt/safely.h"
@@ -58,7 +59,11 @@ struct RibbonWidget::Impl final : RibbonEventSink {
   Impl(RibbonWidget& self, double ratio)
       : self(self),
         ribbon(ClampedWidth(DevicePixels(std::max(self.width(), 1), ratio)), ratio),
-        actions(ribbon.Ribbon()) {}
+        actions(ribbon.Ribbon()),
+        popups(
+            self, ribbon,
+            {[this] { Tapped(); }, [this] { Render(); },
+             [this](QKeyEvent* event, bool down) { Safely([&] { ForwardKey(event, down); }); }}) {}
 
   // The ribbon, with the widget's taps in front of whatever handlers the host set last.
   EmbeddedRibbon& Tapped() {
@@ -83,6 +88,10 @@ struct RibbonWidget::Impl final : RibbonEventSink {
     if (const std::optional<PixelRect> rect = ShownButtonRect(ribbon.Ribbon(), id)) {
       OpenMenu(id, GlobalRect(*rect));
     }
+  }
+  void MenuItemClicked(const std::string& button, const std::string& item,
+                       const std::string& caption) override {
+    emit self.menuItemClicked(Q(button), Q(item), Q(caption));
   }
   void ButtonDroppedDown(const std::string& id, const std::string& caption,
                          const PixelRect& rect) override {
@@ -163,6 +172,7 @@ struct RibbonWidget::Impl final : RibbonEventSink {
       self.update(LogicalRect(r, Ratio()));
     }
     if (height_before != -1 && height_before != frame.height()) self.updateGeometry();
+    popups.Render();
   }
 
   // The change callback runs in the middle of a change: the render waits for the loop.
@@ -235,6 +245,7 @@ struct RibbonWidget::Impl final : RibbonEventSink {
   QPointer<QWidget> focus_before;
   ActionBindings actions;
   ButtonMenus menus;
+  PopupWidgets popups;
 };
 
 RibbonWidget::RibbonWidget(QWidget* parent) : QWidget(parent) {
@@ -250,6 +261,7 @@ RibbonWidget::RibbonWidget(QWidget* parent) : QWidget(parent) {
   connect(&impl_->clock_timer, &QTimer::timeout, this,
           [this] { Safely([this] { impl_->SyncClock(); }); });
   impl_->ribbon.SetNeedsRender([this] { impl_->QueueRender(); });
+  impl_->ribbon.SetPopupHost(&impl_->popups);
   impl_->Tapped();
   InstallAccessibility();
 }
@@ -259,6 +271,7 @@ RibbonWidget::~RibbonWidget() {
   if (impl_->keytip_window) qApp->removeEventFilter(this);
   // The change callback must not reach a widget that is going.
   impl_->ribbon.SetNeedsRender({});
+  Safely([this] { impl_->ribbon.SetPopupHost(nullptr); });
 }
 
 ZelRibbon& RibbonWidget::Ribbon() { return impl_->Tapped().Ribbon(); }
@@ -413,6 +426,10 @@ void RibbonWidget::keyReleaseEvent(QKeyEvent* event) {
 }
 
 void RibbonWidget::focusOutEvent(QFocusEvent* event) {
+  // A popup of the ribbon's own took the focus: its keys still reach the ribbon.
+  if (event->reason() == Qt::PopupFocusReason && impl_->popups.Any()) {
+    return QWidget::focusOutEvent(event);
+  }
   // A click elsewhere ends the KeyTips, as Escape would.
   Safely([this] {
     impl_->ribbon.Ribbon().LeaveKeyboard();

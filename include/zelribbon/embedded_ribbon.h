@@ -14,6 +14,7 @@
 #include "zelribbon/key.h"
 #include "zelribbon/mouse_button.h"
 #include "zelribbon/pixels.h"
+#include "zelribbon/popup_host.h"
 #include "zelribbon/property_bag.h"
 #include "zelribbon/zel_ribbon.h"
 
@@ -87,6 +88,29 @@ class ZEL_API EmbeddedRibbon {
 
   // The tooltip drawn in the ribbon right now, for a host that shows its own.
   std::optional<TooltipInfo> Tooltip() const;
+
+  // --- popups in the host's own surfaces
+  // With a popup host, each popup the ribbon opens is told to `host` and drawn by
+  // RenderPopup, not into the buffer; `room` is where popups may go, in the ribbon buffer's
+  // pixels (the screen round the ribbon, say; none: anywhere). Without one (null, the
+  // default) popups are drawn into the ribbon's buffer, clipped to it. Open popups close
+  // when the host changes. The host outlives the ribbon or is unset first.
+  void SetPopupHost(PopupHost* host, std::optional<PixelRect> room = std::nullopt);
+  // Like Render, for popup `id`'s own buffer (its rect's size): everything on the first
+  // call, then what changed. A popup not open (closed in the meantime) writes nothing. The
+  // note from SetNeedsRender covers popups too: render each open one then.
+  std::vector<PixelRect> RenderPopup(PopupId id, uint8_t* pixels, int stride_bytes,
+                                     PixelFormat format);
+  // The pointer over popup `id`, in its own pixels; a press and its release go where the
+  // last move put the pointer. Keys go through KeyDown and KeyUp while a popup is open.
+  // Input for a popup not open is dropped; a button other than left, right or middle raises
+  // kErrInvalidArgument.
+  void PopupPointerMove(PopupId id, int x, int y);
+  void PopupPointerDown(PopupId id, MouseButton button);
+  void PopupPointerUp(PopupId id, MouseButton button);
+  // The host closed popup `id`'s surface (a click outside it): the ribbon closes it, and
+  // those opened from it, as a click outside does, and tells ClosePopup for each.
+  void ClosePopup(PopupId id);
 
  private:
   struct Impl;

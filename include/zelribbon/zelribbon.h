@@ -21,6 +21,7 @@
 #include "zelribbon/picture.h"
 #include "zelribbon/picture_budget.h"
 #include "zelribbon/pixels.h"
+#include "zelribbon/popup_host.h"
 #include "zelribbon/property_bag.h"
 #include "zelribbon/ribbon_elements.h"
 #include "zelribbon/ribbon_tables.h"

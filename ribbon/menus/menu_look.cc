@@ -2,6 +2,9 @@
 // buttons' hover and pressed frames for its rows, and a check mark drawn here.
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <mutex>
+#include <utility>
 
 #include "ribbon/menus/menu_popup.h"
 #include "ribbon/ribbon_control.h"
@@ -51,8 +54,10 @@ std::vector<uint32_t> CheckPixels(ui::Color color, int size) {
 
 }  // namespace
 
+namespace {
+
 // Drawn again for each density a screen may have, so the mark stays sharp at 2x.
-ui::PicturePtr MenuCheckPicture(ui::Color color, int size) {
+ui::PicturePtr DrawCheckPicture(ui::Color color, int size) {
   std::vector<ui::PictureVariant> variants;
   for (int density = 2; density <= 4; ++density) {
     const int side = size * density;
@@ -60,6 +65,19 @@ ui::PicturePtr MenuCheckPicture(ui::Color color, int size) {
                         std::make_shared<ui::Picture>(side, side, CheckPixels(color, side))});
   }
   return std::make_shared<ui::Picture>(size, size, CheckPixels(color, size), std::move(variants));
+}
+
+}  // namespace
+
+// Drawing the mark at four densities was most of what opening a menu cost, and a theme has
+// one text colour: the marks drawn are kept, for every ribbon of the process (on any thread).
+ui::PicturePtr MenuCheckPicture(ui::Color color, int size) {
+  static std::mutex mutex;
+  static std::map<std::pair<ui::Color, int>, ui::PicturePtr> drawn;
+  const std::lock_guard<std::mutex> lock(mutex);
+  ui::PicturePtr& mark = drawn[{color, size}];
+  if (!mark) mark = DrawCheckPicture(color, size);
+  return mark;
 }
 
 MenuLook ZelRibbon::Impl::CurrentMenuLook() const {

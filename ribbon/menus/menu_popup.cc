@@ -74,13 +74,14 @@ bool MenuPopup::Usable(int i) const {
   return !item.separator && item.enabled;
 }
 
-// The first letter or digit of the caption no item before took, else the first digit free.
+// The first letter or digit of the caption no item before took, else the first digit free. A
+// disabled item gets none: typing it could do nothing, and it leaves its letter to the others.
 void MenuPopup::AssignKeyTips() {
   std::set<char> taken;
   keytips_.assign(items_.size(), "");
   std::vector<size_t> left;
   for (size_t i = 0; i < items_.size(); ++i) {
-    if (items_[i].separator) continue;
+    if (items_[i].separator || !items_[i].enabled) continue;
     for (char c : items_[i].caption) {
       const char up = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
       if (!std::isalnum(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) > 127 ||

@@ -155,6 +155,27 @@ TEST(MenuAccessibility, GivesTheOpenMenuAndChoosesThroughIt) {
   EXPECT_EQ(form.ribbon.AccessibleTree("Ribbon").Find("menu:paste"), nullptr);
 }
 
+// A disabled item shows no KeyTip (typing it could do nothing) and leaves its letter to the
+// item after it: L chooses List, not the disabled Link before it.
+TEST(MenuKeyTips, ADisabledItemHasNoneAndLeavesItsLetterToTheNext) {
+  Shown form(R"({
+    "height": 6000,
+    "tabs": [{"id": "home", "caption": "Home"}],
+    "categories": [{"id": "clip", "tab": "home", "caption": "Clipboard"}],
+    "buttons": [
+      {"id": "paste", "category": "clip", "caption": "Paste", "icon": 7, "more": true,
+       "menu": [{"id": "link", "caption": "Link", "enabled": false},
+                {"id": "list", "caption": "List"}]}
+    ]})");
+  ui::HeadlessWindow window(form);
+  std::vector<std::string> chosen;
+  form.ribbon.MenuItemClick = [&](const std::string&, const std::string& item, const std::string&) {
+    chosen.push_back(item);
+  };
+  ui::RunScriptText(window, "key Alt\nkey H\nkey P\nkey L\n");
+  EXPECT_EQ(chosen, std::vector<std::string>{"list"});
+}
+
 TEST(MenuDump, WithoutMenusTheDumpAndEventsAreAsBefore) {
   std::string plain = kRibbon;
   for (size_t at; (at = plain.find("\"menu\"")) != std::string::npos;) {

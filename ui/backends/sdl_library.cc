@@ -51,6 +51,8 @@ SdlLibrary Load() {
   Bind(library, "SDL_PollEvent", s.PollEvent);
   Bind(library, "SDL_ShowWindow", s.ShowWindow);
   Bind(library, "SDL_EventState", s.EventState);
+  Bind(library, "SDL_GetWindowDisplayIndex", s.GetWindowDisplayIndex);
+  Bind(library, "SDL_GetDisplayUsableBounds", s.GetDisplayUsableBounds);
   Bind(library, "SDL_GetWindowWMInfo", s.GetWindowWMInfo);
   return s;
 }

@@ -34,6 +34,8 @@ struct SdlLibrary {
   decltype(&SDL_GetCurrentVideoDriver) GetCurrentVideoDriver;
   decltype(&SDL_ShowWindow) ShowWindow;
   decltype(&SDL_EventState) EventState;
+  decltype(&SDL_GetWindowDisplayIndex) GetWindowDisplayIndex;
+  decltype(&SDL_GetDisplayUsableBounds) GetDisplayUsableBounds;
   SDL_bool (*GetWindowWMInfo)(SDL_Window*, SDL_SysWMinfo*);  // SDL_syswm.h brings in Xlib
 };
 

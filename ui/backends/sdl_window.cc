@@ -91,6 +91,8 @@ void SdlWindow::Open(double scale, bool follow_display) {
   }
   Sdl().ShowWindow(window_);
   shown_ = true;
+  popups_ = std::make_unique<SdlPopups>(window_);
+  SetPopupShower(popups_.get(), popups_->Room());
   start_ticks_ = Sdl().GetTicks64();
 }
 
@@ -109,6 +111,7 @@ void SdlWindow::FollowDisplay() {
 SdlWindow::~SdlWindow() {
   // Teardown is when requests for a window already gone fail (BadWindow): report, not exit.
   KeepXErrorsNonFatal();
+  popups_.reset();
   if (source_) Sdl().FreeSurface(source_);
   Sdl().DestroyWindow(window_);
   Sdl().QuitSubSystem(SDL_INIT_VIDEO);
@@ -174,7 +177,12 @@ void SdlWindow::Translate(const SDL_Event& event) {
       closed_ = true;
       break;
     case SDL_WINDOWEVENT:
-      if (event.window.windowID != window_id_) break;
+      if (event.window.windowID != window_id_) {
+        const std::optional<uint64_t> popup = popups_->PopupOf(event.window.windowID);
+        if (popup && event.window.event == SDL_WINDOWEVENT_EXPOSED) popups_->PresentAll(*popup);
+        break;
+      }
+      if (event.window.event == SDL_WINDOWEVENT_MOVED) SetPopupRoom(popups_->Room());
       if (event.window.event == SDL_WINDOWEVENT_CLOSE) closed_ = true;
       if (event.window.event == SDL_WINDOWEVENT_LEAVE && !Scripting()) QueueLeave();
       if (event.window.event == SDL_WINDOWEVENT_EXPOSED) PresentAll();
@@ -184,12 +192,14 @@ void SdlWindow::Translate(const SDL_Event& event) {
       if (resources_.Changed(event)) FollowDisplay();
       break;
     case SDL_MOUSEMOTION:
+      if (PopupPointer(event)) break;
       if (event.motion.windowID == window_id_ && !Scripting()) {
         QueueMove(event.motion.x, event.motion.y);
       }
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
+      if (PopupPointer(event)) break;
       if (event.button.windowID == window_id_ && !Scripting()) {
         Button(event, event.type == SDL_MOUSEBUTTONDOWN);
       }
@@ -220,6 +230,28 @@ void SdlWindow::Button(const SDL_Event& event, bool down) {
   } else {
     QueueUp(button);
   }
+}
+
+bool SdlWindow::PopupPointer(const SDL_Event& event) {
+  const bool motion = event.type == SDL_MOUSEMOTION;
+  const std::optional<uint64_t> popup =
+      popups_->PopupOf(motion ? event.motion.windowID : event.button.windowID);
+  if (!popup) return false;
+  if (Scripting()) return true;
+  if (motion) {
+    QueuePopupMove(*popup, event.motion.x, event.motion.y);
+    return true;
+  }
+  const MouseButton button = ButtonOf(event.button.button);
+  if (button == MouseButton::kNone) return true;
+  // As in the window itself: a press may come with no motion before it.
+  QueuePopupMove(*popup, event.button.x, event.button.y);
+  if (event.type == SDL_MOUSEBUTTONDOWN) {
+    QueueDown(button);
+  } else {
+    QueueUp(button);
+  }
+  return true;
 }
 
 bool SdlWindow::EnsureSource() {

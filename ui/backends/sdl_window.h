@@ -5,8 +5,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
+#include "ui/backends/sdl_popups.h"
 #include "ui/backends/x11_resources.h"
 #include "ui/window/form_surface.h"
 
@@ -59,6 +61,8 @@ class SdlWindow : public FormSurface {
   uint32_t WindowId() const { return window_id_; }
   // Where the client area is on the screen, and its size, in pixels.
   PixelBox ScreenRect() const;
+  // The popups, each in a window of its own.
+  SdlPopups& Popups() { return *popups_; }
 
  protected:
   void PumpOsEvents() override;
@@ -71,6 +75,8 @@ class SdlWindow : public FormSurface {
   void FollowDisplay();
   void Translate(const SDL_Event& event);
   void Button(const SDL_Event& event, bool down);
+  // The pointer over a popup's own window; false for an event of no popup's window.
+  bool PopupPointer(const SDL_Event& event);
   void UpdateClock();
   // One wait for an event (at most `timeout_ms`, or until one comes when negative), then
   // everything it brought is handled and repainted.
@@ -94,6 +100,7 @@ class SdlWindow : public FormSurface {
   std::function<int64_t()> pass_hook_;
   int64_t pass_limit_ = -1;  // what the pass hook last allowed
   std::vector<SDL_Rect> sdl_rects_;
+  std::unique_ptr<SdlPopups> popups_;
 };
 
 }  // namespace zel::ui

@@ -49,6 +49,10 @@ class Popup : public UserControl {
   // Where it is, in the twips of its owner's form; set when opened.
   const Bounds& Rect() const { return rect_; }
   void SetRect(const Bounds& rect);
+  // What it hangs from (its owner's rectangle), in the same twips; set when opened. A host
+  // that shows popups in windows of their own places them beside it on its screen.
+  const Bounds& Anchor() const { return anchor_; }
+  void SetAnchor(const Bounds& anchor) { anchor_ = anchor; }
   // Tells one popup from the next, even one made where a closed one was.
   uint64_t Serial() const { return serial_; }
 
@@ -68,6 +72,7 @@ class Popup : public UserControl {
   std::string owner_;
   Form form_;
   Bounds rect_;
+  Bounds anchor_;
   uint64_t serial_;
   bool shadow_ = true;
 };

@@ -15,6 +15,7 @@ Popup& PopupList::Open(std::unique_ptr<Popup> popup, const Bounds& anchor, float
                        float height) {
   const Bounds in_form{anchor.left + owner_.Left(), anchor.top + owner_.Top(), anchor.width,
                        anchor.height};
+  popup->SetAnchor(in_form);
   popup->SetRect(PlacePopup(in_form, width, height, room_));
   if (change_hook_) popup->GetSurface().SetChangeHook(change_hook_);
   open_.push_back(std::move(popup));

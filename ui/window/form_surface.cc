@@ -1,6 +1,7 @@
 #include "ui/window/form_surface.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "ui/core/surface.h"
 #include "ui/core/user_control.h"
@@ -84,6 +85,43 @@ void FormSurface::Present(const std::vector<PixelBox>& rects) {
     if (!clipped.Empty()) AddMerged(damage_, clipped);
   }
   if (!damage_.empty()) Changed();
+}
+
+void FormSurface::ShowPopupsApart(PopupOpened opened, PopupClosed closed,
+                                  std::optional<PixelBox> room) {
+  const bool apart = opened || closed;
+  if (!apart) SetPopupShower(nullptr, std::nullopt);
+  popup_opened_ = std::move(opened);
+  popup_closed_ = std::move(closed);
+  if (apart) SetPopupShower(&apart_shower_, room);
+}
+
+std::vector<PixelBox> FormSurface::TakePopupDamage(uint64_t id) {
+  Refresh();
+  const auto it = popup_damage_.find(id);
+  if (it == popup_damage_.end()) return {};
+  return std::exchange(it->second, {});
+}
+
+void FormSurface::ApartShower::PopupOpened(uint64_t id, const PixelBox& anchor,
+                                           const PixelBox& box) {
+  surface_.popup_damage_[id] = {{0, 0, box.Width(), box.Height()}};
+  if (surface_.popup_opened_) surface_.popup_opened_(id, anchor, box);
+}
+
+void FormSurface::ApartShower::PopupClosed(uint64_t id) {
+  surface_.popup_damage_.erase(id);
+  if (surface_.popup_closed_) surface_.popup_closed_(id);
+}
+
+void FormSurface::ApartShower::PresentPopup(uint64_t id, const Framebuffer& frame,
+                                            const std::vector<PixelBox>& rects) {
+  std::vector<PixelBox>& damage = surface_.popup_damage_[id];
+  for (const PixelBox& r : rects) {
+    const PixelBox clipped = r.Intersect(frame.Bounds());
+    if (!clipped.Empty()) AddMerged(damage, clipped);
+  }
+  surface_.Changed();
 }
 
 void FormSurface::WatchControls() {

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <optional>
 #include <vector>
 
 #include "ui/window/window.h"
@@ -32,12 +34,39 @@ class FormSurface : public Window {
   // it may only take note, such as asking the host's loop for a repaint.
   void SetNeedsRender(std::function<void()> callback);
 
+  // Popups on surfaces the host shows: `opened` is told of each (its id, what it hangs from
+  // and where it goes, in the frame's pixels) and `closed` of each that went, both in the
+  // middle of a change, like the render note; `room` is where they may go, in the frame's
+  // pixels (none: anywhere). Null callbacks lay them over the frame again.
+  using PopupOpened = std::function<void(uint64_t id, const PixelBox& anchor, const PixelBox& box)>;
+  using PopupClosed = std::function<void(uint64_t id)>;
+  void ShowPopupsApart(PopupOpened opened, PopupClosed closed, std::optional<PixelBox> room);
+  // Like TakeDamage, for the popup `id`'s own pixels (its frame is PopupFrame(id)); nothing
+  // for one not open.
+  std::vector<PixelBox> TakePopupDamage(uint64_t id);
+
  protected:
   void Present(const std::vector<PixelBox>& rects) override;
 
  private:
   void WatchControls();
   void Changed();
+
+  class ApartShower : public PopupSurfaces::Shower {
+   public:
+    explicit ApartShower(FormSurface& surface) : surface_(surface) {}
+    void PopupOpened(uint64_t id, const PixelBox& anchor, const PixelBox& box) override;
+    void PopupClosed(uint64_t id) override;
+    void PresentPopup(uint64_t id, const Framebuffer& frame,
+                      const std::vector<PixelBox>& rects) override;
+
+   private:
+    FormSurface& surface_;
+  };
+  ApartShower apart_shower_{*this};
+  PopupOpened popup_opened_;
+  PopupClosed popup_closed_;
+  std::map<uint64_t, std::vector<PixelBox>> popup_damage_;
 
   std::vector<PixelBox> damage_;
   std::function<void()> needs_render_;

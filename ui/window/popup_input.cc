@@ -62,14 +62,32 @@ void PopupInput::CloseAll() {
   }
 }
 
+Popup* PopupInput::Under() const {
+  if (Popup* named = BySerial(inside_)) return named;
+  return PopupAt(x_, y_);
+}
+
 bool PopupInput::Move(int x, int y) {
+  inside_ = 0;
+  return MoveOver(x, y, nullptr);
+}
+
+bool PopupInput::MoveIn(uint64_t serial, int x, int y) {
+  Popup* popup = BySerial(serial);
+  if (!popup) return false;
+  const PixelBox box = ToPixelBox(popup->Rect());
+  inside_ = serial;
+  return MoveOver(box.x0 + x, box.y0 + y, popup);
+}
+
+bool PopupInput::MoveOver(int x, int y, Popup* over) {
   x_ = x;
   y_ = y;
   if (!Active()) {
     hover_ = 0;
     return false;
   }
-  Popup* over = PopupAt(x, y);
+  if (!over) over = PopupAt(x, y);
   Popup* pressed = BySerial(pressed_);
   Popup* was = BySerial(hover_);
   if (was && was != over && was != pressed) {
@@ -83,7 +101,7 @@ bool PopupInput::Move(int x, int y) {
 
 bool PopupInput::Down(MouseButton button) {
   if (!Active()) return false;
-  Popup* over = PopupAt(x_, y_);
+  Popup* over = Under();
   if (!over) {
     swallowed_ |= Bit(button);
     CloseAll();
@@ -128,8 +146,22 @@ bool PopupInput::KeyInput(bool down, Key key, KeyModifiers modifiers) {
   return true;
 }
 
+bool PopupInput::Close(uint64_t serial) {
+  Popup* popup = BySerial(serial);
+  if (!popup) return false;
+  for (size_t i = 0; i < form_.Controls().size(); ++i) {
+    PopupList& list = form_.Controls()[i]->Popups();
+    for (const std::unique_ptr<Popup>& p : list.Open()) {
+      if (p.get() != popup) continue;
+      list.Close(popup, PopupClose::kOutside);
+      return true;
+    }
+  }
+  return false;
+}
+
 void PopupInput::SetRooms() {
-  const Bounds room{0, 0, form_.ClientWidth(), form_.ClientHeight()};
+  const Bounds room = room_.value_or(Bounds{0, 0, form_.ClientWidth(), form_.ClientHeight()});
   for (UserControl* c : form_.Controls()) c->Popups().SetRoom(room);
 }
 

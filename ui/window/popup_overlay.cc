@@ -79,8 +79,9 @@ void PopupOverlay::DrawShadow(Framebuffer& frame, const PixelBox& box, const Pix
           frame.Bounds());
   for (int y = area.y0; y < area.y1; ++y) {
     uint32_t* row = frame.Row(y);
-    for (int x = area.x0; x < area.x1; ++x) {
-      if (box.Contains(x, y)) continue;
+    // Beside the popup only its right edge's strip is shadow; below it, the whole row.
+    const int from = y < box.y1 ? std::max(area.x0, box.x1) : area.x0;
+    for (int x = from; x < area.x1; ++x) {
       const int beyond = std::max(x - box.x1 + 1, y - box.y1 + 1);
       row[x] = Darken(row[x], kShadowAlpha * (s + 1 - beyond) / (s + 1));
     }

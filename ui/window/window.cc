@@ -76,6 +76,65 @@ void Window::TypeKey(Key key, KeyModifiers modifiers) {
   }
 }
 
+// --- popups shown apart
+
+void Window::SetPopupShower(PopupSurfaces::Shower* shower, std::optional<PixelBox> room) {
+  if (apart_ && apart_ != shower) surfaces_.CloseAll(*apart_);
+  // What the overlay laid over the frame comes back from the scene at the next repaint.
+  if (!apart_ && shower) {
+    for (const PixelBox& r : popups_.Update(form_, renderer_.Scale())) renderer_.Invalidate(r);
+  }
+  apart_ = shower;
+  apart_room_ = room;
+  ApplyPopupRoom();
+}
+
+void Window::SetPopupRoom(std::optional<PixelBox> room) {
+  apart_room_ = room;
+  ApplyPopupRoom();
+}
+
+void Window::ApplyPopupRoom() {
+  if (!apart_) {
+    popup_input_.SetRoom(std::nullopt);
+    return;
+  }
+  constexpr float kAnywhere = 1e9f;
+  Bounds room{-kAnywhere, -kAnywhere, 2 * kAnywhere, 2 * kAnywhere};
+  if (apart_room_) {
+    const double twips = kTwipsPerPixel / Scale();
+    const PixelBox& r = *apart_room_;
+    room = {static_cast<float>(r.x0 * twips), static_cast<float>(r.y0 * twips),
+            static_cast<float>(r.Width() * twips), static_cast<float>(r.Height() * twips)};
+  }
+  popup_input_.SetRoom(room);
+}
+
+void Window::QueuePopupMove(uint64_t id, int x, int y) {
+  const double scale = renderer_.Scale();
+  const int x1 = scale == 1 ? x : static_cast<int>(std::floor(x / scale));
+  const int y1 = scale == 1 ? y : static_cast<int>(std::floor(y / scale));
+  if (popup_input_.MoveIn(id, x1, y1) && router_.Inside()) router_.Leave();
+}
+
+void Window::PopupMoveTo(uint64_t id, int x, int y) {
+  QueuePopupMove(id, x, y);
+  DispatchQueued();
+}
+
+// The press and release go where the last move put the pointer. A press for a popup gone by
+// now (the host had not yet heard) is dropped; a release never is, so that the press it ends
+// is let go.
+void Window::PopupPress(uint64_t id, MouseButton button) {
+  if (surfaces_.FrameOf(id)) Press(button);
+}
+
+void Window::PopupRelease(uint64_t /*id*/, MouseButton button) { Release(button); }
+
+void Window::ClosePopup(uint64_t id) {
+  if (popup_input_.Close(id)) DispatchQueued();
+}
+
 // --- scripts
 
 void Window::EnterScript() { ++scripting_; }
@@ -96,6 +155,7 @@ void Window::WritePng(const std::string& path) { ui::WritePng(Frame(), path); }
 void Window::SetScale(double scale) {
   renderer_.SetScale(scale);
   tooltip_.Tip().SetScale(scale);
+  ApplyPopupRoom();
 }
 
 void Window::QueueMove(int x, int y) {
@@ -176,13 +236,16 @@ void Window::Refresh() {
                                        TwipsToPixel(form_.ClientHeight(), Scale())));
   for (const PixelBox& r : marks_.Update(form_, renderer_.Scale())) renderer_.Invalidate(r);
   popup_input_.SetRooms();
-  for (const PixelBox& r : popups_.Update(form_, renderer_.Scale())) renderer_.Invalidate(r);
+  if (!apart_) {
+    for (const PixelBox& r : popups_.Update(form_, renderer_.Scale())) renderer_.Invalidate(r);
+  }
   present_ = renderer_.Render();
   scene_.assign(present_.begin(), present_.end());
   marks_.Overlay(renderer_.MutableFrame(), present_);
-  popups_.Overlay(renderer_.MutableFrame(), scene_, present_);
+  if (!apart_) popups_.Overlay(renderer_.MutableFrame(), scene_, present_);
   tooltip_.Overlay(renderer_.MutableFrame(), present_);
   if (!present_.empty()) Present(present_);
+  if (apart_) surfaces_.Update(form_, renderer_.Scale(), *apart_);
 }
 
 }  // namespace zel::ui

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "ui/window/pointer_router.h"
 #include "ui/window/popup_input.h"
 #include "ui/window/popup_overlay.h"
+#include "ui/window/popup_surfaces.h"
 #include "ui/window/tooltip.h"
 #include "ui/window/tooltip_overlay.h"
 
@@ -50,6 +52,24 @@ class Window {
   // The window's clock, milliseconds since it opened.
   int64_t Now() const { return now_ms_; }
 
+  // Popups shown each on a surface of its own through `shower` (null: laid over the frame,
+  // as by default), placed in `room` (the frame's pixels; none: anywhere). The pointer over
+  // one comes back through the calls below, in the popup's own pixels; keys go through
+  // KeyDown and KeyUp as ever.
+  void SetPopupShower(PopupSurfaces::Shower* shower, std::optional<PixelBox> room);
+  // A new room for popups shown apart (the window moved on its screen), from the next one on.
+  void SetPopupRoom(std::optional<PixelBox> room);
+  bool PopupsApart() const { return apart_ != nullptr; }
+  void PopupMoveTo(uint64_t id, int x, int y);
+  void PopupPress(uint64_t id, MouseButton button = MouseButton::kLeft);
+  void PopupRelease(uint64_t id, MouseButton button = MouseButton::kLeft);
+  // Closes the popup `id` and those above it, as a click outside them does (the surface
+  // showing it was closed by its system).
+  void ClosePopup(uint64_t id);
+  // The popup `id`'s pixels as last rendered, and where it is in the frame's pixels.
+  const Framebuffer* PopupFrame(uint64_t id) const { return surfaces_.FrameOf(id); }
+  PixelBox PopupBox(uint64_t id) const { return surfaces_.BoxOf(id); }
+
   // Scripted input is running (nestable): a backend then leaves the real pointer out so the
   // script alone drives. See ui/backends/script_runner.h.
   void EnterScript();
@@ -75,6 +95,8 @@ class Window {
   void QueueDown(MouseButton button);
   void QueueUp(MouseButton button);
   void QueueLeave();
+  // A move over the popup `id` shown apart, in its own pixels.
+  void QueuePopupMove(uint64_t id, int x, int y);
   void QueueKey(bool down, Key key, KeyModifiers modifiers);
   // Dispatches everything the controls have queued, then repaints.
   void DispatchQueued();
@@ -95,6 +117,7 @@ class Window {
 
  private:
   void HookSurfaces();
+  void ApplyPopupRoom();
 
   Form& form_;
   Renderer renderer_;
@@ -102,6 +125,9 @@ class Window {
   MarkOverlay marks_;
   PopupInput popup_input_{form_};
   PopupOverlay popups_;
+  PopupSurfaces surfaces_;
+  PopupSurfaces::Shower* apart_ = nullptr;
+  std::optional<PixelBox> apart_room_;
   TooltipOverlay tooltip_;
   int64_t now_ms_ = 0;
   std::vector<UserControl*> hooked_;

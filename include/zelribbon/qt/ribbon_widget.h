@@ -61,6 +61,9 @@ class ZEL_QT_API RibbonWidget : public QWidget {
   // The lower part of a split button: `globalRect` is the button on the screen, in the
   // screen's device-independent pixels, ready for QMenu::popup(globalRect.bottomLeft()).
   void buttonDropDown(const QString& id, const QString& caption, const QRect& globalRect);
+  // An item of a button's own menu (ZelRibbon::SetButtonMenu) was chosen. That menu, and every
+  // other popup the ribbon opens, shows as a Qt::Popup widget at its place on the screen.
+  void menuItemClicked(const QString& buttonId, const QString& itemId, const QString& caption);
 
  protected:
   bool event(QEvent* event) override;
