@@ -230,32 +230,42 @@ INSTANTIATE_TEST_SUITE_P(
                     SharedDenseCase{139, kAllTypes}, SharedDenseCase{140, kAllTypes}),
     [](const auto& info) { return testing::PrintToString(info.param); });
 
-// An item of the demo's image list.
+// An item of the demo's image list at one of its denser drawings.
 struct IconItem {
   int item;
+  double density;
 };
 
-void PrintTo(const IconItem& c, std::ostream* os) { *os << "Icon" << c.item; }
+void PrintTo(const IconItem& c, std::ostream* os) {
+  std::string density = DensityName(c.density);
+  std::replace(density.begin(), density.end(), '.', '_');
+  *os << "Icon" << c.item << "_at_" << density << "x";
+}
 
 class DenseIconTest : public testing::TestWithParam<IconItem> {};
 
-TEST_P(DenseIconTest, IsTheOneXIconAtTwiceItsSizeWithSmoothEdges) {
-  std::string stem = "host/icons/" + std::to_string(GetParam().item);
+// Drawn at the density itself, not resampled from another: the outline of the 1x icon scaled,
+// with smooth edges.
+TEST_P(DenseIconTest, IsTheOneXIconAtItsDensityWithSmoothEdges) {
+  const IconItem& c = GetParam();
+  std::string stem = "host/icons/" + std::to_string(c.item);
   Mask mask = GifMask(ReadFile(stem + ".gif"));
   ASSERT_GT(mask.width, 0) << stem << ".gif";
-  Png png = ReadPng(ReadFile(stem + "@2x.png"));
-  ASSERT_GT(png.width, 0) << stem << "@2x.png is no PNG";
+  Png png = ReadPng(ReadFile(DensePath(stem, c.density)));
+  ASSERT_GT(png.width, 0) << DensePath(stem, c.density) << " is no PNG";
   EXPECT_TRUE(png.has_alpha);
-  EXPECT_EQ(png.width, 2 * mask.width);
-  EXPECT_EQ(png.height, 2 * mask.height);
+  EXPECT_EQ(png.width, std::lround(c.density * mask.width));
+  EXPECT_EQ(png.height, std::lround(c.density * mask.height));
   EXPECT_EQ(png.alpha.front(), 0) << "the ground is clear";
   EXPECT_TRUE(HasSoftEdges(png));
-  EXPECT_EQ(SilhouetteMismatches(mask, png, 2), 0);
+  EXPECT_EQ(SilhouetteMismatches(mask, png, c.density), 0);
 }
 
 std::vector<IconItem> AllIcons() {
   std::vector<IconItem> items;
-  for (int item = 1; item <= 11; ++item) items.push_back({item});
+  for (int item = 1; item <= 11; ++item) {
+    for (double density : kSkinDensities) items.push_back({item, density});
+  }
   return items;
 }
 
