@@ -14,8 +14,6 @@
 #include "ui/render/renderer.h"
 #include "ui/render/system_colors.h"
 #include "ui/render/text_layouts.h"
-#include "ui/text/font_face.h"
-#include "ui/text/text_shaper.h"
 
 namespace zel::ui {
 namespace {
