@@ -35,7 +35,7 @@ double HostScale(const HostOptions& o) {
   return stated > 0 ? stated : 1;
 }
 
-// Skins, the background and text measurement for a window whose display now has `scale`,
+// Skins and the background for a window whose display now has `scale`,
 // and the ribbon built again with them.
 void RedressRibbon(ui::Form& form, ZelRibbon& ribbon, double scale) {
   DressForScale(ribbon, scale);

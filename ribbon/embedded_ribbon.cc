@@ -184,8 +184,8 @@ void EmbeddedRibbon::SetScale(double scale) {
   }
   impl_->scale = scale;
   impl_->surface->SetScale(scale);
-  // Skins and captions are measured for a density: a theme already applied is dressed again
-  // and the ribbon built again, so that its labels fit the text drawn at the new one.
+  // Skins are drawn for a density: a theme already applied is dressed again and the ribbon
+  // built again with the new one's pictures.
   DressForScale(impl_->ribbon, scale);
   if (impl_->ribbon.IsPropertyChanged("Theme")) ReapplyTheme(impl_->ribbon);
   impl_->ribbon.Refresh();

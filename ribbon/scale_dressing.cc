@@ -4,8 +4,6 @@
 
 #include "ribbon/ribbon_control.h"
 #include "skins/resource_picture.h"
-#include "ui/core/surface.h"
-#include "ui/text/text.h"
 
 namespace zel {
 
@@ -13,7 +11,6 @@ void DressForScale(ZelRibbon& ribbon, double scale) {
   skins::ResourcePictureLoader loader;
   loader.SetScale(scale);
   SetPictureLoader(ribbon, std::move(loader));
-  ControlOf(ribbon).GetSurface().SetMeasurer(&ui::SystemTextMeasurer(scale));
 }
 
 }  // namespace zel

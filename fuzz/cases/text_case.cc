@@ -109,7 +109,6 @@ void CheckMeasured(const ui::Font& font, std::string_view caption, const ui::Sha
   if (extent.width != static_cast<float>(shaped.WidestPx()) * ui::kTwipsPerPixel) {
     throw InvariantBroken("the measured width is not the shaped one");
   }
-  ui::SystemTextMeasurer(2).Measure(font, caption);
 }
 
 // Drawn as a tooltip draws it, into a frame far smaller than the text.

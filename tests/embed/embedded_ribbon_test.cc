@@ -242,11 +242,11 @@ TEST_F(EmbeddedRibbonTest, AScaleChangeKeepsTheDesignWidthAndWritesEverything) {
   EXPECT_EQ(RenderInto(host, pixels), (std::vector<PixelRect>{{0, 0, 2 * kWidth, 232}}));
 }
 
-// Every caption is measured at the density it is drawn at, however the scale was given: a
-// label measured at 1x would clip its text where hinting makes it wider (1.5x does).
-void ExpectCaptionsMeasuredAt(const ZelRibbon& ribbon, double scale) {
+// Every caption is measured as at 1x, however the scale was given, so that the layout in twips
+// is the same on every screen.
+void ExpectCaptionsMeasuredAtOneX(const ZelRibbon& ribbon, double scale) {
   const RibbonElements& e = ElementsOf(ribbon);
-  ui::TextMeasurer& measurer = ui::SystemTextMeasurer(scale);
+  ui::TextMeasurer& measurer = ui::SystemTextMeasurer();
   for (const ui::LabelFamily* family : {&e.Tab_caption, &e.Cat_Caption, &e.Button_Caption}) {
     for (int i : family->LoadedIndexes()) {
       if (i == 0) continue;
@@ -258,18 +258,18 @@ void ExpectCaptionsMeasuredAt(const ZelRibbon& ribbon, double scale) {
   }
 }
 
-TEST_F(EmbeddedRibbonTest, CaptionsAreMeasuredAtTheScaleGivenAtConstructionOrLater) {
+TEST_F(EmbeddedRibbonTest, CaptionsAreMeasuredAsAtOneXAtTheScaleGivenAtConstructionOrLater) {
   for (double scale : {1.25, 1.5, 2.0}) {
     EmbeddedRibbon built(static_cast<int>(kWidth * scale), scale);
     FillLikeTheDemo(built.Ribbon(), icons_, true);
-    ExpectCaptionsMeasuredAt(built.Ribbon(), scale);
+    ExpectCaptionsMeasuredAtOneX(built.Ribbon(), scale);
 
     EmbeddedRibbon rescaled(kWidth);
     FillLikeTheDemo(rescaled.Ribbon(), icons_, true);
     rescaled.SetScale(scale);
-    ExpectCaptionsMeasuredAt(rescaled.Ribbon(), scale);
+    ExpectCaptionsMeasuredAtOneX(rescaled.Ribbon(), scale);
     rescaled.SetScale(1);
-    ExpectCaptionsMeasuredAt(rescaled.Ribbon(), 1);
+    ExpectCaptionsMeasuredAtOneX(rescaled.Ribbon(), 1);
   }
 }
 

@@ -107,14 +107,30 @@ double Coverage(const Png& png, int x, int y, double density) {
   return n > 0 ? sum / n : 0;
 }
 
+// Whether a 1x pixel has a neighbour (of the eight) of the other kind, drawn or clear.
+bool OnEdge(const Mask& mask, int x, int y) {
+  const bool opaque = mask.opaque[static_cast<size_t>(y) * mask.width + x];
+  for (int ny = std::max(0, y - 1); ny <= std::min(mask.height - 1, y + 1); ++ny) {
+    for (int nx = std::max(0, x - 1); nx <= std::min(mask.width - 1, x + 1); ++nx) {
+      if (mask.opaque[static_cast<size_t>(ny) * mask.width + nx] != opaque) return true;
+    }
+  }
+  return false;
+}
+
 // Pixels of the 1x picture whose dense counterpart is mostly the other way (a drawn 1x pixel
-// mostly clear, or a clear one mostly drawn); anti-aliased edges stay within the bounds.
-int SilhouetteMismatches(const Mask& mask, const Png& png, double density) {
+// mostly clear, or a clear one mostly drawn); anti-aliased edges stay within the bounds. With
+// `edges_may_round`, pixels along the silhouette's edge are not counted: at a density that is
+// no whole number a 1x pixel falls on one or two pixels, and a one-pixel outline drawn there
+// covers a varying share of it.
+int SilhouetteMismatches(const Mask& mask, const Png& png, double density,
+                         bool edges_may_round = false) {
   int mismatches = 0;
   for (int y = 0; y < mask.height; ++y) {
     for (int x = 0; x < mask.width; ++x) {
       double c = Coverage(png, x, y, density);
       bool opaque = mask.opaque[static_cast<size_t>(y) * mask.width + x];
+      if (edges_may_round && OnEdge(mask, x, y)) continue;
       if (opaque ? c < 0.25 : c > 0.75) ++mismatches;
     }
   }
@@ -230,32 +246,42 @@ INSTANTIATE_TEST_SUITE_P(
                     SharedDenseCase{139, kAllTypes}, SharedDenseCase{140, kAllTypes}),
     [](const auto& info) { return testing::PrintToString(info.param); });
 
-// An item of the demo's image list.
+// An item of the demo's image list at one of its denser drawings.
 struct IconItem {
   int item;
+  double density;
 };
 
-void PrintTo(const IconItem& c, std::ostream* os) { *os << "Icon" << c.item; }
+void PrintTo(const IconItem& c, std::ostream* os) {
+  std::string density = DensityName(c.density);
+  std::replace(density.begin(), density.end(), '.', '_');
+  *os << "Icon" << c.item << "_at_" << density << "x";
+}
 
 class DenseIconTest : public testing::TestWithParam<IconItem> {};
 
-TEST_P(DenseIconTest, IsTheOneXIconAtTwiceItsSizeWithSmoothEdges) {
-  std::string stem = "host/icons/" + std::to_string(GetParam().item);
+// Drawn at the density itself, not resampled from another: the outline of the 1x icon scaled,
+// with smooth edges.
+TEST_P(DenseIconTest, IsTheOneXIconAtItsDensityWithSmoothEdges) {
+  const IconItem& c = GetParam();
+  std::string stem = "host/icons/" + std::to_string(c.item);
   Mask mask = GifMask(ReadFile(stem + ".gif"));
   ASSERT_GT(mask.width, 0) << stem << ".gif";
-  Png png = ReadPng(ReadFile(stem + "@2x.png"));
-  ASSERT_GT(png.width, 0) << stem << "@2x.png is no PNG";
+  Png png = ReadPng(ReadFile(DensePath(stem, c.density)));
+  ASSERT_GT(png.width, 0) << DensePath(stem, c.density) << " is no PNG";
   EXPECT_TRUE(png.has_alpha);
-  EXPECT_EQ(png.width, 2 * mask.width);
-  EXPECT_EQ(png.height, 2 * mask.height);
+  EXPECT_EQ(png.width, std::lround(c.density * mask.width));
+  EXPECT_EQ(png.height, std::lround(c.density * mask.height));
   EXPECT_EQ(png.alpha.front(), 0) << "the ground is clear";
   EXPECT_TRUE(HasSoftEdges(png));
-  EXPECT_EQ(SilhouetteMismatches(mask, png, 2), 0);
+  EXPECT_EQ(SilhouetteMismatches(mask, png, c.density, c.density != std::floor(c.density)), 0);
 }
 
 std::vector<IconItem> AllIcons() {
   std::vector<IconItem> items;
-  for (int item = 1; item <= 11; ++item) items.push_back({item});
+  for (int item = 1; item <= 11; ++item) {
+    for (double density : kSkinDensities) items.push_back({item, density});
+  }
   return items;
 }
 

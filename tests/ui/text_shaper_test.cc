@@ -120,6 +120,9 @@ INSTANTIATE_TEST_SUITE_P(Scripts, FallbackTest,
                              {"Chinese", "\u6587\u4EF6", false},
                              {"Thai", "\u0E20\u0E32\u0E29\u0E32\u0E44\u0E17\u0E22", false},
                              {"ThumbsUpWithSkinTone", "\U0001F44D\U0001F3FD", true},
+                             // The caption face has a black and white glyph for it.
+                             {"GrinningFace", "\U0001F600", true},
+                             {"Watch", "\u231A", true},
                          }),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -129,6 +132,13 @@ TEST(FallbackTest, EmojiZwjSequenceIsOneGlyph) {
       OnlyLine(ShapeText(kCaptionFont, "\U0001F468\u200D\U0001F469\u200D\U0001F467"));
   ASSERT_EQ(line.glyphs.size(), 1u);
   EXPECT_FALSE(line.glyphs[0].face->GlyphAt(line.glyphs[0].index).color.empty());
+}
+
+// A character shown as text by default keeps the caption face's glyph.
+TEST(FallbackTest, TextPresentationStaysWithTheCaptionFace) {
+  const std::shared_ptr<const ShapedText> text = ShapeText(kCaptionFont, "\u263A");
+  ASSERT_EQ(text->faces.size(), 1u);
+  EXPECT_EQ(text->faces[0], &FontFace::For(kCaptionFont));
 }
 
 TEST(FallbackTest, TheCaptionFaceComesFirst) {

@@ -162,12 +162,12 @@ Icon Calendar(int size) {
   return {p.canvas(), {red, red_dark, kWhite, kLine, kInk}};
 }
 
-Icon Help(int size) {
+Icon Help(int size, bool one_x) {
   IconPainter p(size);
   p.Fill(p.Oval(12, 12, 10.5, 10.5), kBlueDark);
   p.Fill(p.Oval(12, 12, 10.5 - p.Px(), 10.5 - p.Px()), kBlue);
   p.Fill(p.Oval(10, 7.5, 4, 2.2), kBlueLight);
-  if (size == 24) {  // hand-set at 1x, where a stroked mark would blur
+  if (one_x) {  // hand-set, where a stroked mark would blur
     Pattern(
         p.canvas(), 9, 6,
         {" xxxx ", "xx  xx", "    xx", "   xx ", "  xx  ", "  xx  ", "      ", "  xx  ", "  xx  "},
@@ -194,8 +194,8 @@ int IconSize(int item) {
   return kSizes[item - 1];
 }
 
-Icon DrawIcon(int item, int density) {
-  int size = IconSize(item) * density;
+Icon DrawIcon(int item, double density) {
+  const int size = static_cast<int>(std::lround(IconSize(item) * density));
   switch (item) {
     case 1:
       return Folder(size);
@@ -218,7 +218,7 @@ Icon DrawIcon(int item, int density) {
     case 10:
       return Calendar(size);
     default:
-      return Help(size);
+      return Help(size, density == 1);
   }
 }
 

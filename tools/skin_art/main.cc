@@ -57,8 +57,10 @@ void WriteIcons(const fs::path& dir) {
     options.palette_size = art::kIconColors;
     std::string stem = std::to_string(item);
     art::WriteFile(dir / (stem + ".gif"), art::EncodeGif(icon.canvas, options));
-    art::WriteCanvasPng(art::DrawIcon(item, art::kIconDensity).canvas,
-                        dir / (stem + DensitySuffix(art::kIconDensity) + ".png"));
+    for (double density : art::kIconDensities) {
+      art::WriteCanvasPng(art::DrawIcon(item, density).canvas,
+                          dir / (stem + DensitySuffix(density) + ".png"));
+    }
   }
 }
 

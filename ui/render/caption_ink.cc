@@ -3,10 +3,9 @@
 #include <exception>
 #include <memory>
 
+#include "ui/render/caption_lines.h"
 #include "ui/render/glyph_run.h"
 #include "ui/render/renderer.h"
-#include "ui/text/font_face.h"
-#include "ui/text/text_shaper.h"
 
 namespace zel::ui {
 
@@ -24,20 +23,17 @@ int AlignOffset(Alignment alignment, int box_width, int line_width) {
 
 PixelBox CaptionInk(const LabelElement& label, double scale) {
   if (label.Caption().empty()) return {};
-  std::shared_ptr<const ShapedText> text;
+  std::shared_ptr<const CaptionLayout> text;
   try {
-    text = ShapeText(ScaledFont(label.GetFont(), scale), label.Caption());
+    text = LayCaption(label.GetFont(), label.Caption(), scale);
   } catch (const std::exception&) {
     return {};  // drawn without text too
   }
-  if (!text) return {};
   const PixelBox box = ToPixelBox(label.GetBounds(), scale);
   PixelBox ink;
-  for (size_t i = 0; i < text->lines.size(); ++i) {
-    const int baseline =
-        box.y0 + static_cast<int>(i) * text->face->LineHeightPx() + text->face->AscenderPx();
-    const int x = box.x0 + AlignOffset(label.GetAlignment(), box.Width(), text->lines[i].width_px);
-    ink = ink.Union(LineInk(text->lines[i], x, baseline));
+  for (const CaptionLine& line : text->lines) {
+    const int x = box.x0 + AlignOffset(label.GetAlignment(), box.Width(), line.width_px);
+    ink = ink.Union(LineInk(line.glyphs, x, box.y0 + line.baseline));
   }
   // The painter clips a caption to its label.
   return ink.Empty() ? PixelBox{} : ink.Intersect(box);

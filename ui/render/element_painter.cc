@@ -7,14 +7,13 @@
 #include "ui/core/image_element.h"
 #include "ui/core/label_element.h"
 #include "ui/render/caption_ink.h"
+#include "ui/render/caption_lines.h"
 #include "ui/render/painter.h"
 #include "ui/render/picture_look.h"
 #include "ui/render/piece_fit.h"
 #include "ui/render/renderer.h"
 #include "ui/render/system_colors.h"
 #include "ui/render/text_layouts.h"
-#include "ui/text/font_face.h"
-#include "ui/text/text_shaper.h"
 
 namespace zel::ui {
 namespace {
@@ -113,14 +112,11 @@ void ElementPainter::Visit(const LabelElement& label) {
   }
   if (label.Caption().empty()) return;
   const TextLayout& layout = layouts_.For(label, painter_.Scale());
-  if (!layout.shaped) return;
-  const ShapedText& text = *layout.shaped;
+  if (!layout.lines) return;
   const uint32_t ink = ResolveColor(label.ForeColor());
-  for (size_t i = 0; i < text.lines.size(); ++i) {
-    const int baseline =
-        box.y0 + static_cast<int>(i) * text.face->LineHeightPx() + text.face->AscenderPx();
-    const int x = box.x0 + AlignOffset(label.GetAlignment(), box.Width(), text.lines[i].width_px);
-    painter_.DrawTextLine(text.lines[i], x, baseline, ink);
+  for (const CaptionLine& line : layout.lines->lines) {
+    const int x = box.x0 + AlignOffset(label.GetAlignment(), box.Width(), line.width_px);
+    painter_.DrawTextLine(line.glyphs, x, box.y0 + line.baseline, ink);
   }
 }
 

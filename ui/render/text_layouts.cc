@@ -4,7 +4,7 @@
 
 #include "ui/core/label_element.h"
 #include "ui/core/user_control.h"
-#include "ui/text/text_shaper.h"
+#include "ui/render/caption_lines.h"
 
 namespace zel::ui {
 
@@ -20,10 +20,10 @@ const TextLayout& TextLayouts::For(const LabelElement& label, double scale) {
   layout.font = label.GetFont();
   layout.scale = scale;
   try {
-    layout.shaped = ShapeText(ScaledFont(layout.font, scale), layout.caption);
+    layout.lines = LayCaption(layout.font, layout.caption, scale);
   } catch (const std::exception&) {
     // A font with no face draws no text; the label's background is still painted.
-    layout.shaped = nullptr;
+    layout.lines = nullptr;
   }
   return layout;
 }

@@ -15,14 +15,14 @@ namespace zel::ui {
 class Element;
 class Form;
 class LabelElement;
-struct ShapedText;
+struct CaptionLayout;
 
 struct TextLayout {
   uint64_t id = 0;  // the element's id: a freed element's address may come back
   std::string caption;
   Font font;
   double scale = 1;
-  std::shared_ptr<const ShapedText> shaped;  // null when no face could be found for the font
+  std::shared_ptr<const CaptionLayout> lines;  // null when no face could be found for the font
   uint64_t used = 0;
 };
 

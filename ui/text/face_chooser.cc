@@ -4,11 +4,14 @@
 
 #include <algorithm>
 
+#include "ui/text/emoji_presentation.h"
 #include "ui/text/font_face.h"
 #include "ui/text/font_fallback.h"
 
 namespace zel::ui {
 namespace {
+
+constexpr char kEmojiFamily[] = "emoji";
 
 bool JoinsItsBase(hb_unicode_general_category_t category) {
   return category == HB_UNICODE_GENERAL_CATEGORY_NON_SPACING_MARK ||
@@ -25,6 +28,9 @@ FontFace* FaceChooser::For(char32_t cp) {
 }
 
 FontFace* FaceChooser::Choose(char32_t cp) {
+  if (IsEmojiPresentation(cp)) {
+    if (FontFace* emoji = Emoji(cp)) return emoji;
+  }
   // Nearly every character of nearly every caption: no other face to stay with.
   if ((previous_ == nullptr || previous_ == &design_) && design_.Covers(cp)) return &design_;
   const hb_unicode_general_category_t category =
@@ -40,8 +46,18 @@ FontFace* FaceChooser::Choose(char32_t cp) {
 FontFace* FaceChooser::Fallback(char32_t cp) {
   if (previous_ != nullptr && previous_ != &design_ && previous_->Covers(cp)) return previous_;
   if (auto it = asked_.find(cp); it != asked_.end()) return it->second;
+  return Ask(font_, cp);
+}
+
+FontFace* FaceChooser::Emoji(char32_t cp) {
+  if (auto it = asked_.find(cp); it != asked_.end()) return it->second;
+  // The configuration's emoji family names the colour face, where one is installed.
+  return Ask(Font{kEmojiFamily, font_.size, false}, cp);
+}
+
+FontFace* FaceChooser::Ask(const Font& font, char32_t cp) {
   if (asked_.size() >= kMaxFallbackQuestions) return AlreadyFound(cp);
-  FontFace* face = FallbackFace(font_, cp);
+  FontFace* face = FallbackFace(font, cp);
   asked_.emplace(cp, face);
   if (face != nullptr && std::find(found_.begin(), found_.end(), face) == found_.end()) {
     found_.push_back(face);

@@ -17,7 +17,9 @@ class FontFace;
 // draws the rest from the fallback faces it has found so far, or as missing-glyph boxes.
 constexpr size_t kMaxFallbackQuestions = 128;
 
-// The caption's face first. Marks and joiners stay with the face of what they attach to, so
+// A character with emoji presentation comes from the colour emoji face when one has it, even
+// where the caption's face has a black and white glyph for it. Otherwise the caption's face
+// first. Marks and joiners stay with the face of what they attach to, so
 // that a cluster or an emoji sequence is shaped whole, and a character the fallback face
 // before it also has stays with it, so that a word in another script is one question. Anything
 // else the caption's face lacks comes from the best face that has it, or shows as the caption
@@ -33,6 +35,8 @@ class FaceChooser {
  private:
   FontFace* Choose(char32_t cp);
   FontFace* Fallback(char32_t cp);
+  FontFace* Emoji(char32_t cp);
+  FontFace* Ask(const Font& font, char32_t cp);
   FontFace* AlreadyFound(char32_t cp) const;
 
   FontFace& design_;

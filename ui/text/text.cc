@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <mutex>
 #include <unordered_map>
@@ -21,28 +20,22 @@ constexpr size_t kMaxMemoEntries = 4096;
 // Longer texts are measured every time so the memo's memory stays small.
 constexpr size_t kMaxMemoTextBytes = 1024;
 
-TextExtent MeasureWithFace(const Font& font, std::string_view utf8, double scale) {
-  const std::shared_ptr<const ShapedText> shaped = ShapeText(ScaledFont(font, scale), utf8);
-  // Denser pixels are smaller twips: text measured at 2x is as wide in twips as at 1x, save
-  // for what hinting at the other size changes.
-  const float twips_per_pixel =
-      scale == 1 ? kTwipsPerPixel : static_cast<float>(kTwipsPerPixel / scale);
-  const float line_height = static_cast<float>(shaped->face->LineHeightPx()) * twips_per_pixel;
-  return {static_cast<float>(shaped->WidestPx()) * twips_per_pixel,
+TextExtent MeasureWithFace(const Font& font, std::string_view utf8) {
+  const std::shared_ptr<const ShapedText> shaped = ShapeText(font, utf8);
+  const float line_height = static_cast<float>(shaped->face->LineHeightPx()) * kTwipsPerPixel;
+  return {static_cast<float>(shaped->WidestPx()) * kTwipsPerPixel,
           static_cast<float>(shaped->lines.size()) * line_height};
 }
 
 class SystemMeasurer final : public TextMeasurer {
  public:
-  explicit SystemMeasurer(double scale) : scale_(scale) {}
-
   TextExtent Measure(const Font& font, std::string_view utf8) override {
     {
       std::lock_guard lock(mutex_);
       if (auto it = memo_.find(FontTextProbe{font, utf8}); it != memo_.end()) return it->second;
     }
     // Measured outside the lock: shaping has its own, and font resolution may be slow.
-    const TextExtent extent = MeasureWithFace(font, utf8, scale_);
+    const TextExtent extent = MeasureWithFace(font, utf8);
     if (utf8.size() <= kMaxMemoTextBytes) {
       std::lock_guard lock(mutex_);
       if (memo_.size() >= kMaxMemoEntries) memo_.clear();
@@ -52,7 +45,6 @@ class SystemMeasurer final : public TextMeasurer {
   }
 
  private:
-  const double scale_;
   std::mutex mutex_;
   std::unordered_map<FontTextKey, TextExtent, FontTextHash, FontTextEqual> memo_;
 };
@@ -61,17 +53,7 @@ class SystemMeasurer final : public TextMeasurer {
 
 TextMeasurer& SystemTextMeasurer() {
   // Never destroyed, like the face cache it sits on.
-  static SystemMeasurer* measurer = new SystemMeasurer(1);
-  return *measurer;
-}
-
-TextMeasurer& SystemTextMeasurer(double scale) {
-  if (scale == 1) return SystemTextMeasurer();
-  static std::mutex mutex;
-  static auto* by_scale = new std::map<double, std::unique_ptr<SystemMeasurer>>;
-  std::lock_guard lock(mutex);
-  std::unique_ptr<SystemMeasurer>& measurer = (*by_scale)[scale];
-  if (!measurer) measurer = std::make_unique<SystemMeasurer>(scale);
+  static SystemMeasurer* measurer = new SystemMeasurer;
   return *measurer;
 }
 

@@ -1,4 +1,4 @@
-// Text measurement in a font, at any scale. The UTF-8 helpers come along with it.
+// Text measurement in a font, the same at every scale. The UTF-8 helpers come along with it.
 #pragma once
 
 #include <string>
@@ -24,10 +24,9 @@ class TextMeasurer {
 };
 
 // The width of the shaped text (ShapeText) and the caption face's line height, at 96 DPI, cached
-// per font and text for the life of the process.
+// per font and text for the life of the process. A surface at any scale measures with it too:
+// its labels are as large in twips as at 1x, and the painter draws the denser glyphs at the 1x
+// places, so a layout does not move when its window changes screens.
 TextMeasurer& SystemTextMeasurer();
-// The same for a surface at `scale`: text measured at 96 x scale DPI, its pixels given back in
-// twips at that scale, so that a label fits the text drawn at that density.
-TextMeasurer& SystemTextMeasurer(double scale);
 
 }  // namespace zel::ui
