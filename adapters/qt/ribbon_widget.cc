@@ -21,6 +21,7 @@
 #include "adapters/qt/button_menus.h"
 #include "adapters/qt/device_pixels.h"
 #include "adapters/qt/event_taps.h"
+#include "adapters/qt/layout_direction.h"
 #include "adapters/qt/qt_keys.h"
 #include "adapters/qt/ribbon_accessible.h"
 #include "adapters/qt/safely.h"
@@ -251,6 +252,7 @@ RibbonWidget::RibbonWidget(QWidget* parent) : QWidget(parent) {
           [this] { Safely([this] { impl_->SyncClock(); }); });
   impl_->ribbon.SetNeedsRender([this] { impl_->QueueRender(); });
   impl_->Tapped();
+  FollowLayoutDirection(*this, impl_->ribbon);
   InstallAccessibility();
 }
 
@@ -308,6 +310,9 @@ bool RibbonWidget::event(QEvent* event) {
 #endif
     case QEvent::ScreenChangeInternal:
       impl_->FollowRatio();
+      break;
+    case QEvent::LayoutDirectionChange:
+      FollowLayoutDirection(*this, impl_->ribbon);
       break;
     default:
       break;

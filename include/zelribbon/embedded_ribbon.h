@@ -88,6 +88,11 @@ class ZEL_API EmbeddedRibbon {
   // The tooltip drawn in the ribbon right now, for a host that shows its own.
   std::optional<TooltipInfo> Tooltip() const;
 
+  // The ribbon mirrored for a right-to-left reader (ZelRibbon::SetRightToLeft); the pointer's
+  // pixels are where the mirrored ribbon is drawn.
+  void SetRightToLeft(bool right_to_left);
+  bool RightToLeft() const;
+
  private:
   struct Impl;
   std::unique_ptr<Impl> impl_;

@@ -37,6 +37,17 @@ void Surface::SetSize(float width, float height) {
   InvalidateAll();
 }
 
+void Surface::SetMirrored(bool mirrored) {
+  if (mirrored == mirrored_) return;
+  mirrored_ = mirrored;
+  InvalidateAll();
+}
+
+Bounds Surface::Drawn(const Bounds& area) const {
+  if (!mirrored_) return area;
+  return {width_ - area.left - area.width, area.top, area.width, area.height};
+}
+
 // --- hit testing
 
 Element* Surface::HitTest(float x, float y) const {
@@ -44,7 +55,7 @@ Element* Surface::HitTest(float x, float y) const {
   const std::vector<Element*>& order = ZOrdered();
   for (auto it = order.rbegin(); it != order.rend(); ++it) {
     Element* e = *it;
-    if (e->Visible() && e->GetBounds().Contains(x, y)) return e;
+    if (e->Visible() && e->DrawnBounds().Contains(x, y)) return e;
   }
   return nullptr;
 }

@@ -260,7 +260,7 @@ void Renderer::CollectLayer(const UserControl& control, Layer& layer) {
   opaque_above_.clear();
   for (size_t i = order.size(); i-- > 0;) {
     const Element& e = *order[i];
-    if (!e.Visible() || reach.Misses(e.GetBounds())) continue;
+    if (!e.Visible() || reach.Misses(e.DrawnBounds())) continue;
     const PaintedArea painted = AreaOf(e, scale_);
     const PixelBox area = Offset(painted.area, layer.box.x0, layer.box.y0).Intersect(layer.clip);
     if (area.Empty()) continue;
