@@ -133,10 +133,12 @@ class RibbonWidgetTest : public QObject {
   void theLayoutDirectionMirrorsTheRibbon() {
     DemoWidget demo;
     QVERIFY(!demo.widget.Ribbon().RightToLeft());
+    const QPoint plain = ButtonCentre(demo.widget.Ribbon(), "SALIDA");
     demo.widget.setLayoutDirection(Qt::RightToLeft);
     QVERIFY(demo.widget.Ribbon().RightToLeft());
     const QPoint salida = ButtonCentre(demo.widget.Ribbon(), "SALIDA");
-    QVERIFY(salida.x() > demo.widget.width() / 2);
+    const double width = demo.widget.Embedded().PixelWidth() / demo.widget.Embedded().Scale();
+    QVERIFY(std::abs(plain.x() + salida.x() - width) <= 2);
     QTest::mouseMove(&demo.widget, salida);
     QTest::mouseClick(&demo.widget, Qt::LeftButton, {}, salida);
     QCOMPARE(demo.events, Events{"ButtonClick 1 SALIDA"});

@@ -11,6 +11,8 @@
 #include "tests/render_ribbon/support/view_form.h"
 #include "tests/support/golden.h"
 #include "ui/backends/headless_window.h"
+#include "ui/core/popup.h"
+#include "ui/core/user_control.h"
 #include "ui/data/geometry.h"
 
 namespace zel {
@@ -141,6 +143,33 @@ TEST(RightToLeftKeys, KeyTipsFollowTheReadingOrder) {
   const ElementView first = mirrored->ribbon.Elements().TabMouse(0);
   EXPECT_EQ(focus->area.left, first.Left());
   EXPECT_GT(first.Left(), mirrored->ribbon.Width() / 2);
+}
+
+// A menu opens under its button with their right edges aligned, as a plain ribbon aligns their
+// left edges.
+TEST(RightToLeftMenus, OpenAlignedToTheMirroredButton) {
+  for (const bool right_to_left : {false, true}) {
+    host::RibbonFile described = LoadGoldenFixture("rich_black");
+    described.right_to_left = right_to_left;
+    for (host::RibbonFileButton& b : described.buttons) {
+      if (b.id == "paste") b.menu = {{"plain", "Paste Plain Text"}, {"special", "Special"}};
+    }
+    auto form = std::make_unique<ViewForm>(described);
+    ui::HeadlessWindow window(*form);
+    const ElementView paste = form->ribbon.Elements().ButMouse(1);
+    ASSERT_EQ(paste.Tag(), "paste");
+    window.Click(static_cast<int>((paste.Left() + paste.Width() / 2) / ui::kTwipsPerPixel),
+                 static_cast<int>((paste.Top() + paste.Height() - 60) / ui::kTwipsPerPixel));
+    const auto& open = ControlOf(form->ribbon).Popups().Open();
+    ASSERT_EQ(open.size(), 1u) << right_to_left;
+    const ui::Bounds& menu = open.front()->Rect();
+    if (right_to_left) {
+      EXPECT_EQ(menu.Right(), paste.Left() + paste.Width());
+    } else {
+      EXPECT_EQ(menu.left, paste.Left());
+    }
+    EXPECT_EQ(menu.top, paste.Top() + paste.Height());
+  }
 }
 
 class RightToLeftGolden : public testing::TestWithParam<std::tuple<std::string, double>> {};
