@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <map>
 #include <memory>
-#include <mutex>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -35,30 +34,26 @@ PicturePtr Flip(const Picture& picture) {
                                          std::move(variants));
 }
 
-struct Mirrors {
-  std::mutex lock;
-  // By the source's address; the weak reference tells a picture that died from a new one at
-  // the same address.
-  std::map<const Picture*, std::pair<std::weak_ptr<const Picture>, PicturePtr>> by_source;
-};
+// By the source's address; the weak reference tells a picture that died from a new one at
+// the same address. Kept per thread, so a lookup takes no lock: the painters of one thread share
+// their mirrored pictures.
+using Mirrors =
+    std::unordered_map<const Picture*, std::pair<std::weak_ptr<const Picture>, PicturePtr>>;
 
-Mirrors& TheMirrors() {
-  static Mirrors* mirrors = new Mirrors;  // never destroyed: painters may outlive statics
-  return *mirrors;
+bool SameOwner(const std::weak_ptr<const Picture>& kept, const PicturePtr& picture) {
+  return !kept.owner_before(picture) && !picture.owner_before(kept);
 }
 
 }  // namespace
 
-PicturePtr MirroredPicture(const PicturePtr& picture) {
-  if (!picture) return picture;
-  Mirrors& m = TheMirrors();
-  const std::lock_guard<std::mutex> hold(m.lock);
-  auto it = m.by_source.find(picture.get());
-  if (it != m.by_source.end() && it->second.first.lock() == picture) return it->second.second;
-  std::erase_if(m.by_source, [](const auto& entry) { return entry.second.first.expired(); });
-  PicturePtr mirror = Flip(*picture);
-  m.by_source[picture.get()] = {picture, mirror};
-  return mirror;
+const PicturePtr& MirroredPicture(const PicturePtr& picture) {
+  thread_local Mirrors mirrors;
+  auto it = mirrors.find(picture.get());
+  if (it != mirrors.end() && SameOwner(it->second.first, picture)) return it->second.second;
+  std::erase_if(mirrors, [](const auto& entry) { return entry.second.first.expired(); });
+  auto& kept = mirrors[picture.get()];
+  kept = {picture, Flip(*picture)};
+  return kept.second;
 }
 
 }  // namespace zel::ui

@@ -1,5 +1,5 @@
 // Pictures turned left for right, for the pieces a mirrored surface draws. Made once per
-// picture and shared by every painter of the process, so that what a painter keeps for a
+// picture and shared by every painter of the thread, so that what a painter keeps for a
 // picture (its looks and resamplings) is kept for the mirrored one too.
 #pragma once
 
@@ -7,8 +7,9 @@
 
 namespace zel::ui {
 
-// `picture` mirrored along its vertical axis, each density drawing with it; the same
-// picture each time while `picture` lives. Safe from any thread.
-PicturePtr MirroredPicture(const PicturePtr& picture);
+// `picture` (not null) mirrored along its vertical axis, each density drawing with it; the same
+// picture each time on a thread while `picture` lives. Safe from any thread; the reference
+// holds until the thread's next call.
+const PicturePtr& MirroredPicture(const PicturePtr& picture);
 
 }  // namespace zel::ui
