@@ -39,8 +39,12 @@ class PresentCount {
 // One Refresh inside the open window: its event dispatch paints what is built so far, and
 // the frame is brought up to date afterwards, as the window does once the call returns.
 void RefreshOnce(benchmark::State& state, RibbonShape shape, int buttons = kPeerButtons,
-                 double scale = 1) {
+                 double scale = 1, bool right_to_left = false) {
   RibbonScene scene(shape, buttons, scale);
+  if (right_to_left) {
+    scene.Ribbon().SetRightToLeft(true);
+    benchmark::DoNotOptimize(scene.Window().Frame().Row(0));
+  }
   for (auto _ : state) {
     scene.Ribbon().Refresh();
     benchmark::DoNotOptimize(scene.Window().Frame().Row(0));
@@ -61,6 +65,12 @@ void BM_RefreshFull(benchmark::State& state) {
   RefreshOnce(state, RibbonShape::kFull, kPeerButtons, static_cast<double>(state.range(0)));
 }
 BENCHMARK(BM_RefreshFull)->ArgName("scale")->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+// The same build shown right to left: the layout is the same, only drawn mirrored.
+void BM_RefreshFullRtl(benchmark::State& state) {
+  RefreshOnce(state, RibbonShape::kFull, kPeerButtons, 1, true);
+}
+BENCHMARK(BM_RefreshFullRtl)->Unit(benchmark::kMicrosecond);
 
 // How the build grows with the buttons on the one tab, up to the peer's 91.
 void BM_RefreshDense(benchmark::State& state) {

@@ -43,7 +43,7 @@ ordered_json DumpElement(const ui::Element& e, size_t z) {
   ordered_json j;
   j["index"] = e.Index();
   j["kind"] = e.Kind() == ui::ElementKind::kLabel ? "label" : "image";
-  j["Left"] = e.Left();
+  j["Left"] = e.DrawnBounds().left;  // where it is drawn, mirrored or not
   j["Top"] = e.Top();
   j["Width"] = e.Width();
   j["Height"] = e.Height();
@@ -131,6 +131,8 @@ ordered_json DumpRibbon(const ZelRibbon& ribbon) {
   state["ForeColor"] = ribbon.ForeColor();
   state["Width"] = ribbon.Width();
   state["Height"] = ribbon.Height();
+  // Only a mirrored ribbon says so, so every other dump stays as it was.
+  if (ribbon.RightToLeft()) state["RightToLeft"] = true;
   if (ordered_json items = DumpItemStates(t); !items.is_null()) state["Items"] = std::move(items);
 
   // z is the rank among all loaded elements, hidden ones included, 0 at the bottom.

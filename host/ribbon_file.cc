@@ -298,7 +298,7 @@ RibbonFile ParseRibbonFile(std::string_view text, std::string_view file_name) {
   const json doc = json::parse(text, nullptr, /*allow_exceptions=*/false);
   r.OnlyKeys(doc, "",
              {"theme", "buttonCenter", "width", "pixelWidth", "height", "tabs", "categories",
-              "buttons", "selected"});
+              "buttons", "selected", "rightToLeft"});
   RibbonFile f;
   if (doc.contains("theme")) ReadTheme(r, doc.at("theme"), f);
   if (doc.contains("buttonCenter")) f.button_center = ToVariant(r, doc.at("buttonCenter"));
@@ -317,6 +317,7 @@ RibbonFile ParseRibbonFile(std::string_view text, std::string_view file_name) {
     f.buttons.push_back(ReadButton(r, buttons[i], Reader::Item("buttons", i)));
   }
   ReadSelected(r, doc, f);
+  f.right_to_left = r.OptionalBool(doc, "", "rightToLeft").value_or(false);
   return f;
 }
 
@@ -338,6 +339,7 @@ int ApplyRibbonFile(const RibbonFile& f, ZelRibbon& ribbon, std::ostream& errors
   };
   ribbon.SetTheme(f.theme);
   if (f.button_center) call("buttonCenter", [&] { ribbon.SetButtonCenter(*f.button_center); });
+  if (f.right_to_left) ribbon.SetRightToLeft(true);
   AddItems(f, ribbon, call);
   ApplyItemStates(f, ribbon, call, icons);
   return refused;

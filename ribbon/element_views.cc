@@ -13,7 +13,8 @@ const ui::LabelElement* AsLabel(const ui::Element* e) {
 
 }  // namespace
 
-float ElementView::Left() const { return element_->Left(); }
+// Where the host sees it: mirrored on a right-to-left ribbon.
+float ElementView::Left() const { return element_->DrawnBounds().left; }
 float ElementView::Top() const { return element_->Top(); }
 float ElementView::Width() const { return element_->Width(); }
 float ElementView::Height() const { return element_->Height(); }

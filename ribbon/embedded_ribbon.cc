@@ -200,6 +200,9 @@ void EmbeddedRibbon::KeyUp(Key key, KeyModifiers modifiers) {
   impl_->surface->KeyUp(key, modifiers);
 }
 
+void EmbeddedRibbon::SetRightToLeft(bool right_to_left) { Ribbon().SetRightToLeft(right_to_left); }
+bool EmbeddedRibbon::RightToLeft() const { return Ribbon().RightToLeft(); }
+
 void EmbeddedRibbon::InvalidateAll() { impl_->surface->InvalidateAll(); }
 
 void EmbeddedRibbon::SetNeedsRender(std::function<void()> callback) {

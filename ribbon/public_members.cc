@@ -108,6 +108,9 @@ std::vector<MenuItem> ZelRibbon::ButtonMenu(std::string_view id) const {
   return impl_->ButtonMenu(id);
 }
 
+void ZelRibbon::SetRightToLeft(bool right_to_left) { impl_->SetRightToLeft(right_to_left); }
+bool ZelRibbon::RightToLeft() const { return impl_->RightToLeft(); }
+
 void ZelRibbon::KeyDown(Key key, KeyModifiers modifiers) { impl_->KeyDown(key, modifiers); }
 void ZelRibbon::KeyUp(Key key, KeyModifiers modifiers) { impl_->KeyUp(key, modifiers); }
 void ZelRibbon::SetTabKeyTip(std::string_view id, std::string_view keys) {

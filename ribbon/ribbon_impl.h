@@ -89,6 +89,15 @@ struct [[gnu::visibility("hidden")]] ZelRibbon::Impl {
   void SetButtonMenu(std::string_view id, std::vector<MenuItem> items);
   std::vector<MenuItem> ButtonMenu(std::string_view id) const;
 
+  // ---- Right to left (ribbon/right_to_left/) ------------------------------------------
+
+  void SetRightToLeft(bool right_to_left);
+  bool RightToLeft() const;
+  // The arrow that moves the same way through the reading order as `key` does left to right.
+  ui::Key ReadingKey(ui::Key key) const;
+  // Where a menu `menu_width` wide opening from `anchor` is placed from.
+  ui::Bounds MenuAnchor(const ui::Bounds& anchor, float menu_width) const;
+
   // ---- Picture budget -----------------------------------------------------------------
 
   void SetImageList(const ui::ImageList* list);

@@ -22,6 +22,7 @@
 #include "adapters/qt/device_pixels.h"
 #include "adapters/qt/event_taps.h"
 #include "adapters/qt/popup_widgets.h"
+#include "adapters/qt/layout_direction.h"
 #include "adapters/qt/qt_keys.h"
 #include "adapters/qt/ribbon_accessible.h"
 #include "adapters/qt/safely.h"
@@ -263,6 +264,7 @@ RibbonWidget::RibbonWidget(QWidget* parent) : QWidget(parent) {
   impl_->ribbon.SetNeedsRender([this] { impl_->QueueRender(); });
   impl_->ribbon.SetPopupHost(&impl_->popups);
   impl_->Tapped();
+  FollowLayoutDirection(*this, impl_->ribbon);
   InstallAccessibility();
 }
 
@@ -321,6 +323,9 @@ bool RibbonWidget::event(QEvent* event) {
 #endif
     case QEvent::ScreenChangeInternal:
       impl_->FollowRatio();
+      break;
+    case QEvent::LayoutDirectionChange:
+      FollowLayoutDirection(*this, impl_->ribbon);
       break;
     default:
       break;

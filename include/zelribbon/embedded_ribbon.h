@@ -111,6 +111,10 @@ class ZEL_API EmbeddedRibbon {
   // The host closed popup `id`'s surface (a click outside it): the ribbon closes it, and
   // those opened from it, as a click outside does, and tells ClosePopup for each.
   void ClosePopup(PopupId id);
+  // The ribbon mirrored for a right-to-left reader (ZelRibbon::SetRightToLeft); the pointer's
+  // pixels are where the mirrored ribbon is drawn.
+  void SetRightToLeft(bool right_to_left);
+  bool RightToLeft() const;
 
  private:
   struct Impl;

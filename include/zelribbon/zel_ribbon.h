@@ -171,6 +171,16 @@ class ZEL_API ZelRibbon {
   // The button's menu; empty for none.
   std::vector<MenuItem> ButtonMenu(std::string_view id) const;
 
+  // ---- Right to left -----------------------------------------------------------------
+  // Shows the whole ribbon mirrored, as a right-to-left reader expects it: the tabs from the
+  // right edge, each element at `Width() - Left - Width` of its place left to right, the
+  // pieces around the items turned, captions right-aligned, icons as they are. It is hit,
+  // read by the accessibility tree and its menus open where it is drawn; Left and Right swap
+  // meaning for the keyboard, whose order runs from the right. False (the default) shows it
+  // left to right again.
+  void SetRightToLeft(bool right_to_left);
+  bool RightToLeft() const;
+
   // ---- Picture budget ----------------------------------------------------------------
   // The most the decoded pixels of the ribbon's pictures may take together: its skins, the
   // icons its buttons show and every picture of its image list, each counted once (a picture

@@ -65,7 +65,7 @@ uint32_t FocusState(const std::optional<KeyItem>& focus, KeyItemKind kind, int i
 }  // namespace
 
 AccessibleBounds ZelRibbon::Impl::AccessibleBoundsOf(const ui::Element& e) const {
-  const ui::PixelBox r = ui::ToPixelBox(e.GetBounds());
+  const ui::PixelBox r = ui::ToPixelBox(e.DrawnBounds());
   const ui::PixelBox origin = ui::ToPixelBox({Left(), Top(), 0, 0});
   return {r.x0 + origin.x0, r.y0 + origin.y0, r.Width(), r.Height()};
 }

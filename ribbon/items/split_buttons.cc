@@ -50,7 +50,7 @@ void ZelRibbon::Impl::ApplySplitLook(int k) {
 }
 
 PixelRect ZelRibbon::Impl::ButtonRect(int k) const {
-  const ui::PixelBox r = ui::ToPixelBox(elements_.ButMouse(k).GetBounds());
+  const ui::PixelBox r = ui::ToPixelBox(elements_.ButMouse(k).DrawnBounds());
   return {r.x0, r.y0, r.Width(), r.Height()};
 }
 

@@ -50,7 +50,7 @@ void ZelRibbon::Impl::KeyDown(Key key, KeyModifiers modifiers) {
   } else if (key == Key::kDown && OpenFocusedDropDown()) {
     // Down (or Alt+Down) on a split button opens its lower part.
   } else if (IsArrow(key)) {
-    MoveFocus(key, shift);
+    MoveFocus(ReadingKey(key), shift);
   } else if (key == Key::kReturn || key == Key::kSpace) {
     if (std::optional<KeyItem> focus = KeyboardFocus()) Activate(*focus);
   } else if (keyboard_.mode == KeyboardMode::kKeyTips && ui::KeyChar(key) != 0) {

@@ -41,7 +41,7 @@ std::vector<KeyItem> ZelRibbon::Impl::ReadTabItems() const {
   for (int i = 0; i <= e.TabMouse.UBound() && i < tables_.TabCount; ++i) {
     if (!e.TabMouse.IsLoaded(i) || !TabShown(i)) continue;
     items.push_back({KeyItemKind::kTab, i, tables_.TabID[i], tables_.TabCaption[i],
-                     e.TabMouse.At(i).GetBounds()});
+                     e.TabMouse.At(i).DrawnBounds()});
   }
   return items;
 }
@@ -56,17 +56,20 @@ std::vector<KeyItem> ZelRibbon::Impl::ReadPanelItems() const {
     const ui::LabelElement& hit = e.ButMouse(k);
     if (!ButtonShown(k) || !e.Button_Caption.IsLoaded(k) || !ButtonUsable(k)) continue;
     buttons.push_back({KeyItemKind::kButton, k, ButtonID(k), e.Button_Caption(k).Caption(),
-                       hit.GetBounds(), ButtonBlock(k)});
+                       hit.DrawnBounds(), ButtonBlock(k)});
   }
-  std::stable_sort(buttons.begin(), buttons.end(), [](const KeyItem& a, const KeyItem& b) {
-    return a.area.left != b.area.left ? a.area.left < b.area.left : a.area.top < b.area.top;
+  // By the places the layout gave, so that a mirrored ribbon reads from the right.
+  const ui::Surface& surface = GetSurface();
+  std::stable_sort(buttons.begin(), buttons.end(), [&](const KeyItem& a, const KeyItem& b) {
+    const float la = surface.Drawn(a.area).left, lb = surface.Drawn(b.area).left;
+    return la != lb ? la < lb : a.area.top < b.area.top;
   });
   const size_t button_count = buttons.size();
   for (int k : e.Cat_Dlg.LoadedIndexes()) {
     if (!LauncherShown(k) || !e.Cat_Caption.IsLoaded(k) || !LauncherUsable(k)) continue;
     const ui::LabelElement& caption = e.Cat_Caption(k);
     buttons.push_back(
-        {KeyItemKind::kLauncher, k, BlockID(k), caption.Caption(), e.Cat_Dlg.At(k).GetBounds()});
+        {KeyItemKind::kLauncher, k, BlockID(k), caption.Caption(), e.Cat_Dlg.At(k).DrawnBounds()});
   }
   for (size_t i = 0; i < button_count; ++i) {
     if (!ButtonIsSplit(buttons[i].index)) continue;
@@ -79,15 +82,18 @@ std::vector<KeyItem> ZelRibbon::Impl::ReadPanelItems() const {
 
 std::vector<KeyItem> ZelRibbon::Impl::ReadingOrder(std::vector<KeyItem> items) const {
   const RibbonElements& e = elements_;
+  // The places the layout gave: the mirror of a mirrored item's drawn area.
+  const ui::Surface& surface = GetSurface();
   auto block_left = [&](const KeyItem& item) {
-    return e.CatMouse.IsLoaded(item.block) ? e.CatMouse(item.block).Left() : item.area.left;
+    return e.CatMouse.IsLoaded(item.block) ? e.CatMouse(item.block).Left()
+                                           : surface.Drawn(item.area).left;
   };
   // Block by block, left to right; in each its buttons, then its launcher.
   std::stable_sort(items.begin(), items.end(), [&](const KeyItem& a, const KeyItem& b) {
     const float la = block_left(a), lb = block_left(b);
     if (la != lb) return la < lb;
     if (a.kind != b.kind) return a.kind == KeyItemKind::kButton;
-    return a.area.left < b.area.left;
+    return surface.Drawn(a.area).left < surface.Drawn(b.area).left;
   });
   return items;
 }

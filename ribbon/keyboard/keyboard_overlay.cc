@@ -33,7 +33,7 @@ void AddCaptionInk(const ui::LabelFamily& captions, std::vector<ui::Bounds>& out
 
 void AddShownImages(const ui::ImageFamily& images, std::vector<ui::Bounds>& out) {
   for (int k : images.LoadedIndexes()) {
-    if (images(k).Visible()) out.push_back(images(k).GetBounds());
+    if (images(k).Visible()) out.push_back(images(k).DrawnBounds());
   }
 }
 

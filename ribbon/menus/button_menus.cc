@@ -36,7 +36,7 @@ bool ZelRibbon::Impl::ClickOpensMenu(int k) const {
 void ZelRibbon::Impl::DropDown(int k) {
   // Copies: the host's handler may rebuild the panel and unload these elements.
   const std::string id = ButtonID(k);
-  const ui::Bounds anchor = elements_.ButMouse(k).GetBounds();
+  const ui::Bounds anchor = elements_.ButMouse(k).DrawnBounds();
   RaiseDropDown(k);
   OpenMenu(id, anchor);
 }
@@ -55,7 +55,7 @@ void ZelRibbon::Impl::OpenMenu(const std::string& button, const ui::Bounds& anch
   menu->on_closed = [this] { NotifyAccessible(); };
   const float width = menu->MenuWidth();
   const float height = menu->MenuHeight();
-  control_->Popups().Open(std::move(menu), anchor, width, height);
+  control_->Popups().Open(std::move(menu), MenuAnchor(anchor, width), width, height);
   NotifyAccessible();
 }
 

@@ -128,6 +128,24 @@ class RibbonWidgetTest : public QObject {
     QCOMPARE(demo.events, events);
   }
 
+  // The ribbon follows the widget's layout direction, also when it changes, and a click
+  // lands on the button drawn there.
+  void theLayoutDirectionMirrorsTheRibbon() {
+    DemoWidget demo;
+    QVERIFY(!demo.widget.Ribbon().RightToLeft());
+    const QPoint plain = ButtonCentre(demo.widget.Ribbon(), "SALIDA");
+    demo.widget.setLayoutDirection(Qt::RightToLeft);
+    QVERIFY(demo.widget.Ribbon().RightToLeft());
+    const QPoint salida = ButtonCentre(demo.widget.Ribbon(), "SALIDA");
+    const double width = demo.widget.Embedded().PixelWidth() / demo.widget.Embedded().Scale();
+    QVERIFY(std::abs(plain.x() + salida.x() - width) <= 2);
+    QTest::mouseMove(&demo.widget, salida);
+    QTest::mouseClick(&demo.widget, Qt::LeftButton, {}, salida);
+    QCOMPARE(demo.events, Events{"ButtonClick 1 SALIDA"});
+    demo.widget.setLayoutDirection(Qt::LeftToRight);
+    QVERIFY(!demo.widget.Ribbon().RightToLeft());
+  }
+
   void aRightClickRaisesNothingAndAPressOutsideClicksNothing() {
     DemoWidget demo;
     const QPoint salida = ButtonCentre(demo.widget.Ribbon(), "SALIDA");

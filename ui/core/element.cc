@@ -24,8 +24,10 @@ Element::~Element() {
   surface_->Detach(this);
 }
 
+Bounds Element::DrawnBounds() const { return surface_->Drawn(bounds_); }
+
 void Element::Invalidate() {
-  if (visible_) surface_->Invalidate(bounds_);
+  if (visible_) surface_->Invalidate(DrawnBounds());
 }
 
 void Element::SetBounds(const Bounds& b) {

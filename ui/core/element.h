@@ -35,6 +35,8 @@ class Element {
   float Width() const { return bounds_.width; }
   float Height() const { return bounds_.height; }
   const Bounds& GetBounds() const { return bounds_; }
+  // Where the element shows on its surface: its bounds, mirrored on a mirrored surface.
+  Bounds DrawnBounds() const;
   void SetLeft(float v);
   void SetTop(float v);
   void SetWidth(float v);

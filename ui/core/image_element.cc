@@ -45,6 +45,12 @@ void ImageElement::SetTone(std::optional<Tone> tone) {
   Invalidate();
 }
 
+void ImageElement::SetMirrorable(bool v) {
+  if (v == mirrorable_) return;
+  mirrorable_ = v;
+  Invalidate();
+}
+
 void ImageElement::SetLitPart(LitPart part, float split) {
   if (part == LitPart::kWhole) split = 0;
   if (part == lit_part_ && split == lit_split_) return;
@@ -62,6 +68,7 @@ void ImageElement::CopyFrom(const ImageElement& other) {
   tone_ = other.tone_;
   lit_part_ = other.lit_part_;
   lit_split_ = other.lit_split_;
+  mirrorable_ = other.mirrorable_;
 }
 
 }  // namespace zel::ui

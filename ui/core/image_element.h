@@ -57,6 +57,11 @@ class ImageElement : public Element {
   float LitSplit() const { return lit_split_; }
   void SetLitPart(LitPart part, float split = 0);
 
+  // Whether the picture is drawn mirrored on a mirrored surface: true for the pieces a
+  // control is framed with, false for a picture that must read the same either way (an icon).
+  bool Mirrorable() const { return mirrorable_; }
+  void SetMirrorable(bool v);
+
   // A hidden copy of the template's current values.
   void CopyFrom(const ImageElement& other);
 
@@ -68,6 +73,7 @@ class ImageElement : public Element {
   std::optional<Tone> tone_;
   LitPart lit_part_ = LitPart::kWhole;
   float lit_split_ = 0;
+  bool mirrorable_ = true;
 };
 
 }  // namespace zel::ui

@@ -37,6 +37,12 @@ void Surface::SetSize(float width, float height) {
   InvalidateAll();
 }
 
+void Surface::SetMirrored(bool mirrored) {
+  if (mirrored == mirrored_) return;
+  mirrored_ = mirrored;
+  InvalidateAll();
+}
+
 // --- hit testing
 
 Element* Surface::HitTest(float x, float y) const {
@@ -44,7 +50,7 @@ Element* Surface::HitTest(float x, float y) const {
   const std::vector<Element*>& order = ZOrdered();
   const std::vector<ZBox>& boxes = ZOrderedBoxes();
   for (size_t i = order.size(); i-- > 0;) {
-    if (boxes[i].visible && boxes[i].bounds.Contains(x, y)) return order[i];
+    if (boxes[i].visible && Drawn(boxes[i].bounds).Contains(x, y)) return order[i];
   }
   return nullptr;
 }

@@ -42,6 +42,16 @@ class Surface {
   float Height() const { return height_; }
   void SetSize(float width, float height);
 
+  // --- mirroring: a mirrored surface draws and hits each element at `Width() - left - width`
+  // of the place it was given, so a layout worked out left to right shows right to left
+  bool Mirrored() const { return mirrored_; }
+  void SetMirrored(bool mirrored);
+  // Where an area given in the layout's own terms lies on the surface.
+  Bounds Drawn(const Bounds& area) const {
+    if (!mirrored_) return area;
+    return {width_ - area.left - area.width, area.top, area.width, area.height};
+  }
+
   // --- z-order: every loaded element, hidden ones included, bottom first
   const std::vector<Element*>& ZOrdered() const { return z_order_.Ordered(); }
   // ZOrdered()'s bounds and visibility, entry for entry (ask after ZOrdered()).
@@ -140,6 +150,7 @@ class Surface {
   uint64_t last_id_ = 0;
   float width_ = 0;
   float height_ = 0;
+  bool mirrored_ = false;
 
   DirtyAreaSet dirty_;
   uint64_t revision_ = 0;

@@ -6,8 +6,10 @@
 #include "ui/core/element.h"
 #include "ui/core/image_element.h"
 #include "ui/core/label_element.h"
+#include "ui/core/surface.h"
 #include "ui/render/caption_ink.h"
 #include "ui/render/caption_lines.h"
+#include "ui/render/mirrored_pictures.h"
 #include "ui/render/painter.h"
 #include "ui/render/picture_look.h"
 #include "ui/render/piece_fit.h"
@@ -23,6 +25,17 @@ int Scaled(int size, double scale) {
   return scale == 1 ? size : static_cast<int>(std::lround(size * scale));
 }
 
+bool DrawnMirrored(const ImageElement& image) {
+  return image.Mirrorable() && image.Owner().Mirrored();
+}
+
+// Where a picture drawn at its own size starts: at the box's left edge, or, mirrored, so that
+// it ends at the box's right edge, as its left edge was placed.
+int PictureLeft(const ImageElement& image, const PixelBox& box, double scale) {
+  if (image.Stretch() || !image.Owner().Mirrored()) return box.x0;
+  return box.x1 - Scaled(image.Picture()->Width(), scale);
+}
+
 class AreaVisitor final : public ElementVisitor {
  public:
   explicit AreaVisitor(double scale) : scale_(scale) {}
@@ -32,7 +45,7 @@ class AreaVisitor final : public ElementVisitor {
   void Visit(const ImageElement& image) override {
     const Picture* picture = image.Picture().get();
     if (!picture || picture->Width() <= 0 || picture->Height() <= 0) return;
-    const PixelBox bounds = ToPixelBox(image.GetBounds(), scale_);
+    const PixelBox bounds = ToPixelBox(image.DrawnBounds(), scale_);
     // What is drawn at another scale is the drawing chosen for it, which may differ.
     // A dimmed picture lets what lies under it show through.
     // So does a picture drawn on one side of its divider only.
@@ -43,12 +56,15 @@ class AreaVisitor final : public ElementVisitor {
       area = {bounds, opaque};
       return;
     }
-    const PixelBox drawn{bounds.x0, bounds.y0, bounds.x0 + Scaled(picture->Width(), scale_),
+    const int left = PictureLeft(image, bounds, scale_);
+    const PixelBox drawn{left, bounds.y0, left + Scaled(picture->Width(), scale_),
                          bounds.y0 + Scaled(picture->Height(), scale_)};
     area = {bounds.Intersect(scale_ == 1 ? drawn : FittedBox(drawn, bounds)), opaque};
   }
 
-  void Visit(const LabelElement& label) override { area = {ToPixelBox(label.GetBounds(), scale_)}; }
+  void Visit(const LabelElement& label) override {
+    area = {ToPixelBox(label.DrawnBounds(), scale_)};
+  }
 
  private:
   double scale_;
@@ -66,7 +82,7 @@ void ElementPainter::Paint(const Element& element) { element.Accept(*this); }
 
 void ElementPainter::Visit(const ImageElement& image) {
   if (!image.Picture()) return;
-  const PixelBox box = painter_.ToPixels(image.GetBounds());
+  const PixelBox box = painter_.ToPixels(image.DrawnBounds());
   Painter::Saver saver(painter_);
   painter_.ClipTo(box);
   if (image.GetLitPart() != LitPart::kWhole) {
@@ -77,7 +93,10 @@ void ElementPainter::Visit(const ImageElement& image) {
                         : PixelBox{box.x0, y, box.x1, box.y1});
   }
   if (painter_.ClipEmpty()) return;
-  painter_.DrawImage(image.Picture(), box, image.Stretch(), image.Look(), image.GetTone());
+  const PicturePtr& picture =
+      DrawnMirrored(image) ? MirroredPicture(image.Picture()) : image.Picture();
+  const PixelBox dest{PictureLeft(image, box, painter_.Scale()), box.y0, box.x1, box.y1};
+  painter_.DrawImage(picture, dest, image.Stretch(), image.Look(), image.GetTone());
   if (image.Divider() > 0) PaintDivider(image, box);
 }
 
@@ -103,7 +122,7 @@ void ElementPainter::PaintDivider(const ImageElement& image, const PixelBox& box
 }
 
 void ElementPainter::Visit(const LabelElement& label) {
-  const PixelBox box = painter_.ToPixels(label.GetBounds());
+  const PixelBox box = painter_.ToPixels(label.DrawnBounds());
   Painter::Saver saver(painter_);
   painter_.ClipTo(box);
   if (painter_.ClipEmpty()) return;
@@ -115,7 +134,7 @@ void ElementPainter::Visit(const LabelElement& label) {
   if (!layout.lines) return;
   const uint32_t ink = ResolveColor(label.ForeColor());
   for (const CaptionLine& line : layout.lines->lines) {
-    const int x = box.x0 + AlignOffset(label.GetAlignment(), box.Width(), line.width_px);
+    const int x = box.x0 + AlignOffset(DrawnAlignment(label), box.Width(), line.width_px);
     painter_.DrawTextLine(line.glyphs, x, box.y0 + line.baseline, ink);
   }
 }

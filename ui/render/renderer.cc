@@ -256,11 +256,12 @@ void Renderer::PaintFormBackground(const PixelBox& c, size_t first) {
 // opaque picture above it paints over all of that, until one paints over the whole clip.
 void Renderer::CollectLayer(const UserControl& control, Layer& layer) {
   const TwipsReach reach(Offset(layer.clip, -layer.box.x0, -layer.box.y0), scale_);
-  const std::vector<Element*>& order = control.GetSurface().ZOrdered();
-  const std::vector<ZBox>& boxes = control.GetSurface().ZOrderedBoxes();
+  const Surface& surface = control.GetSurface();
+  const std::vector<Element*>& order = surface.ZOrdered();
+  const std::vector<ZBox>& boxes = surface.ZOrderedBoxes();
   opaque_above_.clear();
   for (size_t i = order.size(); i-- > 0;) {
-    if (!boxes[i].visible || reach.Misses(boxes[i].bounds)) continue;
+    if (!boxes[i].visible || reach.Misses(surface.Drawn(boxes[i].bounds))) continue;
     const Element& e = *order[i];
     const PaintedArea painted = AreaOf(e, scale_);
     const PixelBox area = Offset(painted.area, layer.box.x0, layer.box.y0).Intersect(layer.clip);
