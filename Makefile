@@ -68,7 +68,7 @@ bench-chart:
 art: deps
 	@cmake --preset default >/dev/null
 	@cmake --build --preset default --target zel_skin_art_gen
-	@build/tools/skin_art/zel_skin_art_gen --skins skins/art --icons host/icons
+	@build/tools/skin_art/zel_skin_art_gen --skins skins/art --dark skins/art_dark --icons host/icons
 
 golden: deps
 	@./scripts/update-goldens

@@ -83,6 +83,7 @@ void AddHostOptions(CLI::App& app, HostOptions& o) {
          },
          "Draw at this many pixels per 1x pixel (1 to 4; 1.25, 1.5, 2 ...)")
       ->check(CLI::Range(ui::kMinScale, ui::kMaxScale));
+  app.add_flag("--dark", o.dark, "Show the ribbon in the dark colour scheme");
 }
 
 void UseScale(ZelRibbon& ribbon, const HostOptions& options) {

@@ -21,6 +21,7 @@
 #include "adapters/qt/button_menus.h"
 #include "adapters/qt/device_pixels.h"
 #include "adapters/qt/event_taps.h"
+#include "adapters/qt/palette_scheme.h"
 #include "adapters/qt/qt_keys.h"
 #include "adapters/qt/ribbon_accessible.h"
 #include "adapters/qt/safely.h"
@@ -144,6 +145,13 @@ struct RibbonWidget::Impl final : RibbonEventSink {
     });
   }
 
+  // Dark when the widget's palette is; the ribbon is built again when that changes.
+  void FollowPalette() {
+    const ColorScheme scheme = SchemeOfPalette(self.palette());
+    if (scheme == ribbon.GetColorScheme()) return;
+    Safely([&] { ribbon.SetColorScheme(scheme); });
+  }
+
   void FitWidth() {
     const int width = ClampedWidth(DevicePixels(std::max(self.width(), 1), Ratio()));
     if (width != ribbon.PixelWidth()) ribbon.Resize(width);
@@ -250,6 +258,7 @@ RibbonWidget::RibbonWidget(QWidget* parent) : QWidget(parent) {
   connect(&impl_->clock_timer, &QTimer::timeout, this,
           [this] { Safely([this] { impl_->SyncClock(); }); });
   impl_->ribbon.SetNeedsRender([this] { impl_->QueueRender(); });
+  impl_->FollowPalette();
   impl_->Tapped();
   InstallAccessibility();
 }
@@ -308,6 +317,10 @@ bool RibbonWidget::event(QEvent* event) {
 #endif
     case QEvent::ScreenChangeInternal:
       impl_->FollowRatio();
+      break;
+    case QEvent::PaletteChange:
+    case QEvent::ApplicationPaletteChange:
+      impl_->FollowPalette();
       break;
     default:
       break;

@@ -88,6 +88,11 @@ class ZEL_API EmbeddedRibbon {
   // The tooltip drawn in the ribbon right now, for a host that shows its own.
   std::optional<TooltipInfo> Tooltip() const;
 
+  // The ribbon's colour scheme (ZelRibbon::SetColorScheme); a change builds the ribbon again
+  // (Refresh, which raises nothing) and the next Render writes everything.
+  void SetColorScheme(ColorScheme scheme);
+  ColorScheme GetColorScheme() const;
+
  private:
   struct Impl;
   std::unique_ptr<Impl> impl_;

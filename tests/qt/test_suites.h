@@ -7,5 +7,6 @@ int RunRibbonWidgetTests(int argc, char** argv);
 int RunRibbonAccessibleTests(int argc, char** argv);
 int RunRibbonSignalsTests(int argc, char** argv);
 int RunActionsAndIconsTests(int argc, char** argv);
+int RunRibbonPaletteTests(int argc, char** argv);
 
 }  // namespace zel::qt::testing
