@@ -8,17 +8,18 @@ namespace {
 constexpr ui::Color kDarkWindowText = ui::Rgb(0xF0, 0xF0, 0xF0);
 constexpr ui::Color kDarkWindowBackground = ui::Rgb(0x1F, 0x1F, 0x1F);
 
-// Light captions on a panel about #2b2b2b; the selected tab's caption carries the accent.
+// Light captions on a panel about #2b2b2b; the selected tab's caption carries the accent. The
+// button captions and the control's colours follow the desktop's, as a dark desktop shows them.
 constexpr std::array<ThemeColors, kThemeCount> kDarkColors = {{
     // BLACK: amber.
     {ui::Rgb(0xC8, 0xC8, 0xC8), ui::Rgb(0xD0, 0xD0, 0xD0), ui::Rgb(0xFF, 0xC8, 0x70),
-     kDarkWindowText, kDarkWindowBackground, kDarkWindowText},
+     ui::kSysWindowText, ui::kSysWindowBackground, ui::kSysWindowText},
     // BLUE: blue.
     {ui::Rgb(0xC8, 0xC8, 0xC8), ui::Rgb(0xD0, 0xD0, 0xD0), ui::Rgb(0x8C, 0xC4, 0xFF),
-     kDarkWindowText, kDarkWindowBackground, kDarkWindowText},
+     ui::kSysWindowText, ui::kSysWindowBackground, ui::kSysWindowText},
     // SILVER: teal.
     {ui::Rgb(0xC8, 0xC8, 0xC8), ui::Rgb(0xD0, 0xD0, 0xD0), ui::Rgb(0x7F, 0xD6, 0xCF),
-     kDarkWindowText, kDarkWindowBackground, kDarkWindowText},
+     ui::kSysWindowText, ui::kSysWindowBackground, ui::kSysWindowText},
 }};
 
 // {fill, border}. Hover lifts the frame off the panel; pressed sinks below hover; checked is

@@ -20,7 +20,8 @@ using ::zel::ColorScheme;
 ui::Color InScheme(ui::Color color, ColorScheme scheme);
 
 // The theme's six colours and frame tones in `scheme`; the light scheme's are ColorsOf and
-// StateTonesOf. Raise ui::kErrSubscriptOutOfRange for a value that is no theme.
+// StateTonesOf. A colour may be a system colour, which InScheme resolves. Raise
+// ui::kErrSubscriptOutOfRange for a value that is no theme.
 const ThemeColors& ColorsOf(int16_t theme, ColorScheme scheme);
 const StateTones& StateTonesOf(int16_t theme, ColorScheme scheme);
 

@@ -72,13 +72,14 @@ void AddDenseDrawings(ui::UserControl& control, std::string_view type_name,
 void SetColors(ui::UserControl& control, TabColors& tab_colors, int16_t theme, ColorScheme scheme) {
   const ThemeColors& colors = ColorsOf(theme, scheme);
   const ui::Surface& surface = control.GetSurface();
+  const auto shown = [scheme](ui::Color color) { return InScheme(color, scheme); };
 
-  LabelTemplate(surface, "Cat_Caption").SetForeColor(colors.cat_caption);
-  tab_colors.tab_text = colors.tab_text;
-  tab_colors.active_tab_text = colors.active_tab_text;
-  LabelTemplate(surface, "Button_Caption").SetForeColor(colors.button_caption);
-  control.SetBackColor(colors.back_color);
-  control.SetForeColor(colors.fore_color);
+  LabelTemplate(surface, "Cat_Caption").SetForeColor(shown(colors.cat_caption));
+  tab_colors.tab_text = shown(colors.tab_text);
+  tab_colors.active_tab_text = shown(colors.active_tab_text);
+  LabelTemplate(surface, "Button_Caption").SetForeColor(shown(colors.button_caption));
+  control.SetBackColor(shown(colors.back_color));
+  control.SetForeColor(shown(colors.fore_color));
 
   // The button frames are drawn in greys; the theme gives them its accent.
   const StateTones& tones = StateTonesOf(theme, scheme);

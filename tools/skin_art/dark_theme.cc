@@ -9,7 +9,11 @@ namespace zel::art {
 namespace {
 
 Theme Dark(int16_t index, Rgba accent, Rgba accent_deep) {
-  const skins::ThemeColors& colors = skins::ColorsOf(index, ColorScheme::kDark);
+  skins::ThemeColors colors = skins::ColorsOf(index, ColorScheme::kDark);
+  for (ui::Color* c : {&colors.cat_caption, &colors.tab_text, &colors.active_tab_text,
+                       &colors.button_caption, &colors.back_color, &colors.fore_color}) {
+    *c = skins::InScheme(*c, ColorScheme::kDark);
+  }
   Theme t = ThemeFromColors(colors, skins::DarkTypeName(index), index);
   t.strip = Hex(0x1F1F1F);
   t.strip_line = Hex(0x141414);
