@@ -40,7 +40,8 @@ double HostScale(const HostOptions& o) {
 void RedressRibbon(ui::Form& form, ZelRibbon& ribbon, double scale) {
   DressForScale(ribbon, scale);
   ReapplyTheme(ribbon);
-  form.SetPicture(ribbon.LoadBackground());
+  // The background pictures are drawn for the light scheme; a dark window shows its colour.
+  if (ribbon.GetColorScheme() == ColorScheme::kLight) form.SetPicture(ribbon.LoadBackground());
   ribbon.Refresh();
 }
 
