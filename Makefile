@@ -68,7 +68,7 @@ bench-chart:
 art: deps
 	@cmake --preset default >/dev/null
 	@cmake --build --preset default --target zel_skin_art_gen
-	@build/tools/skin_art/zel_skin_art_gen --skins skins/art --icons host/icons
+	@build/tools/skin_art/zel_skin_art_gen --skins skins/art --dark skins/art_dark --icons host/icons
 
 golden: deps
 	@./scripts/update-goldens
@@ -80,6 +80,8 @@ screenshots: build
 	@build/host/ribbon-view tests/golden/fixtures/rich_blue.json --headless docs/ribbon-rich.png
 	@build/host/form1 --scale 2 --headless docs/form1-2x.png
 	@build/host/ribbon-view tests/golden/fixtures/rich_blue.json --scale 2 --headless docs/ribbon-rich-2x.png
+	@build/host/ribbon-view tests/golden/fixtures/rich_blue.json --dark --headless docs/ribbon-rich-dark.png
+	@build/host/ribbon-view tests/golden/fixtures/rich_blue.json --dark --scale 2 --headless docs/ribbon-rich-dark-2x.png
 
 # Each fuzz target for FUZZ_SECONDS (60 by default); clang with libFuzzer and the sanitizers.
 fuzz: deps

@@ -16,8 +16,8 @@ namespace {
 
 // The dense ribbon as an EmbeddedRibbon 635 pixels wide (Form1's width) at the argument's
 // scale; each iteration moves between the first two buttons (BM_HoverMove's move) and
-// renders into the buffer.
-void BM_RenderEmbedded(benchmark::State& state) {
+// renders into the buffer, in the given colour scheme.
+void RenderEmbedded(benchmark::State& state, ColorScheme scheme) {
   const double scale = static_cast<double>(state.range(0));
   const int width = static_cast<int>(635 * scale);
   EmbeddedRibbon embedded(width, scale);
@@ -25,6 +25,7 @@ void BM_RenderEmbedded(benchmark::State& state) {
   ui::ImageList icons;
   host::FillDemoImageList(icons);
   host::ScaleRibbon(ribbon, scale);
+  ribbon.SetColorScheme(scheme);
   ribbon.SetTheme(0);
   ribbon.SetImageList(&icons);
   ribbon.SetButtonCenter(false);
@@ -56,7 +57,12 @@ void BM_RenderEmbedded(benchmark::State& state) {
       static_cast<double>(written) / static_cast<double>(std::max<int64_t>(state.iterations(), 1));
   state.SetItemsProcessed(state.iterations());
 }
+void BM_RenderEmbedded(benchmark::State& state) { RenderEmbedded(state, ColorScheme::kLight); }
 BENCHMARK(BM_RenderEmbedded)->ArgName("scale")->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+// The same in the dark scheme: its pieces are drawn as the light ones are, so it costs the same.
+void BM_RenderEmbeddedDark(benchmark::State& state) { RenderEmbedded(state, ColorScheme::kDark); }
+BENCHMARK(BM_RenderEmbeddedDark)->ArgName("scale")->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace zel::bench

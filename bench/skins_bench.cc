@@ -38,6 +38,19 @@ void BM_ThemeApply(benchmark::State& state) {
 }
 BENCHMARK(BM_ThemeApply)->Unit(benchmark::kMicrosecond);
 
+// Light to dark and back on a ribbon whose theme is applied: after the first time each
+// scheme's pictures are kept, so a switch sets colours, tones and pictures and loads nothing.
+void BM_ColorSchemeApply(benchmark::State& state) {
+  zel::ZelRibbon ribbon;
+  ribbon.SetTheme(zel::skins::kThemeBlue);
+  for (auto _ : state) {
+    ribbon.SetColorScheme(zel::ColorScheme::kDark);
+    ribbon.SetColorScheme(zel::ColorScheme::kLight);
+  }
+  state.SetItemsProcessed(state.iterations() * 2 * static_cast<int64_t>(kSkinTargets.size()));
+}
+BENCHMARK(BM_ColorSchemeApply)->Unit(benchmark::kMicrosecond);
+
 // The least the file detour can cost: the same 26 files made, read and removed with nothing
 // of ours in between but the system calls themselves.
 void BM_ThemeFloor(benchmark::State& state) {

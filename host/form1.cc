@@ -53,7 +53,8 @@ Form1::Form1(const FormDesign& design) {
 
 void Form1::Form_Load() {
   ZelRibbon1.SetTheme(0);
-  SetPicture(ZelRibbon1.LoadBackground());
+  // The background picture is drawn for the light scheme; a dark window shows its colour.
+  if (ZelRibbon1.GetColorScheme() == ColorScheme::kLight) SetPicture(ZelRibbon1.LoadBackground());
   SetBackColor(ZelRibbon1.BackColor());
   ZelRibbon1.SetImageList(&ImageList);
   ZelRibbon1.SetButtonCenter(false);

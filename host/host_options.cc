@@ -40,7 +40,8 @@ double HostScale(const HostOptions& o) {
 void RedressRibbon(ui::Form& form, ZelRibbon& ribbon, double scale) {
   DressForScale(ribbon, scale);
   ReapplyTheme(ribbon);
-  form.SetPicture(ribbon.LoadBackground());
+  // The background pictures are drawn for the light scheme; a dark window shows its colour.
+  if (ribbon.GetColorScheme() == ColorScheme::kLight) form.SetPicture(ribbon.LoadBackground());
   ribbon.Refresh();
 }
 
@@ -83,6 +84,7 @@ void AddHostOptions(CLI::App& app, HostOptions& o) {
          },
          "Draw at this many pixels per 1x pixel (1 to 4; 1.25, 1.5, 2 ...)")
       ->check(CLI::Range(ui::kMinScale, ui::kMaxScale));
+  app.add_flag("--dark", o.dark, "Show the ribbon in the dark colour scheme");
 }
 
 void UseScale(ZelRibbon& ribbon, const HostOptions& options) {

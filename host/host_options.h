@@ -22,6 +22,7 @@ struct HostOptions {
   bool exit_after_first_frame = false;
   double scale = 1;  // pixels per 1x pixel; the SDL2 window asks the display when not given
   bool scale_given = false;
+  bool dark = false;  // the dark colour scheme, whatever the input asks for
   // Every file the run reads (set by RefuseOutputOverInput): no output may be one of them.
   std::vector<std::string> inputs;
 };

@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <nlohmann/json.hpp>
 
+#include "host/color_scheme_key.h"
 #include "host/json_numbers.h"
 #include "host/text_file.h"
 #include "skins/catalogue.h"
@@ -297,10 +298,15 @@ RibbonFile ParseRibbonFile(std::string_view text, std::string_view file_name) {
   if (std::optional<std::string> problem = ui::JsonTextProblem(text)) r.Fail("", *problem);
   const json doc = json::parse(text, nullptr, /*allow_exceptions=*/false);
   r.OnlyKeys(doc, "",
-             {"theme", "buttonCenter", "width", "pixelWidth", "height", "tabs", "categories",
-              "buttons", "selected", "rightToLeft"});
+             {"theme", "colorScheme", "buttonCenter", "width", "pixelWidth", "height", "tabs",
+              "categories", "buttons", "selected", "rightToLeft"});
   RibbonFile f;
   if (doc.contains("theme")) ReadTheme(r, doc.at("theme"), f);
+  if (doc.contains("colorScheme")) {
+    const json& v = doc.at("colorScheme");
+    if (v.is_string()) f.color_scheme = ColorSchemeNamed(v.get<std::string>());
+    if (!f.color_scheme) r.Fail("colorScheme", "not \"light\" or \"dark\"");
+  }
   if (doc.contains("buttonCenter")) f.button_center = ToVariant(r, doc.at("buttonCenter"));
   ReadWidth(r, doc, f);
   if (doc.contains("height")) f.height = r.Twips(doc.at("height"), "height");
@@ -337,6 +343,8 @@ int ApplyRibbonFile(const RibbonFile& f, ZelRibbon& ribbon, std::ostream& errors
              << ui::EscapeForEcho(e.Description()) << std::endl;
     }
   };
+  // The scheme before the theme, so that the theme is loaded once, in it.
+  if (f.color_scheme) ribbon.SetColorScheme(*f.color_scheme);
   ribbon.SetTheme(f.theme);
   if (f.button_center) call("buttonCenter", [&] { ribbon.SetButtonCenter(*f.button_center); });
   if (f.right_to_left) ribbon.SetRightToLeft(true);

@@ -52,6 +52,7 @@ struct RibbonFileButton {
 
 struct RibbonFile {
   int16_t theme = 0;
+  std::optional<ColorScheme> color_scheme;  // "colorScheme"; the ribbon's own (light) if not
   std::optional<ui::Variant> button_center;
   float width = 9525;  // window client size, twips
   float height = 3030;

@@ -215,4 +215,13 @@ std::optional<TooltipInfo> EmbeddedRibbon::Tooltip() const {
   return TooltipInfo{tip.Text(), tip.Rect().x0, tip.Rect().y0};
 }
 
+void EmbeddedRibbon::SetColorScheme(ColorScheme scheme) {
+  if (scheme == impl_->ribbon.GetColorScheme()) return;
+  impl_->ribbon.SetColorScheme(scheme);
+  impl_->ribbon.Refresh();
+  impl_->surface->InvalidateAll();
+}
+
+ColorScheme EmbeddedRibbon::GetColorScheme() const { return impl_->ribbon.GetColorScheme(); }
+
 }  // namespace zel

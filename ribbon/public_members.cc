@@ -131,4 +131,8 @@ void ZelRibbon::LeaveKeyboard() {
   impl_->LeaveKeyboardForHost();
 }
 
+// ---- Colour scheme
+void ZelRibbon::SetColorScheme(ColorScheme scheme) { impl_->SetColorScheme(scheme); }
+ColorScheme ZelRibbon::GetColorScheme() const { return impl_->color_scheme_; }
+
 }  // namespace zel

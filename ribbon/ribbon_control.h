@@ -43,6 +43,7 @@ inline const RibbonElements& ElementsOf(const ZelRibbon& ribbon) {
 }
 // Tests inject failing system calls or resources here.
 inline void SetPictureLoader(ZelRibbon& ribbon, skins::ResourcePictureLoader loader) {
+  ZelRibbon::Impl::Of(ribbon).dressings_.Forget();
   ZelRibbon::Impl::Of(ribbon).picture_loader_ = std::move(loader);
 }
 
@@ -50,7 +51,9 @@ inline void SetPictureLoader(ZelRibbon& ribbon, skins::ResourcePictureLoader loa
 // scale; the buttons built take the new pictures at the next Refresh.
 inline void ReapplyTheme(ZelRibbon& ribbon) {
   ZelRibbon::Impl& impl = ZelRibbon::Impl::Of(ribbon);
-  skins::ApplyTheme(*impl.control_, impl.tab_colors_, impl.Theme_, impl.picture_loader_);
+  impl.dressings_.Forget();
+  skins::ApplyTheme(*impl.control_, impl.tab_colors_, impl.Theme_, impl.picture_loader_,
+                    impl.color_scheme_);
 }
 
 RibbonElementsView ViewsOf(const RibbonElements& elements);

@@ -17,6 +17,7 @@
 #include "ribbon/family_groups.h"
 #include "ribbon/items/item_states.h"
 #include "ribbon/keyboard/keyboard.h"
+#include "ribbon/scheme/scheme_dressing.h"
 #include "ribbon/tables.h"
 #include "skins/resource_picture.h"
 #include "skins/theme.h"
@@ -121,6 +122,10 @@ struct [[gnu::visibility("hidden")]] ZelRibbon::Impl {
   void PropertyChanged(const char* key) { changed_.insert(key); }
   void ApplyHeightRule();
   void ApplyTheme(int16_t theme);
+
+  // ---- Colour scheme (ribbon/scheme/) -------------------------------------------------
+
+  void SetColorScheme(ColorScheme scheme);
 
   // ---- Tab strip and selection --------------------------------------------------------
 
@@ -267,6 +272,8 @@ struct [[gnu::visibility("hidden")]] ZelRibbon::Impl {
   ItemMap items_;
   std::map<std::string, std::vector<MenuItem>, std::less<>> menus_;  // by button ID
   bool activating_by_keys_ = false;  // a ClickButton is running, not the pointer
+  ColorScheme color_scheme_ = ColorScheme::kLight;
+  SchemeDressings dressings_;  // the theme's pictures in each scheme, once loaded
 };
 
 }  // namespace zel

@@ -6,7 +6,9 @@
 namespace zel {
 
 void ZelRibbon::Impl::ApplyTheme(int16_t theme) {
-  skins::ApplyTheme(*control_, tab_colors_, theme, picture_loader_);
+  dressings_.Forget();
+  skins::ApplyTheme(*control_, tab_colors_, theme, picture_loader_, color_scheme_);
+  dressings_.Keep(color_scheme_, {theme, picture_loader_.Scale(), skins::PicturesOf(*control_)});
 }
 
 ui::PicturePtr ZelRibbon::Impl::LoadBackground() const {

@@ -11,3 +11,16 @@ zel_embed_files(zel_skins
   FUNCTION EmbeddedArtFiles
   BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR}/art
   FILES ${ZEL_SKIN_ART_FILES})
+
+# The dark scheme's pieces, in a table of their own: the light catalogue stays as it is, and a
+# ribbon reads them only when it is asked for dark.
+file(GLOB ZEL_SKIN_DARK_ART_FILES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/art_dark/*/*.gif
+  ${CMAKE_CURRENT_SOURCE_DIR}/art_dark/*/*.png)
+if(ZEL_SKIN_DARK_ART_FILES)
+  zel_embed_files(zel_skins
+    NAME skin_dark_art_table
+    NAMESPACE zel::skins::art
+    FUNCTION EmbeddedDarkArtFiles
+    BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR}/art_dark
+    FILES ${ZEL_SKIN_DARK_ART_FILES})
+endif()

@@ -15,6 +15,8 @@ namespace zel::skins {
 namespace art {
 // Defined by the table the build generates from skins/art.
 std::span<const zel::embed::EmbeddedFile> EmbeddedArtFiles();
+// The same for the dark scheme's pieces, whose types end in "_DARK".
+std::span<const zel::embed::EmbeddedFile> EmbeddedDarkArtFiles();
 }  // namespace art
 
 namespace {
@@ -58,19 +60,33 @@ struct Tables {
   std::vector<SkinResource> dense;  // denser drawings
 };
 
+Tables TablesOf(std::span<const zel::embed::EmbeddedFile> files) {
+  Tables t;
+  for (const auto& file : files) {
+    SkinResource entry;
+    if (!Parse(file, entry)) continue;
+    (entry.density == 1 ? t.one : t.dense).push_back(entry);
+  }
+  std::sort(t.one.begin(), t.one.end(), Less);
+  std::sort(t.dense.begin(), t.dense.end(), Less);
+  return t;
+}
+
 const Tables& AllTables() {
-  static const Tables tables = [] {
-    Tables t;
-    for (const auto& file : art::EmbeddedArtFiles()) {
-      SkinResource entry;
-      if (!Parse(file, entry)) continue;
-      (entry.density == 1 ? t.one : t.dense).push_back(entry);
-    }
-    std::sort(t.one.begin(), t.one.end(), Less);
-    std::sort(t.dense.begin(), t.dense.end(), Less);
-    return t;
-  }();
+  static const Tables tables = TablesOf(art::EmbeddedArtFiles());
   return tables;
+}
+
+const Tables& DarkTables() {
+  static const Tables tables = TablesOf(art::EmbeddedDarkArtFiles());
+  return tables;
+}
+
+// The dark pieces' types are their theme's with this ending, so the two sets never share one.
+bool IsDarkType(std::string_view type) { return type.ends_with("_DARK"); }
+
+const Tables& TablesFor(std::string_view type) {
+  return IsDarkType(type) ? DarkTables() : AllTables();
 }
 
 const std::vector<SkinResource>& Table() { return AllTables().one; }
@@ -83,7 +99,7 @@ std::span<const SkinResource> EmbeddedDenseSkins() { return AllTables().dense; }
 
 std::vector<double> DenseSkinDensities(std::string_view type, int id) {
   std::vector<double> densities;
-  for (const SkinResource& r : AllTables().dense) {
+  for (const SkinResource& r : TablesFor(type).dense) {
     if (r.type == type && r.id == id) densities.push_back(r.density);
   }
   return densities;
@@ -91,7 +107,7 @@ std::vector<double> DenseSkinDensities(std::string_view type, int id) {
 
 std::span<const uint8_t> FindSkinResource(std::string_view type, int id, double density) {
   if (density == 1) return FindSkinResource(type, id);
-  for (const SkinResource& r : AllTables().dense) {
+  for (const SkinResource& r : TablesFor(type).dense) {
     if (r.type == type && r.id == id && r.density == density) return r.bytes;
   }
   throw zel::ui::Error(zel::ui::kErrResourceNotFound, kSource,
@@ -101,7 +117,7 @@ std::span<const uint8_t> FindSkinResource(std::string_view type, int id, double 
 }
 
 std::span<const uint8_t> FindSkinResource(std::string_view type, int id) {
-  const auto& table = Table();
+  const auto& table = TablesFor(type).one;
   SkinResource key{type, id, {}};
   auto it = std::lower_bound(table.begin(), table.end(), key, Less);
   if (it == table.end() || it->type != type || it->id != id) {

@@ -1,6 +1,8 @@
 // The skin pictures compiled into the program, addressed by resource type ("BLACK", "BLUE",
 // "SILVER"), numeric ID (101..141) and density, as the bytes of the files exactly as drawn:
-// "<TYPE>/<ID>.gif" at 1x, and denser drawings as "<TYPE>/<ID>@<density>x.png".
+// "<TYPE>/<ID>.gif" at 1x, and denser drawings as "<TYPE>/<ID>@<density>x.png". The dark
+// scheme's pieces are found the same way under their own types ("BLACK_DARK", ...), and are
+// listed by neither EmbeddedSkins nor EmbeddedDenseSkins.
 #pragma once
 
 #include <cstdint>

@@ -68,35 +68,66 @@ void AddDenseDrawings(ui::UserControl& control, std::string_view type_name,
   }
 }
 
-}  // namespace
-
-void ApplyTheme(ui::UserControl& control, TabColors& tab_colors, int16_t theme,
-                const ResourcePictureLoader& loader) {
-  const ThemeColors& colors = ColorsOf(theme);
-  std::string_view type_name = ThemeTypeName(theme);
+// The colours and frame tones of `theme` in `scheme`.
+void SetColors(ui::UserControl& control, TabColors& tab_colors, int16_t theme, ColorScheme scheme) {
+  const ThemeColors& colors = ColorsOf(theme, scheme);
   const ui::Surface& surface = control.GetSurface();
+  const auto shown = [scheme](ui::Color color) { return InScheme(color, scheme); };
 
-  LabelTemplate(surface, "Cat_Caption").SetForeColor(colors.cat_caption);
-  tab_colors.tab_text = colors.tab_text;
-  tab_colors.active_tab_text = colors.active_tab_text;
-  LabelTemplate(surface, "Button_Caption").SetForeColor(colors.button_caption);
-  control.SetBackColor(colors.back_color);
-  control.SetForeColor(colors.fore_color);
+  LabelTemplate(surface, "Cat_Caption").SetForeColor(shown(colors.cat_caption));
+  tab_colors.tab_text = shown(colors.tab_text);
+  tab_colors.active_tab_text = shown(colors.active_tab_text);
+  LabelTemplate(surface, "Button_Caption").SetForeColor(shown(colors.button_caption));
+  control.SetBackColor(shown(colors.back_color));
+  control.SetForeColor(shown(colors.fore_color));
 
   // The button frames are drawn in greys; the theme gives them its accent.
-  const StateTones& tones = StateTonesOf(theme);
+  const StateTones& tones = StateTonesOf(theme, scheme);
   for (const char* family : {"Button_left", "Button_center", "Button_right"}) {
     ImageTemplate(surface, family).SetTone(tones.hover);
   }
   for (const char* family : {"Button_left_over", "Button_center_over", "Button_right_over"}) {
     ImageTemplate(surface, family).SetTone(tones.pressed);
   }
+}
+
+}  // namespace
+
+void ApplyTheme(ui::UserControl& control, TabColors& tab_colors, int16_t theme,
+                const ResourcePictureLoader& loader, ColorScheme scheme) {
+  std::string_view type_name = ThemeTypeName(theme);
+  const ui::Surface& surface = control.GetSurface();
+  SetColors(control, tab_colors, theme, scheme);
 
   for (const SkinTarget& target : kSkinTargets) {
     ui::ImageElement& image = ImageTemplate(surface, target.family);
     image.SetPicture(loader.LoadSkinPicture(target.id, type_name));
   }
+  const std::string dark_type = DarkTypeName(theme);
+  if (scheme == ColorScheme::kDark) {
+    for (const SkinTarget& target : kSkinTargets) {
+      ImageTemplate(surface, target.family)
+          .SetPicture(loader.LoadSkinPicture(target.id, dark_type));
+    }
+    type_name = dark_type;
+  }
   if (loader.Scale() != 1) AddDenseDrawings(control, type_name, loader);
+}
+
+TemplatePictures PicturesOf(const ui::UserControl& control) {
+  TemplatePictures pictures;
+  for (const SkinTarget& target : kSkinTargets) {
+    pictures.push_back(ImageTemplate(control.GetSurface(), target.family).Picture());
+  }
+  return pictures;
+}
+
+void Redress(ui::UserControl& control, TabColors& tab_colors, int16_t theme, ColorScheme scheme,
+             const TemplatePictures& pictures) {
+  SetColors(control, tab_colors, theme, scheme);
+  for (size_t i = 0; i < kSkinTargets.size() && i < pictures.size(); ++i) {
+    ImageTemplate(control.GetSurface(), kSkinTargets[i].family).SetPicture(pictures[i]);
+  }
 }
 
 }  // namespace zel::skins

@@ -22,6 +22,7 @@
 #include "adapters/qt/device_pixels.h"
 #include "adapters/qt/event_taps.h"
 #include "adapters/qt/layout_direction.h"
+#include "adapters/qt/palette_scheme.h"
 #include "adapters/qt/popup_widgets.h"
 #include "adapters/qt/qt_keys.h"
 #include "adapters/qt/ribbon_accessible.h"
@@ -154,6 +155,13 @@ struct RibbonWidget::Impl final : RibbonEventSink {
     });
   }
 
+  // Dark when the widget's palette is; the ribbon is built again when that changes.
+  void FollowPalette() {
+    const ColorScheme scheme = SchemeOfPalette(self.palette());
+    if (scheme == ribbon.GetColorScheme()) return;
+    Safely([&] { ribbon.SetColorScheme(scheme); });
+  }
+
   void FitWidth() {
     const int width = ClampedWidth(DevicePixels(std::max(self.width(), 1), Ratio()));
     if (width != ribbon.PixelWidth()) ribbon.Resize(width);
@@ -263,6 +271,7 @@ RibbonWidget::RibbonWidget(QWidget* parent) : QWidget(parent) {
           [this] { Safely([this] { impl_->SyncClock(); }); });
   impl_->ribbon.SetNeedsRender([this] { impl_->QueueRender(); });
   impl_->ribbon.SetPopupHost(&impl_->popups);
+  impl_->FollowPalette();
   impl_->Tapped();
   FollowLayoutDirection(*this, impl_->ribbon);
   InstallAccessibility();
@@ -326,6 +335,10 @@ bool RibbonWidget::event(QEvent* event) {
       break;
     case QEvent::LayoutDirectionChange:
       FollowLayoutDirection(*this, impl_->ribbon);
+      break;
+    case QEvent::PaletteChange:
+    case QEvent::ApplicationPaletteChange:
+      impl_->FollowPalette();
       break;
     default:
       break;

@@ -24,6 +24,7 @@ int main(int argc, char** argv) {
                                              : zel::host::LoadFormDesign(design_file);
     zel::host::Form1 form(design);
     zel::host::UseScale(form.ZelRibbon1, options);
+    if (options.dark) form.ZelRibbon1.SetColorScheme(zel::ColorScheme::kDark);
     std::optional<zel::host::EventLog> events;
     if (options.events) events.emplace(form.ZelRibbon1, std::cout);
     form.Form_Load();

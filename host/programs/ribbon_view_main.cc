@@ -38,6 +38,7 @@ int main(int argc, char** argv) {
     zel::host::RibbonFile described = zel::host::LoadRibbonFile(file);
     zel::host::RefuseOutputOverInput(options, zel::host::IconFiles(described, file));
     int warnings = zel::host::PrintFileWarnings(described, std::cerr);
+    if (options.dark) described.color_scheme = zel::ColorScheme::kDark;
     ViewForm form;
     form.SetCaption("ribbon-view - " + file);
     form.SetClientSize(described.width, described.height);
@@ -53,7 +54,10 @@ int main(int argc, char** argv) {
     if (options.events) events.emplace(form.ribbon, std::cout);
     const int refused = zel::host::ApplyRibbonFile(described, form.ribbon, std::cerr, &form.icons);
     warnings += zel::host::WarnOfDanglingItems(described, form.ribbon, std::cerr);
-    form.SetPicture(form.ribbon.LoadBackground());
+    // The background pictures are drawn for the light scheme; a dark window shows its colour.
+    if (form.ribbon.GetColorScheme() == zel::ColorScheme::kLight) {
+      form.SetPicture(form.ribbon.LoadBackground());
+    }
     form.SetBackColor(form.ribbon.BackColor());
     form.ribbon.Refresh();
     const int status = zel::host::ShowForm(form, form.ribbon, options, &warnings);

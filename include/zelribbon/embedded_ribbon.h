@@ -115,6 +115,10 @@ class ZEL_API EmbeddedRibbon {
   // pixels are where the mirrored ribbon is drawn.
   void SetRightToLeft(bool right_to_left);
   bool RightToLeft() const;
+  // The ribbon's colour scheme (ZelRibbon::SetColorScheme); a change builds the ribbon again
+  // (Refresh, which raises nothing) and the next Render writes everything.
+  void SetColorScheme(ColorScheme scheme);
+  ColorScheme GetColorScheme() const;
 
  private:
   struct Impl;

@@ -15,6 +15,7 @@
 
 #include "zelribbon/accessible.h"
 #include "zelribbon/color.h"
+#include "zelribbon/color_scheme.h"
 #include "zelribbon/export.h"
 #include "zelribbon/image_list.h"
 #include "zelribbon/key.h"
@@ -224,6 +225,14 @@ class ZEL_API ZelRibbon {
   // it when the ribbon loses the keyboard, and an open menu closes. Nothing else happens when no
   // mode is on.
   void LeaveKeyboard();
+
+  // ---- Colour scheme -------------------------------------------------------------------
+
+  // Light (the default) or dark. The theme applied is dressed in the scheme at once, and a
+  // theme applied later is dressed in it; the built elements show it at the next Refresh, as
+  // after SetTheme. A value that is no scheme is light.
+  void SetColorScheme(ColorScheme scheme);
+  ColorScheme GetColorScheme() const;
 
   // Everything else the control is made of: its elements, tables, states and routines. Only
   // the library defines it; the toolkit side of the library reaches it by this name.

@@ -182,7 +182,8 @@ void ZelRibbon::Impl::RestPressedFrame(int k) {
     const bool lit =
         k >= 0 && k < static_cast<int>(items_.button_lit.size()) && items_.button_lit[k];
     ToneFrame(groups_.button.pressed_frame, k,
-              RestingTone(skins::StateTonesOf(Theme_), lit && ButtonUsable(k)), look);
+              RestingTone(skins::StateTonesOf(Theme_, color_scheme_), lit && ButtonUsable(k)),
+              look);
   }
   groups_.button.pressed_frame.SetVisible(k, checked);
 }

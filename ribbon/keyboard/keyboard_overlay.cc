@@ -11,9 +11,11 @@ namespace zel {
 namespace {
 
 // Neutral in every theme: light letters on a dark box, whose light border keeps it apart
-// from a dark tab strip too.
+// from a dark tab strip too; the reverse in the dark scheme, where everything around is dark.
 constexpr ui::Color kBadgeInk = 0xFFFFFF;
 constexpr ui::Color kBadgePaper = 0x3A3A3A;
+constexpr ui::Color kDarkBadgeInk = 0x1E1E1E;
+constexpr ui::Color kDarkBadgePaper = 0xEBEBEB;
 
 // A pixel of room around ink, so a badge placed at 1x stays clear of it at any scale.
 ui::Bounds Around(const ui::PixelBox& ink) {
@@ -91,12 +93,14 @@ ui::OverlayMarks ZelRibbon::Impl::Overlay() const {
   const ui::Bounds within{0, 0, GetSurface().Width(), GetSurface().Height()};
   const std::vector<KeyItem>& items = LevelItems(keyboard_.in_panel);
   const std::vector<std::string>& keys = LevelKeyTips(keyboard_.in_panel);
+  const bool dark = color_scheme_ == ColorScheme::kDark;
   for (size_t i = 0; i < items.size(); ++i) {
     if (keys[i].empty() || !keys[i].starts_with(keyboard_.typed)) continue;
     const ui::Bounds badge =
         PlaceBadge(items[i].area, ui::MarkOverlay::BadgeSize(keys[i]), taken, within);
     taken.push_back(badge);
-    marks.push_back({ui::OverlayKind::kBadge, badge, keys[i], kBadgeInk, kBadgePaper});
+    marks.push_back({ui::OverlayKind::kBadge, badge, keys[i], dark ? kDarkBadgeInk : kBadgeInk,
+                     dark ? kDarkBadgePaper : kBadgePaper});
   }
   placed = {true,
             revision,

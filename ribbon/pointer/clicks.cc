@@ -13,7 +13,7 @@ void ZelRibbon::Impl::ButMouse_MouseDown(int index, bool drop_down) {
   // While the button is held its frame deepens, a checked one deeper than it rests.
   const int entry = ButtonEntry(index);
   const bool checked = entry != ItemMap::kNone && tables_.ButChecked[entry];
-  const skins::StateTones& tones = skins::StateTonesOf(Theme_);
+  const skins::StateTones& tones = skins::StateTonesOf(Theme_, color_scheme_);
   ToneFrame(groups_.button.pressed_frame, index, checked ? tones.checked_pressed : tones.pressed,
             ui::PictureLook::kNormal);
   elements_.Button_left_over(index).SetVisible(true);

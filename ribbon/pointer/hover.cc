@@ -83,7 +83,8 @@ void ZelRibbon::Impl::HoverButton(int index) {
   auto ToneChecked = [&](int k, bool lit) {
     const int entry = ButtonEntry(k);
     if (entry == ItemMap::kNone || !tables_.ButChecked[entry] || !ButtonUsable(k)) return;
-    ToneFrame(groups_.button.pressed_frame, k, RestingTone(skins::StateTonesOf(Theme_), lit),
+    ToneFrame(groups_.button.pressed_frame, k,
+              RestingTone(skins::StateTonesOf(Theme_, color_scheme_), lit),
               ui::PictureLook::kDeepened);
   };
   HoverPass(

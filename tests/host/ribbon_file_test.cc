@@ -14,6 +14,7 @@
 #include "host/form1.h"
 #include "host/ribbon_file_checks.h"
 #include "host/ribbon_icons.h"
+#include "skins/color_scheme.h"
 #include "tests/host/support/temp_dir.h"
 #include "tests/support/platform/test_calls.h"
 #include "ui/data/error.h"
@@ -82,6 +83,8 @@ const MalformedCase kMalformed[] = {
     {"ThemeBoolean", R"({"theme": true})", "theme: not an integer or a theme name"},
     {"ThemeFraction", R"({"theme": 1.5})", "theme: not an integer"},
     {"ThemeOutside16Bits", R"({"theme": 40000})", "theme: outside"},
+    {"ColorSchemeCapitals", R"({"colorScheme": "DARK"})", R"(colorScheme: not "light" or "dark")"},
+    {"ColorSchemeNumber", R"({"colorScheme": 1})", R"(colorScheme: not "light" or "dark")"},
     {"ButtonCenterNull", R"({"buttonCenter": null})", "buttonCenter"},
     {"ButtonCenterArray", R"({"buttonCenter": [true]})", "buttonCenter"},
     {"WidthZero", R"({"width": 0})", "width: "},
@@ -271,6 +274,32 @@ TEST_P(RibbonFileThemeTest, NamesAndNumbersReachTheControlAndAnUnknownOneIsWarne
 
 INSTANTIATE_TEST_SUITE_P(Values, RibbonFileThemeTest, ::testing::ValuesIn(kThemes),
                          [](const auto& info) { return std::string(info.param.name); });
+
+struct SchemeCase {
+  const char* file;
+  ColorScheme shown;
+};
+
+// The scheme reaches the control before the theme does, so the theme applied is in it.
+TEST(RibbonFileColorSchemeTest, ReachesTheControlAndDressesTheTheme) {
+  const SchemeCase cases[] = {
+      {R"({"theme": 1})", ColorScheme::kLight},
+      {R"({"theme": 1, "colorScheme": "light"})", ColorScheme::kLight},
+      {R"({"theme": 1, "colorScheme": "dark"})", ColorScheme::kDark},
+  };
+  for (const SchemeCase& c : cases) {
+    SCOPED_TRACE(c.file);
+    const RibbonFile f = ParseRibbonFile(c.file, "t.json");
+    ZelRibbon ribbon;
+    ui::ImageList icons;
+    ribbon.SetImageList(&icons);
+    std::ostringstream errors;
+    EXPECT_EQ(ApplyRibbonFile(f, ribbon, errors), 0);
+    EXPECT_EQ(ribbon.GetColorScheme(), c.shown);
+    EXPECT_EQ(ribbon.ActiveTabTextColor(),
+              skins::InScheme(skins::ColorsOf(kThemeBlue, c.shown).active_tab_text, c.shown));
+  }
+}
 
 TEST(RibbonFileWidthTest, PixelWidthIsInOneXPixelsOfFifteenTwips) {
   EXPECT_FLOAT_EQ(ParseRibbonFile(R"({"pixelWidth": 640})", "w.json").width, 9600);

@@ -13,5 +13,6 @@ int main(int argc, char** argv) {
   failed |= zel::qt::testing::RunRibbonSignalsTests(argc, argv);
   failed |= zel::qt::testing::RunActionsAndIconsTests(argc, argv);
   failed |= zel::qt::testing::RunPopupWidgetsTests(argc, argv);
+  failed |= zel::qt::testing::RunRibbonPaletteTests(argc, argv);
   return failed;
 }

@@ -8,5 +8,6 @@ int RunRibbonAccessibleTests(int argc, char** argv);
 int RunRibbonSignalsTests(int argc, char** argv);
 int RunActionsAndIconsTests(int argc, char** argv);
 int RunPopupWidgetsTests(int argc, char** argv);
+int RunRibbonPaletteTests(int argc, char** argv);
 
 }  // namespace zel::qt::testing

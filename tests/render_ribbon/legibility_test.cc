@@ -2,7 +2,7 @@
 // gives: every caption and tab text that is not disabled stands at 4.5:1 or more against what
 // lies behind it, at rest and with any tab, block or button hovered, pressed or checked; the
 // focus ring and the KeyTip badges stand at 3:1 or more against what surrounds them. Every
-// theme, at 1x, 1.5x and 2x.
+// theme, at 1x, 1.5x and 2x, in the light and the dark colour scheme.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -32,15 +32,22 @@ constexpr ui::Color kDisabledCaption = 0x8D8D8D;
 struct Case {
   const char* theme;
   double scale;
+  ColorScheme scheme;
 };
-void PrintTo(const Case& c, std::ostream* os) { *os << c.theme << " " << c.scale; }
+void PrintTo(const Case& c, std::ostream* os) {
+  *os << c.theme << " " << c.scale << (c.scheme == ColorScheme::kDark ? " dark" : "");
+}
+
+host::RibbonFile Fixture(const Case& c) {
+  host::RibbonFile described = test_support::LoadGoldenFixture(std::string("states_") + c.theme);
+  described.color_scheme = c.scheme;
+  return described;
+}
 
 class Legibility : public testing::TestWithParam<Case> {
  protected:
   Legibility()
-      : form_(std::make_unique<test_support::ViewForm>(
-            test_support::LoadGoldenFixture(std::string("states_") + GetParam().theme),
-            GetParam().scale)),
+      : form_(std::make_unique<test_support::ViewForm>(Fixture(GetParam()), GetParam().scale)),
         window_(*form_) {
     window_.SetScale(GetParam().scale);
   }
@@ -154,17 +161,23 @@ TEST_P(Legibility, FocusRingAndKeyTipBadges) {
 
 std::vector<Case> Cases() {
   std::vector<Case> cases;
-  for (double scale : {1.0, 1.5, 2.0}) {
-    for (const char* theme : {"black", "blue", "silver"}) cases.push_back({theme, scale});
+  for (ColorScheme scheme : {ColorScheme::kLight, ColorScheme::kDark}) {
+    for (double scale : {1.0, 1.5, 2.0}) {
+      for (const char* theme : {"black", "blue", "silver"}) cases.push_back({theme, scale, scheme});
+    }
   }
   return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Themes, Legibility, testing::ValuesIn(Cases()), [](const testing::TestParamInfo<Case>& info) {
-      const double s = info.param.scale;
-      return std::string(info.param.theme) + (s == 1 ? "" : s == 2 ? "At2x" : "At1_5x");
-    });
+INSTANTIATE_TEST_SUITE_P(Themes, Legibility, testing::ValuesIn(Cases()),
+                         [](const testing::TestParamInfo<Case>& info) {
+                           const double s = info.param.scale;
+                           return std::string(info.param.theme) +
+                                  (s == 1   ? ""
+                                   : s == 2 ? "At2x"
+                                            : "At1_5x") +
+                                  (info.param.scheme == ColorScheme::kDark ? "Dark" : "");
+                         });
 
 }  // namespace
 }  // namespace zel

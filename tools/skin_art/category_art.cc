@@ -70,7 +70,7 @@ Canvas Launcher(const Theme& theme, const Grid& grid, int id) {
   Rgba glyph = id == 118 ? theme.launcher_glyph : theme.launcher_glyph_on;
   if (id == 120) {
     BoxStyle style;
-    style.colors = &ButtonHoverColors();
+    style.colors = &theme.launcher_over;
     style.radius = 2.5;
     style.left = 1;
     style.right = 0;
@@ -79,7 +79,7 @@ Canvas Launcher(const Theme& theme, const Grid& grid, int id) {
     Canvas lit = DrawBox(grid, kLauncherWidth, kLauncherHeight, style,
                          [&launcher](int y) { return launcher.At(0, y); });
     launcher.Draw(lit, 0, 0);
-    glyph = ButtonGlyphOnFrame();
+    glyph = theme.launcher_glyph_over;
   }
   LauncherGlyph(launcher, grid, glyph);
   return launcher;

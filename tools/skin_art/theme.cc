@@ -1,5 +1,7 @@
 #include "tools/skin_art/theme.h"
 
+#include <utility>
+
 #include "skins/catalogue.h"
 #include "ui/render/system_colors.h"
 
@@ -14,16 +16,7 @@ Rgba Shown(ui::Color color) {
 }
 
 Theme FromCatalogue(int16_t index) {
-  const skins::ThemeColors& c = skins::ColorsOf(index);
-  Theme t;
-  t.name = std::string(skins::ThemeTypeName(index));
-  t.index = index;
-  t.back_color = Shown(c.back_color);
-  t.tab_caption = Shown(c.tab_text);
-  t.active_caption = Shown(c.active_tab_text);
-  t.cat_caption = Shown(c.cat_caption);
-  t.button_caption = Shown(c.button_caption);
-  return t;
+  return ThemeFromColors(skins::ColorsOf(index), std::string(skins::ThemeTypeName(index)), index);
 }
 
 // Shared by BLACK and SILVER, whose glyph pictures are one file.
@@ -86,6 +79,20 @@ Theme Silver() {
 }
 
 }  // namespace
+
+Theme ThemeFromColors(const skins::ThemeColors& colors, std::string name, int16_t index) {
+  Theme t;
+  t.name = std::move(name);
+  t.index = index;
+  t.back_color = Shown(colors.back_color);
+  t.tab_caption = Shown(colors.tab_text);
+  t.active_caption = Shown(colors.active_tab_text);
+  t.cat_caption = Shown(colors.cat_caption);
+  t.button_caption = Shown(colors.button_caption);
+  t.launcher_over = ButtonHoverColors();
+  t.launcher_glyph_over = ButtonGlyphOnFrame();
+  return t;
+}
 
 const std::vector<Theme>& Themes() {
   static const std::vector<Theme> themes = {Black(), Blue(), Silver()};

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "skins/catalogue.h"
 #include "tools/skin_art/canvas.h"
 
 namespace zel::art {
@@ -35,16 +36,24 @@ struct Theme {
   std::optional<Rgba> band;  // the panel's caption band, where it differs from the panel
   Rgba panel_edge;           // the line under the panel
   Rgba separator;            // between category frames
-  BoxColors frame_on;  // a hovered category frame
-  BoxColors tab;       // the selected tab; its fill is the panel's top colour
-  BoxColors tab_over;  // a hovered tab
-  Rgba glyph;          // drop-down glyph at rest
-  Rgba glyph_on;       // drop-down glyph of a hovered button
+  BoxColors frame_on;        // a hovered category frame
+  BoxColors tab;             // the selected tab; its fill is the panel's top colour
+  BoxColors tab_over;        // a hovered tab
+  Rgba glyph;                // drop-down glyph at rest
+  Rgba glyph_on;             // drop-down glyph of a hovered button
   Rgba launcher_glyph;
-  Rgba launcher_glyph_on;  // while its category is hovered
+  Rgba launcher_glyph_on;    // while its category is hovered
+  BoxColors launcher_over;   // the launcher under the pointer
+  Rgba launcher_glyph_over;  // its glyph then
 };
 
 const std::vector<Theme>& Themes();
+// The three themes drawn dark, named by their dark resource types; they draw the 26 pieces a
+// ribbon dresses its elements with (the catalogue's targets) and nothing else.
+const std::vector<Theme>& DarkThemes();
+
+// A theme whose caption and window colours are `colors`, the rest to be filled in.
+Theme ThemeFromColors(const skins::ThemeColors& colors, std::string name, int16_t index);
 
 // The hovered and pressed looks of the spare pieces and the drop-down launcher under the
 // pointer, the same in every theme.

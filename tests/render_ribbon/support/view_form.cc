@@ -19,7 +19,8 @@ ViewForm::ViewForm(const host::RibbonFile& described, double scale) {
   ribbon.SetImageList(&icons);
   std::ostringstream refused;
   EXPECT_EQ(host::ApplyRibbonFile(described, ribbon, refused, &icons), 0) << refused.str();
-  SetPicture(ribbon.LoadBackground());
+  // As ribbon-view: the background picture is drawn for the light scheme.
+  if (ribbon.GetColorScheme() == ColorScheme::kLight) SetPicture(ribbon.LoadBackground());
   SetBackColor(ribbon.BackColor());
   ribbon.Refresh();
 }
