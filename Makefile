@@ -47,7 +47,8 @@ test-asan: build-asan
 	@ctest --preset asan -j $(JOBS) $(CTEST_ARGS)
 
 # Every benchmark into build/bench.json. Without a display they run under a private X server,
-# so that presenting to a real window is measured too. BENCH_ARGS adds Google Benchmark flags,
+# so that presenting to a real window is measured too; it keeps running between the windows
+# the benchmarks open one after the other (-noreset), so that none finds it resetting. BENCH_ARGS adds Google Benchmark flags,
 # e.g. BENCH_ARGS=--benchmark_repetitions=5. Start-up figures: bench/startup.sh.
 BENCH_ARGS ?=
 BENCH_RUN = build/bench/zel_bench --benchmark_out=build/bench.json --benchmark_out_format=json \
@@ -55,7 +56,7 @@ BENCH_RUN = build/bench/zel_bench --benchmark_out=build/bench.json --benchmark_o
 
 bench: build
 	@if [ -z "$$DISPLAY$$WAYLAND_DISPLAY" ] && command -v xvfb-run >/dev/null 2>&1; then \
-	  xvfb-run -a $(BENCH_RUN); \
+	  xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" $(BENCH_RUN); \
 	else \
 	  $(BENCH_RUN); \
 	fi

@@ -6,6 +6,7 @@
 
 #include "host/keyboard_dump.h"
 #include "host/popup_dump.h"
+#include "host/tab_group_dump.h"
 #include "ui/core/element_family.h"
 #include "ui/core/image_element.h"
 #include "ui/core/label_element.h"
@@ -154,6 +155,9 @@ ordered_json DumpRibbon(const ZelRibbon& ribbon) {
   out["state"] = std::move(state);
   out["families"] = std::move(families);
   out["keyboard"] = DumpKeyboard(ribbon);
+  if (ordered_json groups = DumpTabGroups(ribbon); !groups.is_null()) {
+    out["tabGroups"] = std::move(groups);
+  }
   if (ordered_json popups = DumpPopups(ControlOf(ribbon)); !popups.is_null()) {
     out["popups"] = std::move(popups);
   }

@@ -103,11 +103,12 @@ ui::Variant ToVariant(const Reader& r, const json& v) {
 // Each entry in the order its fields are checked; the states its host changes after adding
 // it are left out when not given.
 RibbonFileTab ReadTab(const Reader& r, const json& tab, const std::string& at) {
-  r.OnlyKeys(tab, at, {"id", "caption", "visible"});
+  r.OnlyKeys(tab, at, {"id", "caption", "visible", "group"});
   RibbonFileTab t;
   t.id = r.String(tab, at, "id");
   t.caption = r.String(tab, at, "caption");
   t.visible = r.OptionalBool(tab, at, "visible");
+  if (tab.contains("group")) t.group = r.String(tab, at, "group");
   return t;
 }
 
@@ -214,10 +215,21 @@ std::vector<MenuItem> MenuOf(const RibbonFileButton& b, const ui::ImageList* ico
 template <class Call>
 void ApplyItemStates(const RibbonFile& f, ZelRibbon& ribbon, Call&& call,
                      const ui::ImageList* icons) {
+  for (size_t i = 0; i < f.tab_groups.size(); ++i) {
+    const RibbonFileTabGroup& g = f.tab_groups[i];
+    call("tabGroups[" + std::to_string(i) + "]",
+         [&] { ribbon.AddTabGroup(g.id, g.caption, g.color); });
+  }
   for (size_t i = 0; i < f.tabs.size(); ++i) {
     const RibbonFileTab& t = f.tabs[i];
     const std::string at = "tabs[" + std::to_string(i) + "]";
     if (t.visible) call(at + ".visible", [&] { ribbon.SetTabVisible(t.id, *t.visible); });
+    if (t.group) call(at + ".group", [&] { ribbon.SetTabGroup(t.id, *t.group); });
+  }
+  for (size_t i = 0; i < f.tab_groups.size(); ++i) {
+    const RibbonFileTabGroup& g = f.tab_groups[i];
+    const std::string at = "tabGroups[" + std::to_string(i) + "]";
+    if (g.visible) call(at + ".visible", [&] { ribbon.SetTabGroupVisible(g.id, *g.visible); });
   }
   for (size_t i = 0; i < f.categories.size(); ++i) {
     const RibbonFileCategory& c = f.categories[i];
@@ -299,7 +311,7 @@ RibbonFile ParseRibbonFile(std::string_view text, std::string_view file_name) {
   const json doc = json::parse(text, nullptr, /*allow_exceptions=*/false);
   r.OnlyKeys(doc, "",
              {"theme", "colorScheme", "buttonCenter", "width", "pixelWidth", "height", "tabs",
-              "categories", "buttons", "selected", "rightToLeft"});
+              "categories", "buttons", "selected", "rightToLeft", "tabGroups"});
   RibbonFile f;
   if (doc.contains("theme")) ReadTheme(r, doc.at("theme"), f);
   if (doc.contains("colorScheme")) {
@@ -322,6 +334,7 @@ RibbonFile ParseRibbonFile(std::string_view text, std::string_view file_name) {
   for (size_t i = 0; i < buttons.size(); ++i) {
     f.buttons.push_back(ReadButton(r, buttons[i], Reader::Item("buttons", i)));
   }
+  f.tab_groups = ReadTabGroups(doc, file_name);
   ReadSelected(r, doc, f);
   f.right_to_left = r.OptionalBool(doc, "", "rightToLeft").value_or(false);
   return f;

@@ -11,7 +11,8 @@
 // "enabled", "checked" and "split" on a button, and "selected", the ID of the tab to select.
 // "menu" on a button hangs a drop-down menu on it: [{"id": "m1", "caption": "Paste Special",
 // "icon": 3, "enabled": false, "checked": true, "separator": false}], all but the id and the
-// caption optional, "icon" an item of the image list.
+// caption optional, "icon" an item of the image list. "tabGroups" declares contextual tab
+// groups (host/ribbon_file_tab_groups.h) and "group" on a tab puts it in one.
 #pragma once
 
 #include <optional>
@@ -20,6 +21,7 @@
 #include <string_view>
 #include <vector>
 
+#include "host/ribbon_file_tab_groups.h"
 #include "ribbon/zel_ribbon.h"
 #include "ui/data/variant.h"
 #include "ui/pictures/image_list.h"
@@ -29,6 +31,7 @@ namespace zel::host {
 struct RibbonFileTab {
   std::string id, caption;
   std::optional<bool> visible = std::nullopt;
+  std::optional<std::string> group = std::nullopt;  // a contextual group of "tabGroups"
 };
 struct RibbonFileCategory {
   std::string id, tab, caption;
@@ -57,6 +60,7 @@ struct RibbonFile {
   float width = 9525;  // window client size, twips
   float height = 3030;
   std::vector<RibbonFileTab> tabs;
+  std::vector<RibbonFileTabGroup> tab_groups;
   std::vector<RibbonFileCategory> categories;
   std::vector<RibbonFileButton> buttons;
   std::optional<std::string> selected;

@@ -110,6 +110,16 @@ std::vector<MenuItem> ZelRibbon::ButtonMenu(std::string_view id) const {
 
 void ZelRibbon::SetRightToLeft(bool right_to_left) { impl_->SetRightToLeft(right_to_left); }
 bool ZelRibbon::RightToLeft() const { return impl_->RightToLeft(); }
+void ZelRibbon::AddTabGroup(std::string_view zID, std::string_view zCaption, ui::Color zColor) {
+  impl_->AddTabGroup(zID, zCaption, zColor);
+}
+void ZelRibbon::SetTabGroup(std::string_view tab_id, std::string_view group_id) {
+  impl_->SetTabGroup(tab_id, group_id);
+}
+void ZelRibbon::SetTabGroupVisible(std::string_view group_id, bool visible) {
+  impl_->SetTabGroupVisible(group_id, visible);
+}
+std::vector<TabGroupInfo> ZelRibbon::TabGroups() const { return impl_->TabGroups(); }
 
 void ZelRibbon::KeyDown(Key key, KeyModifiers modifiers) { impl_->KeyDown(key, modifiers); }
 void ZelRibbon::KeyUp(Key key, KeyModifiers modifiers) { impl_->KeyUp(key, modifiers); }

@@ -18,12 +18,14 @@
 #include "ribbon/items/item_states.h"
 #include "ribbon/keyboard/keyboard.h"
 #include "ribbon/scheme/scheme_dressing.h"
+#include "ribbon/tab_groups/tab_groups.h"
 #include "ribbon/tables.h"
 #include "skins/resource_picture.h"
 #include "skins/theme.h"
 #include "ui/accessibility/accessible.h"
 #include "ui/core/overlay_mark.h"
 #include "ui/core/surface.h"
+#include "zelribbon/tab_group.h"
 #include "zelribbon/zel_ribbon.h"
 
 namespace zel {
@@ -211,6 +213,19 @@ struct [[gnu::visibility("hidden")]] ZelRibbon::Impl {
   void SettleCurrentTab();
   void PlaceHiddenTab(int i);
 
+  // ---- Contextual tab groups (ribbon/tab_groups/) -----------------------------------
+
+  void AddTabGroup(std::string_view zID, std::string_view zCaption, ui::Color zColor);
+  void SetTabGroup(std::string_view tab_id, std::string_view group_id);
+  void SetTabGroupVisible(std::string_view group_id, bool visible);
+  std::vector<TabGroupInfo> TabGroups() const;
+  // The group tab entry i belongs to, or null.
+  const ContextualGroup* GroupOfTab(int i) const;
+  // Hidden by the host, or with its group.
+  bool TabEntryHidden(int i) const;
+  // After a strip build: the groups' tints, lines and headers over the tabs just placed.
+  void ShowTabGroups();
+
   // ---- Accessibility ------------------------------------------------------------------
 
   ui::AccessibleNode AccessiblePanel() const;
@@ -274,6 +289,8 @@ struct [[gnu::visibility("hidden")]] ZelRibbon::Impl {
   bool activating_by_keys_ = false;  // a ClickButton is running, not the pointer
   ColorScheme color_scheme_ = ColorScheme::kLight;
   SchemeDressings dressings_;  // the theme's pictures in each scheme, once loaded
+  // Null until the first AddTabGroup.
+  std::unique_ptr<ContextualGroups> tab_groups_;
 };
 
 }  // namespace zel

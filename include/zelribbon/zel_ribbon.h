@@ -27,6 +27,7 @@
 #include "zelribbon/property_bag.h"
 #include "zelribbon/ribbon_elements.h"
 #include "zelribbon/ribbon_tables.h"
+#include "zelribbon/tab_group.h"
 #include "zelribbon/theme.h"
 #include "zelribbon/variant.h"
 
@@ -181,6 +182,20 @@ class ZEL_API ZelRibbon {
   // left to right again.
   void SetRightToLeft(bool right_to_left);
   bool RightToLeft() const;
+  // ---- Contextual tab groups ----------------------------------------------------------
+  // Tabs that belong together: drawn in the group's colour (tinted pieces, a line along their
+  // top) under a header with its caption, in the strip's top margin; no tab moves or grows.
+  // Adding a group again under its ID changes its caption and colour. Each change shows at
+  // the next Refresh.
+  void AddTabGroup(std::string_view zID, std::string_view zCaption, ui::Color zColor);
+  // Puts the tab in the group; an empty group ID takes it out of any. An unknown tab or group
+  // raises error 9.
+  void SetTabGroup(std::string_view tab_id, std::string_view group_id);
+  // A hidden group hides its tabs as SetTabVisible does; TabVisible still gives the tab's own
+  // flag. An unknown group raises error 9.
+  void SetTabGroupVisible(std::string_view group_id, bool visible);
+  // Every group in the order added, with its tabs and its header as the last Refresh placed it.
+  std::vector<TabGroupInfo> TabGroups() const;
 
   // ---- Picture budget ----------------------------------------------------------------
   // The most the decoded pixels of the ribbon's pictures may take together: its skins, the

@@ -25,5 +25,6 @@
 #include "zelribbon/property_bag.h"
 #include "zelribbon/ribbon_elements.h"
 #include "zelribbon/ribbon_tables.h"
+#include "zelribbon/tab_group.h"
 #include "zelribbon/variant.h"
 #include "zelribbon/zel_ribbon.h"

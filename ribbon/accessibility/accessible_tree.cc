@@ -86,6 +86,10 @@ ui::AccessibleNode ZelRibbon::Impl::AccessibleTree(std::string_view name) const 
              kPressable | ui::kStateSelectable | (selected ? uint32_t{ui::kStateSelected} : 0u) |
                  FocusState(focus, KeyItemKind::kTab, i));
     tab.bounds = AccessibleBoundsOf(*hit);
+    // A contextual tab says which group it belongs to, as its header shows.
+    if (const ContextualGroup* group = GroupOfTab(i)) {
+      tab.description = CleanLineBreaks(group->caption);
+    }
     tab.actions = {"click"};
     if (selected) tab.children.push_back(AccessiblePanel());
     tabs.bounds = Union(tabs.bounds, tab.bounds);

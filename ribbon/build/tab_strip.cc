@@ -14,9 +14,10 @@ constexpr float kTabCaptionTop = 60;
 
 // The tab that carries the selected look after a build: the first shown whose ID is
 // CurrentTab, so that strip and panel agree; tab 0 when none matches.
-int SelectedTabIndex(const RibbonTables& t) {
+template <class Hidden>
+int SelectedTabIndex(const RibbonTables& t, Hidden&& is_hidden) {
   for (int i = 0; i < t.TabCount && i < kMaxTabs; ++i) {
-    if (t.TabID[i] == t.CurrentTab && !t.TabHidden[i]) return i;
+    if (t.TabID[i] == t.CurrentTab && !is_hidden(i)) return i;
   }
   return 0;
 }
@@ -62,7 +63,8 @@ void FitTabToCaption(const RibbonElements& e, int i, const RibbonTables& t) {
 void ZelRibbon::Impl::BuildTabs() {
   const SwallowedInto swallowed(GetSurface().Errors());
   SettleCurrentTab();
-  const int selected = SelectedTabIndex(tables_);
+  auto hidden = [this](int i) { return TabEntryHidden(i); };
+  const int selected = SelectedTabIndex(tables_, hidden);
   // The counts never decrease, so this covers every index an earlier build loaded.
   groups_.tab.all.UnloadRange(1, tables_.TabCount - 1);
   for (int i = 1; i <= tables_.TabCount - 1 && i < kMaxTabs; ++i) {
@@ -73,14 +75,15 @@ void ZelRibbon::Impl::BuildTabs() {
     items_.shown_tab = ItemMap::kNone;
   }
   for (int i = 0; i <= tables_.TabCount - 1; ++i) {
-    PlaceTab(elements_, groups_.tab, i, i > 0 && tables_.TabHidden[i - 1]);
-    if (tables_.TabHidden[i]) {
+    PlaceTab(elements_, groups_.tab, i, i > 0 && hidden(i - 1));
+    if (hidden(i)) {
       PlaceHiddenTab(i);
       continue;
     }
     FitTabToCaption(elements_, i, tables_);
     ShowTab(i, i == selected);
   }
+  ShowTabGroups();
 }
 
 // Caption colour and visibility, the selected look on one tab only, then the stacking.

@@ -10,16 +10,18 @@ namespace zel {
 namespace {
 
 // The first tab entry the next build shows, or -1.
-int FirstVisibleEntry(const RibbonTables& t) {
+template <class Hidden>
+int FirstVisibleEntry(const RibbonTables& t, Hidden&& is_hidden) {
   for (int i = 0; i < t.TabCount && i < kMaxTabs; ++i) {
-    if (!t.TabHidden[i]) return i;
+    if (!is_hidden(i)) return i;
   }
   return -1;
 }
 
-bool AnyEntry(const RibbonTables& t, const std::string& id, bool hidden) {
+template <class Hidden>
+bool AnyEntry(const RibbonTables& t, const std::string& id, bool hidden, Hidden&& is_hidden) {
   for (int i = 0; i < t.TabCount && i < kMaxTabs; ++i) {
-    if (t.TabID[i] == id && t.TabHidden[i] == hidden) return true;
+    if (t.TabID[i] == id && is_hidden(i) == hidden) return true;
   }
   return false;
 }
@@ -39,7 +41,7 @@ void ZelRibbon::Impl::SelectTab(std::string_view id) {
   const std::vector<int> entries = TabEntries(id);
   int entry = -1;
   for (int i : entries) {
-    if (!tables_.TabHidden[i]) {
+    if (!TabEntryHidden(i)) {
       entry = i;
       break;
     }
@@ -63,9 +65,11 @@ void ZelRibbon::Impl::SelectTab(std::string_view id) {
 // shows again.
 void ZelRibbon::Impl::SettleCurrentTab() {
   RibbonTables& t = tables_;
-  const bool hidden_away = AnyEntry(t, t.CurrentTab, true) && !AnyEntry(t, t.CurrentTab, false);
+  auto hidden = [this](int i) { return TabEntryHidden(i); };
+  const bool hidden_away =
+      AnyEntry(t, t.CurrentTab, true, hidden) && !AnyEntry(t, t.CurrentTab, false, hidden);
   if (!hidden_away && !(items_.selection_lost && t.CurrentTab.empty())) return;
-  const int first = FirstVisibleEntry(t);
+  const int first = FirstVisibleEntry(t, hidden);
   t.CurrentTab = first < 0 ? std::string() : t.TabID[first];
   items_.selection_lost = first < 0;
 }

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdlib>
 #include <string>
+#include <tuple>
 
 #include "ui/backends/display_scale.h"
 #include "ui/backends/sdl_keys.h"
@@ -140,11 +141,19 @@ void SdlWindow::Wait(int64_t ms) {
     Turn(timeout);
   }
   Refresh();
+  PresentPending();
 }
 
 void SdlWindow::Turn(int64_t timeout_ms) {
   if (pass_limit_ >= 0)
     timeout_ms = timeout_ms < 0 ? pass_limit_ : std::min(timeout_ms, pass_limit_);
+  // Changes made outside the loop are shown by this turn, without waiting for an event.
+  if (!pending_.empty() || expose_due_) timeout_ms = 0;
+  ++turn_depth_;
+  struct Done {
+    int& depth;
+    ~Done() { --depth; }
+  } done{turn_depth_};
   SDL_Event event;
   const int got = timeout_ms < 0
                       ? Sdl().WaitEvent(&event)
@@ -156,9 +165,12 @@ void SdlWindow::Turn(int64_t timeout_ms) {
   // What the hook runs may change the controls: the repaint below shows it.
   if (pass_hook_) pass_limit_ = pass_hook_();
   DispatchQueued();
+  PresentPending();
 }
 
 void SdlWindow::PumpOsEvents() {
+  // A DoEvents outside the loop (a host's long work) shows what came before it.
+  if (turn_depth_ == 0) PresentPending();
   UpdateClock();
   SDL_Event event;
   for (int i = 0; i < kMaxEventsPerPump && Sdl().PollEvent(&event); ++i) Translate(event);
@@ -185,7 +197,7 @@ void SdlWindow::Translate(const SDL_Event& event) {
       if (event.window.event == SDL_WINDOWEVENT_MOVED) SetPopupRoom(popups_->Room());
       if (event.window.event == SDL_WINDOWEVENT_CLOSE) closed_ = true;
       if (event.window.event == SDL_WINDOWEVENT_LEAVE && !Scripting()) QueueLeave();
-      if (event.window.event == SDL_WINDOWEVENT_EXPOSED) PresentAll();
+      if (event.window.event == SDL_WINDOWEVENT_EXPOSED) expose_due_ = true;
       if (event.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED) FollowDisplay();
       break;
     case SDL_SYSWMEVENT:
@@ -279,6 +291,31 @@ bool SdlWindow::EnsureSource() {
 }
 
 void SdlWindow::Present(const std::vector<PixelBox>& rects) {
+  pending_.insert(pending_.end(), rects.begin(), rects.end());
+}
+
+void SdlWindow::PresentPending() {
+  if (expose_due_) {
+    pending_.clear();
+    PresentAll();
+    return;
+  }
+  if (pending_.empty()) return;
+  std::vector<PixelBox> rects;
+  rects.swap(pending_);
+  // A rectangle repainted twice in the turn is sent once.
+  std::sort(rects.begin(), rects.end(), [](const PixelBox& a, const PixelBox& b) {
+    return std::tie(a.y0, a.x0, a.y1, a.x1) < std::tie(b.y0, b.x0, b.y1, b.x1);
+  });
+  rects.erase(std::unique(rects.begin(), rects.end(),
+                          [](const PixelBox& a, const PixelBox& b) {
+                            return a.x0 == b.x0 && a.y0 == b.y0 && a.x1 == b.x1 && a.y1 == b.y1;
+                          }),
+              rects.end());
+  PresentToWindow(rects);
+}
+
+void SdlWindow::PresentToWindow(const std::vector<PixelBox>& rects) {
   if (!shown_ || !EnsureSource()) return;
   SDL_Surface* target = Sdl().GetWindowSurface(window_);
   if (!target) return;  // the window is being torn down or resized; EXPOSED brings it back
@@ -295,8 +332,10 @@ void SdlWindow::Present(const std::vector<PixelBox>& rects) {
 }
 
 void SdlWindow::PresentAll() {
+  expose_due_ = false;
+  pending_.clear();
   const Framebuffer& frame = GetRenderer().Frame();
-  Present({frame.Bounds()});
+  PresentToWindow({frame.Bounds()});
 }
 
 }  // namespace zel::ui

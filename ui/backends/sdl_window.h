@@ -64,9 +64,16 @@ class SdlWindow : public FormSurface {
   // The popups, each in a window of its own.
   SdlPopups& Popups() { return *popups_; }
 
+  // One turn of the loop without waiting: what has come is handled and repainted, and the
+  // changes are presented once.
+  void Poll() { Turn(0); }
+
  protected:
   void PumpOsEvents() override;
   void Present(const std::vector<PixelBox>& rects) override;
+  // Copies the rectangles of the frame to the window and has SDL update them there, which
+  // on X ends on a round trip to the server (so that it has read the pixels).
+  virtual void PresentToWindow(const std::vector<PixelBox>& rects);
 
  private:
   void Open(double scale, bool follow_display);
@@ -101,6 +108,15 @@ class SdlWindow : public FormSurface {
   int64_t pass_limit_ = -1;  // what the pass hook last allowed
   std::vector<SDL_Rect> sdl_rects_;
   std::unique_ptr<SdlPopups> popups_;
+  // Presents the turn's changes, gathered since the last present, at once.
+  void PresentPending();
+
+  // What the repaints since the last present changed, presented once at the end of a turn
+  // (or when a DoEvents outside the loop pumps), so that one turn is one present however
+  // many changes arrive in it. An expose is answered by that present, whole.
+  std::vector<PixelBox> pending_;
+  bool expose_due_ = false;
+  int turn_depth_ = 0;
 };
 
 }  // namespace zel::ui

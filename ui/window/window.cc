@@ -201,11 +201,17 @@ void Window::QueueLeave() {
 void Window::DispatchQueued() {
   HookSurfaces();
   popup_input_.Dispatch();
+  // The repaint after them all presents what each control's dispatch changed, once; a
+  // DoEvents a handler calls inside still repaints at once.
+  ++batching_;
+  pumping_ = 0;
   // By index: a handler may add a control while we go.
   for (size_t i = 0; i < form_.Controls().size(); ++i) {
     Surface& s = form_.Controls()[i]->GetSurface();
     if (s.PendingInput() > 0) s.DoEvents();
   }
+  --batching_;
+  pumping_ = 0;
   Refresh();
   popup_input_.Sweep();
 }
@@ -214,7 +220,15 @@ void Window::HookSurfaces() {
   for (UserControl* c : form_.Controls()) {
     if (std::find(hooked_.begin(), hooked_.end(), c) != hooked_.end()) continue;
     // A DoEvents called by a control's own code pumps the OS queue and repaints too.
-    c->GetSurface().SetPumpHooks([this] { PumpOsEvents(); }, [this] { Refresh(); });
+    c->GetSurface().SetPumpHooks(
+        [this] {
+          ++pumping_;
+          PumpOsEvents();
+        },
+        [this] {
+          pumping_ = std::max(0, pumping_ - 1);
+          if (batching_ == 0 || pumping_ > 0) Refresh();
+        });
     hooked_.push_back(c);
   }
 }

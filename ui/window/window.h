@@ -134,6 +134,10 @@ class Window {
   std::vector<PixelBox> present_;
   std::vector<PixelBox> scene_;  // what the renderer alone repainted, under the overlays
   int refresh_depth_ = 0;
+  // DispatchQueued's own dispatch is on (batching_), and how deep the controls' DoEvents
+  // are nested in it (pumping_).
+  int batching_ = 0;
+  int pumping_ = 0;
   int scripting_ = 0;
 };
 
