@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "host/json_numbers.h"
+#include "host/ribbon_file_collapse.h"
 #include "host/text_file.h"
 #include "skins/catalogue.h"
 #include "ui/data/echo_text.h"
@@ -298,7 +299,7 @@ RibbonFile ParseRibbonFile(std::string_view text, std::string_view file_name) {
   const json doc = json::parse(text, nullptr, /*allow_exceptions=*/false);
   r.OnlyKeys(doc, "",
              {"theme", "buttonCenter", "width", "pixelWidth", "height", "tabs", "categories",
-              "buttons", "selected"});
+              "buttons", "selected", "collapseToFit"});
   RibbonFile f;
   if (doc.contains("theme")) ReadTheme(r, doc.at("theme"), f);
   if (doc.contains("buttonCenter")) f.button_center = ToVariant(r, doc.at("buttonCenter"));
@@ -317,6 +318,7 @@ RibbonFile ParseRibbonFile(std::string_view text, std::string_view file_name) {
     f.buttons.push_back(ReadButton(r, buttons[i], Reader::Item("buttons", i)));
   }
   ReadSelected(r, doc, f);
+  f.collapse_to_fit = ReadCollapseToFit(doc, file_name);
   return f;
 }
 
@@ -338,6 +340,7 @@ int ApplyRibbonFile(const RibbonFile& f, ZelRibbon& ribbon, std::ostream& errors
   };
   ribbon.SetTheme(f.theme);
   if (f.button_center) call("buttonCenter", [&] { ribbon.SetButtonCenter(*f.button_center); });
+  if (f.collapse_to_fit) ribbon.SetCollapseGroupsToFit(*f.collapse_to_fit);
   AddItems(f, ribbon, call);
   ApplyItemStates(f, ribbon, call, icons);
   return refused;

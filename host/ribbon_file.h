@@ -59,6 +59,7 @@ struct RibbonFile {
   std::vector<RibbonFileCategory> categories;
   std::vector<RibbonFileButton> buttons;
   std::optional<std::string> selected;
+  std::optional<bool> collapse_to_fit;
   // What the file asks for that is shown otherwise than it reads ("theme: ..."), in file order.
   std::vector<std::string> warnings;
 };

@@ -108,6 +108,12 @@ std::vector<MenuItem> ZelRibbon::ButtonMenu(std::string_view id) const {
   return impl_->ButtonMenu(id);
 }
 
+void ZelRibbon::SetCollapseGroupsToFit(bool collapse) { impl_->SetCollapseGroupsToFit(collapse); }
+bool ZelRibbon::CollapseGroupsToFit() const { return impl_->CollapseGroupsToFit(); }
+void ZelRibbon::SetCatPicture(std::string_view id, ui::PicturePtr picture) {
+  impl_->SetCatPicture(id, std::move(picture));
+}
+
 void ZelRibbon::KeyDown(Key key, KeyModifiers modifiers) { impl_->KeyDown(key, modifiers); }
 void ZelRibbon::KeyUp(Key key, KeyModifiers modifiers) { impl_->KeyUp(key, modifiers); }
 void ZelRibbon::SetTabKeyTip(std::string_view id, std::string_view keys) {
