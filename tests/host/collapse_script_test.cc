@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -17,6 +18,8 @@
 #include "ribbon/ribbon_control.h"
 #include "ui/backends/headless_window.h"
 #include "ui/core/user_control.h"
+#include "ui/data/error.h"
+#include "ui/data/error_numbers.h"
 #include "ui/script/script_runner.h"
 
 namespace zel::host {
@@ -282,6 +285,77 @@ TEST_F(CollapsedGroupReach, WideningExpandsTheRightMostGroupLast) {
   EXPECT_TRUE(before.empty());
   ControlOf(form_.ribbon).SetSize(360 * 15, form_.ribbon.Height());
   EXPECT_EQ(collapsed().back(), "review");
+}
+
+TEST_F(CollapsedGroupReach, AGroupsOwnPictureStandsForItsFirstButtonsIcon) {
+  auto icon_of = [&](const std::string& category) -> ordered_json {
+    const ordered_json families = DumpRibbon(form_.ribbon).at("families");
+    for (const ordered_json& e : families.at("Collapsed_mouse")) {
+      if (e.at("Tag") != category) continue;
+      return families.at("Collapsed_icon")[e.at("index").get<size_t>()].at("Picture");
+    }
+    return nullptr;
+  };
+  const ordered_json before = icon_of("review");
+  ASSERT_TRUE(before.is_array());
+  EXPECT_NE(before, ordered_json::array({20, 18}));
+  form_.ribbon.SetCatPicture(
+      "review", std::make_shared<ui::Picture>(20, 18, std::vector<uint32_t>(20 * 18, 0xFF0000FFu)));
+  form_.ribbon.Refresh();
+  EXPECT_EQ(icon_of("review"), ordered_json::array({20, 18}));
+}
+
+struct RefusedCall {
+  const char* name;
+  std::function<void(ZelRibbon&)> call;
+  int32_t error;
+};
+void PrintTo(const RefusedCall& c, std::ostream* os) { *os << c.name; }
+
+class CollapseRefuses : public testing::TestWithParam<RefusedCall> {};
+
+TEST_P(CollapseRefuses, WithItsErrorNumber) {
+  Shown form(Fixture("six_groups", std::nullopt));
+  try {
+    GetParam().call(form.ribbon);
+    FAIL() << "not refused";
+  } catch (const Error& e) {
+    EXPECT_EQ(e.Number(), GetParam().error);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Calls, CollapseRefuses,
+    testing::ValuesIn(std::vector<RefusedCall>{
+        {"PictureOfAnUnknownCategory",
+         [](ZelRibbon& r) {
+           r.SetCatPicture("nowhere",
+                           std::make_shared<ui::Picture>(1, 1, std::vector<uint32_t>{0xFFFFFFFFu}));
+         },
+         ui::kErrSubscriptOutOfRange},
+        {"NoPicture", [](ZelRibbon& r) { r.SetCatPicture("review", nullptr); },
+         ui::kErrInvalidArgument},
+        {"AFileWhoseCollapseIsNoBoolean",
+         [](ZelRibbon&) { ParseRibbonFile(R"({"collapseToFit": "yes"})", "c.json"); },
+         ui::kErrFileFormat},
+    }),
+    [](const testing::TestParamInfo<RefusedCall>& info) { return std::string(info.param.name); });
+
+TEST(CollapseOff, ANarrowRibbonStillClipsAndMakesNoCollapsedButtons) {
+  RibbonFile file = Fixture("six_groups", std::nullopt);
+  file.collapse_to_fit = std::nullopt;
+  Shown form(file);
+  EXPECT_FALSE(form.ribbon.CollapseGroupsToFit());
+  const ordered_json dump = DumpRibbon(form.ribbon);
+  EXPECT_FALSE(dump.at("families").contains("Collapsed_mouse"));
+  // Turned on and off again, every block is back where the panel built it.
+  form.ribbon.SetCollapseGroupsToFit(true);
+  EXPECT_TRUE(form.ribbon.CollapseGroupsToFit());
+  form.ribbon.SetCollapseGroupsToFit(false);
+  const ordered_json after = DumpRibbon(form.ribbon);
+  for (const char* family : {"ButMouse", "Button_Icon", "Cat_Left_off", "Cat_Dlg"}) {
+    EXPECT_EQ(after.at("families").at(family), dump.at("families").at(family)) << family;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, CollapseToFit,
