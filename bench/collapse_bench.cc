@@ -50,15 +50,17 @@ struct SixGroupForm : ui::Form {
   ZelRibbon ribbon;
 };
 
+// With the argument 0 the same tab clips instead, for what collapsing adds.
 void BM_CollapseRelayout(benchmark::State& state) {
   SixGroupForm form;
+  form.ribbon.SetCollapseGroupsToFit(state.range(0) != 0);
   BenchWindow window(form);
   for (auto _ : state) {
     form.ribbon.Refresh();
     benchmark::DoNotOptimize(window.Frame().Row(0));
   }
 }
-BENCHMARK(BM_CollapseRelayout)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CollapseRelayout)->ArgName("collapse")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace zel::bench
