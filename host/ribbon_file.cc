@@ -5,6 +5,7 @@
 
 #include "host/color_scheme_key.h"
 #include "host/json_numbers.h"
+#include "host/ribbon_file_collapse.h"
 #include "host/text_file.h"
 #include "skins/catalogue.h"
 #include "ui/data/echo_text.h"
@@ -311,7 +312,7 @@ RibbonFile ParseRibbonFile(std::string_view text, std::string_view file_name) {
   const json doc = json::parse(text, nullptr, /*allow_exceptions=*/false);
   r.OnlyKeys(doc, "",
              {"theme", "colorScheme", "buttonCenter", "width", "pixelWidth", "height", "tabs",
-              "categories", "buttons", "selected", "rightToLeft", "tabGroups"});
+              "categories", "buttons", "selected", "rightToLeft", "tabGroups", "collapseToFit"});
   RibbonFile f;
   if (doc.contains("theme")) ReadTheme(r, doc.at("theme"), f);
   if (doc.contains("colorScheme")) {
@@ -337,6 +338,7 @@ RibbonFile ParseRibbonFile(std::string_view text, std::string_view file_name) {
   f.tab_groups = ReadTabGroups(doc, file_name);
   ReadSelected(r, doc, f);
   f.right_to_left = r.OptionalBool(doc, "", "rightToLeft").value_or(false);
+  f.collapse_to_fit = ReadCollapseToFit(doc, file_name);
   return f;
 }
 
@@ -361,6 +363,7 @@ int ApplyRibbonFile(const RibbonFile& f, ZelRibbon& ribbon, std::ostream& errors
   ribbon.SetTheme(f.theme);
   if (f.button_center) call("buttonCenter", [&] { ribbon.SetButtonCenter(*f.button_center); });
   if (f.right_to_left) ribbon.SetRightToLeft(true);
+  if (f.collapse_to_fit) ribbon.SetCollapseGroupsToFit(*f.collapse_to_fit);
   AddItems(f, ribbon, call);
   ApplyItemStates(f, ribbon, call, icons);
   return refused;

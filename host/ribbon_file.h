@@ -65,6 +65,7 @@ struct RibbonFile {
   std::vector<RibbonFileButton> buttons;
   std::optional<std::string> selected;
   bool right_to_left = false;
+  std::optional<bool> collapse_to_fit;
   // What the file asks for that is shown otherwise than it reads ("theme: ..."), in file order.
   std::vector<std::string> warnings;
 };

@@ -45,7 +45,10 @@ void ZelRibbon::Impl::SetButtonCenter(const ui::Variant& New_BC) {
 
 void ZelRibbon::Impl::ApplyHeightRule() { SetHeight(elements_.Barra2(0).Height() - 390); }
 
-void ZelRibbon::Impl::UserControl_Resize() { ApplyHeightRule(); }
+void ZelRibbon::Impl::UserControl_Resize() {
+  ApplyHeightRule();
+  CollapseToFit();
+}
 
 void ZelRibbon::Impl::UserControl_InitProperties() {
   Theme_ = kThemeBlack;

@@ -120,6 +120,11 @@ void ZelRibbon::SetTabGroupVisible(std::string_view group_id, bool visible) {
   impl_->SetTabGroupVisible(group_id, visible);
 }
 std::vector<TabGroupInfo> ZelRibbon::TabGroups() const { return impl_->TabGroups(); }
+void ZelRibbon::SetCollapseGroupsToFit(bool collapse) { impl_->SetCollapseGroupsToFit(collapse); }
+bool ZelRibbon::CollapseGroupsToFit() const { return impl_->CollapseGroupsToFit(); }
+void ZelRibbon::SetCatPicture(std::string_view id, ui::PicturePtr picture) {
+  impl_->SetCatPicture(id, std::move(picture));
+}
 
 void ZelRibbon::KeyDown(Key key, KeyModifiers modifiers) { impl_->KeyDown(key, modifiers); }
 void ZelRibbon::KeyUp(Key key, KeyModifiers modifiers) { impl_->KeyUp(key, modifiers); }

@@ -32,6 +32,7 @@ namespace zel {
 
 class RibbonControl;
 struct MenuLook;
+struct CollapseState;
 
 // The listener of the accessibility tree and the tree it was last told.
 struct AccessibleWatch {
@@ -177,6 +178,31 @@ struct [[gnu::visibility("hidden")]] ZelRibbon::Impl {
   bool DoMenuAction(std::string_view node_id, std::string_view action);
   static constexpr std::string_view kMenuPrefix = "menu:";
 
+  // ---- Groups that collapse to fit (ribbon/collapse/) --------------------------------
+
+  void SetCollapseGroupsToFit(bool on);
+  bool CollapseGroupsToFit() const;
+  void SetCatPicture(std::string_view id, ui::PicturePtr picture);
+  // Puts back the blocks the last layout collapsed, then, when collapsing is on, collapses
+  // the selected tab's blocks from the last one back until the rest fit the control's width.
+  void CollapseToFit();
+  void ExpandCollapsed();
+  // Lights the collapsed button at `position` (-1: none).
+  void HoverCollapsed(int position);
+  void OpenGroup(int position);
+  void CloseGroups();
+  // Block k's node made a collapsed group's push button, when it is collapsed.
+  void CollapseAccessibleBlock(int k, ui::AccessibleNode& block) const;
+  // "click" on a collapsed group opens its popup.
+  bool DoCollapsedAction(std::string_view node_id, std::string_view action);
+  static constexpr std::string_view kCollapsedPrefix = "group/";
+  // The keyboard's items while groups are collapsed: a collapsed block's items give way to
+  // its group, and while a group the keys opened is open, its items are the only ones.
+  void FitItemsToCollapse(std::vector<KeyItem> & items) const;
+  void OpenGroupFromKeys(int position);
+  // After the keys activated an item of the group they opened, the group closes.
+  void CloseGroupReachedByKeys();
+
   // ---- Item states, by element index ---------------------------------------------------
 
   int ButtonEntry(int k) const;
@@ -230,6 +256,7 @@ struct [[gnu::visibility("hidden")]] ZelRibbon::Impl {
 
   ui::AccessibleNode AccessiblePanel() const;
   void AddAccessibleButtons(int block, ui::AccessibleNode& group) const;
+  void AddAccessibleLauncher(int block, ui::AccessibleNode& group) const;
   ui::AccessibleBounds AccessibleBoundsOf(const ui::Element& e) const;
   // Tells the listener, if any, what the routine just run changed in the tree.
   void NotifyAccessible();
@@ -291,6 +318,7 @@ struct [[gnu::visibility("hidden")]] ZelRibbon::Impl {
   SchemeDressings dressings_;  // the theme's pictures in each scheme, once loaded
   // Null until the first AddTabGroup.
   std::unique_ptr<ContextualGroups> tab_groups_;
+  std::unique_ptr<CollapseState> collapse_;  // null until collapsing is first turned on
 };
 
 }  // namespace zel

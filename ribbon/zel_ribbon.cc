@@ -2,6 +2,7 @@
 #include "ribbon/zel_ribbon.h"
 
 #include "ribbon/build/attempt.h"
+#include "ribbon/collapse/collapse_state.h"
 #include "ribbon/design_data.h"
 #include "ribbon/items/frame_tones.h"
 #include "ribbon/ribbon_impl.h"

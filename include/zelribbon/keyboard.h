@@ -10,8 +10,9 @@
 namespace zel {
 
 enum class KeyboardMode : uint8_t { kNone, kKeyTips, kFocus };
-// kDropDown: the lower part of a split button, reached by its own KeyTip.
-enum class KeyItemKind : uint8_t { kTab, kButton, kLauncher, kDropDown };
+// kDropDown: the lower part of a split button, reached by its own KeyTip. kGroup: a collapsed
+// group's large button, whose KeyTip opens its popup; index is its place among the collapsed.
+enum class KeyItemKind : uint8_t { kTab, kButton, kLauncher, kDropDown, kGroup };
 
 // A tab, button or launcher the keyboard can reach, by element index (IDs may repeat).
 struct KeyItem {

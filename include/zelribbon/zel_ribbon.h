@@ -197,6 +197,19 @@ class ZEL_API ZelRibbon {
   // Every group in the order added, with its tabs and its header as the last Refresh placed it.
   std::vector<TabGroupInfo> TabGroups() const;
 
+  // ---- Groups that collapse to fit ----------------------------------------------------
+  // When on, and the selected tab's blocks end past the control's width, blocks collapse
+  // from the last one back, each into one large button in its place (the group's caption,
+  // its picture, the drop-down mark), until the rest fit; widening the control expands them
+  // again. A collapsed group's click opens a popup showing the block as the panel builds it,
+  // raising the same events; a click on one of its buttons closes it. Off by default, and
+  // then a narrow ribbon clips its blocks.
+  void SetCollapseGroupsToFit(bool collapse);
+  bool CollapseGroupsToFit() const;
+  // The picture a collapsed group's button shows instead of its first button's icon; shown
+  // at the next Refresh or change of width. A null picture raises error 5 and changes nothing.
+  void SetCatPicture(std::string_view id, ui::PicturePtr picture);
+
   // ---- Picture budget ----------------------------------------------------------------
   // The most the decoded pixels of the ribbon's pictures may take together: its skins, the
   // icons its buttons show and every picture of its image list, each counted once (a picture

@@ -102,7 +102,6 @@ ui::AccessibleNode ZelRibbon::Impl::AccessibleTree(std::string_view name) const 
 
 ui::AccessibleNode ZelRibbon::Impl::AccessiblePanel() const {
   AccessibleNode panel = Node("panel", AccessibleRole::kPanel, "", kShown);
-  const std::optional<KeyItem> focus = KeyboardFocus();
   for (int k = 0; k <= elements_.CatMouse.UBound(); ++k) {
     const ui::LabelElement* hit = elements_.CatMouse.Get(k);
     const ui::LabelElement* caption = elements_.Cat_Caption.Get(k);
@@ -111,20 +110,25 @@ ui::AccessibleNode ZelRibbon::Impl::AccessiblePanel() const {
         Node("cat/" + BlockID(k), AccessibleRole::kGrouping, Trimmed(caption->Caption()), kShown);
     block.bounds = AccessibleBoundsOf(*hit);
     AddAccessibleButtons(k, block);
-    const ui::ImageElement* launcher = elements_.Cat_Dlg.Get(k);
-    if (launcher != nullptr && LauncherShown(k)) {
-      const bool usable = LauncherUsable(k);
-      AccessibleNode dlg =
-          Node(kLauncherPrefix + BlockID(k), AccessibleRole::kPushButton, block.name + " options",
-               usable ? kPressable | FocusState(focus, KeyItemKind::kLauncher, k) : kDisabled);
-      dlg.bounds = AccessibleBoundsOf(*launcher);
-      if (usable) dlg.actions = {kClick};
-      block.children.push_back(std::move(dlg));
-    }
+    AddAccessibleLauncher(k, block);
+    // A collapsed block is its large button, holding what its popup shows.
+    CollapseAccessibleBlock(k, block);
     panel.bounds = Union(panel.bounds, block.bounds);
     panel.children.push_back(std::move(block));
   }
   return panel;
+}
+
+void ZelRibbon::Impl::AddAccessibleLauncher(int k, ui::AccessibleNode& block) const {
+  const ui::ImageElement* launcher = elements_.Cat_Dlg.Get(k);
+  if (launcher == nullptr || !LauncherShown(k)) return;
+  const bool usable = LauncherUsable(k);
+  AccessibleNode dlg = Node(
+      kLauncherPrefix + BlockID(k), AccessibleRole::kPushButton, block.name + " options",
+      usable ? kPressable | FocusState(KeyboardFocus(), KeyItemKind::kLauncher, k) : kDisabled);
+  dlg.bounds = AccessibleBoundsOf(*launcher);
+  if (usable) dlg.actions = {kClick};
+  block.children.push_back(std::move(dlg));
 }
 
 // Button 0 is the template; the others are the buttons built in some block.
@@ -160,6 +164,7 @@ void ZelRibbon::Impl::AddAccessibleButtons(int block, ui::AccessibleNode& group)
 bool ZelRibbon::Impl::DoAccessibleAction(std::string_view node_id, std::string_view action) {
   if (action != kClick && action != kOpenMenu) return false;
   if (node_id.starts_with(kMenuPrefix)) return DoMenuAction(node_id, action);
+  if (node_id.starts_with(kCollapsedPrefix)) return DoCollapsedAction(node_id, action);
   const bool open_menu = action == kOpenMenu;
   const auto id_after = [&](const std::string& prefix) -> std::optional<std::string> {
     if (!node_id.starts_with(prefix)) return std::nullopt;

@@ -126,6 +126,8 @@ void StackButtonsInFront(const RibbonElements& e, const ButtonGroups& g, ItemMap
 
 void ZelRibbon::Impl::BuildCats() {
   const SwallowedInto swallowed(GetSurface().Errors());
+  // Blocks collapsed by the last layout go back where they were built before anything moves.
+  ExpandCollapsed();
   const RibbonElements& e = elements_;
   SetTemplateTops(e, groups_.category);
   const CategorySelection selected = SelectCategories(tables_);
@@ -142,6 +144,7 @@ void ZelRibbon::Impl::BuildCats() {
   StackButtonsInFront(e, groups_.button, items_);
   // The states the host gave (checked frames, dimmed items) outlive every rebuild.
   ApplyItemLooks();
+  CollapseToFit();
 }
 
 // Block k uses index k of every category family.

@@ -142,7 +142,12 @@ void ZelRibbon::Impl::Activate(KeyItem item) {
       LeaveKeyboard();
       ClickButton(item.index, true);
       break;
+    case KeyItemKind::kGroup:
+      keyboard_.typed.clear();
+      OpenGroupFromKeys(item.index);
+      return;
   }
+  CloseGroupReachedByKeys();
 }
 
 bool ZelRibbon::Impl::OpenFocusedDropDown() {

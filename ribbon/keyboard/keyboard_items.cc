@@ -30,6 +30,8 @@ std::string_view KeyItemKindName(KeyItemKind kind) {
       return "launcher";
     case KeyItemKind::kDropDown:
       return "dropdown";
+    case KeyItemKind::kGroup:
+      return "group";
     default:
       return "tab";
   }
@@ -77,6 +79,7 @@ std::vector<KeyItem> ZelRibbon::Impl::ReadPanelItems() const {
     part.kind = KeyItemKind::kDropDown;
     buttons.push_back(std::move(part));
   }
+  FitItemsToCollapse(buttons);
   return buttons;
 }
 
@@ -144,10 +147,12 @@ std::vector<std::string> ZelRibbon::Impl::AssignLevel(const std::vector<KeyItem>
   const std::map<std::string, std::string, std::less<>> none;
   for (const KeyItem& item : items) {
     // The host's keys name a split button's upper part; its lower part takes a default.
-    const auto& fixed = item.kind == KeyItemKind::kTab        ? keyboard_.tab_tips
-                        : item.kind == KeyItemKind::kButton   ? keyboard_.button_tips
-                        : item.kind == KeyItemKind::kLauncher ? keyboard_.cat_tips
-                                                              : none;
+    // A collapsed group takes its category's keys, as its launcher is out of reach.
+    const bool category = item.kind == KeyItemKind::kLauncher || item.kind == KeyItemKind::kGroup;
+    const auto& fixed = item.kind == KeyItemKind::kTab      ? keyboard_.tab_tips
+                        : item.kind == KeyItemKind::kButton ? keyboard_.button_tips
+                        : category                          ? keyboard_.cat_tips
+                                                            : none;
     const auto it = fixed.find(item.id);
     requests.push_back({item.caption, it == fixed.end() ? std::string() : it->second});
   }

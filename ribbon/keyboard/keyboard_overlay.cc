@@ -51,6 +51,7 @@ ui::Color RingInk(const RibbonElements& e, const KeyItem& item) {
       return e.Cat_Caption(0).ForeColor();
     case KeyItemKind::kButton:
     case KeyItemKind::kDropDown:
+    case KeyItemKind::kGroup:
       break;
   }
   return e.Button_Caption(0).ForeColor();

@@ -55,6 +55,7 @@ void ZelRibbon::Impl::HoverTab(int index) {
 
 void ZelRibbon::Impl::HoverCat(int index) {
   const SwallowedInto swallowed(GetSurface().Errors());
+  HoverCollapsed(-1);
   RibbonElements& e = elements_;
   const CategoryGroups& g = groups_.category;
   HoverPass(
