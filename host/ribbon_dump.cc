@@ -131,6 +131,7 @@ ordered_json DumpRibbon(const ZelRibbon& ribbon) {
   state["ForeColor"] = ribbon.ForeColor();
   state["Width"] = ribbon.Width();
   state["Height"] = ribbon.Height();
+  if (ribbon.Minimized()) state["Minimized"] = true;
   if (ordered_json items = DumpItemStates(t); !items.is_null()) state["Items"] = std::move(items);
 
   // z is the rank among all loaded elements, hidden ones included, 0 at the bottom.

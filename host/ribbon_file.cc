@@ -298,7 +298,7 @@ RibbonFile ParseRibbonFile(std::string_view text, std::string_view file_name) {
   const json doc = json::parse(text, nullptr, /*allow_exceptions=*/false);
   r.OnlyKeys(doc, "",
              {"theme", "buttonCenter", "width", "pixelWidth", "height", "tabs", "categories",
-              "buttons", "selected"});
+              "buttons", "selected", "minimized"});
   RibbonFile f;
   if (doc.contains("theme")) ReadTheme(r, doc.at("theme"), f);
   if (doc.contains("buttonCenter")) f.button_center = ToVariant(r, doc.at("buttonCenter"));
@@ -317,6 +317,7 @@ RibbonFile ParseRibbonFile(std::string_view text, std::string_view file_name) {
     f.buttons.push_back(ReadButton(r, buttons[i], Reader::Item("buttons", i)));
   }
   ReadSelected(r, doc, f);
+  f.minimized = r.Bool(doc, "", "minimized");
   return f;
 }
 
@@ -340,6 +341,7 @@ int ApplyRibbonFile(const RibbonFile& f, ZelRibbon& ribbon, std::ostream& errors
   if (f.button_center) call("buttonCenter", [&] { ribbon.SetButtonCenter(*f.button_center); });
   AddItems(f, ribbon, call);
   ApplyItemStates(f, ribbon, call, icons);
+  if (f.minimized) ribbon.SetMinimized(true);
   return refused;
 }
 

@@ -12,6 +12,7 @@
 // "menu" on a button hangs a drop-down menu on it: [{"id": "m1", "caption": "Paste Special",
 // "icon": 3, "enabled": false, "checked": true, "separator": false}], all but the id and the
 // caption optional, "icon" an item of the image list.
+// "minimized": true folds the ribbon to its tab strip once everything is added.
 #pragma once
 
 #include <optional>
@@ -59,6 +60,7 @@ struct RibbonFile {
   std::vector<RibbonFileCategory> categories;
   std::vector<RibbonFileButton> buttons;
   std::optional<std::string> selected;
+  bool minimized = false;
   // What the file asks for that is shown otherwise than it reads ("theme: ..."), in file order.
   std::vector<std::string> warnings;
 };

@@ -108,6 +108,13 @@ std::vector<MenuItem> ZelRibbon::ButtonMenu(std::string_view id) const {
   return impl_->ButtonMenu(id);
 }
 
+void ZelRibbon::SetMinimized(bool minimized) { impl_->SetMinimized(minimized); }
+bool ZelRibbon::Minimized() const { return impl_->minimized_; }
+void ZelRibbon::SetTabDoubleClickMinimizes(bool allow) {
+  impl_->tab_double_click_minimizes_ = allow;
+}
+bool ZelRibbon::TabDoubleClickMinimizes() const { return impl_->tab_double_click_minimizes_; }
+
 void ZelRibbon::KeyDown(Key key, KeyModifiers modifiers) { impl_->KeyDown(key, modifiers); }
 void ZelRibbon::KeyUp(Key key, KeyModifiers modifiers) { impl_->KeyUp(key, modifiers); }
 void ZelRibbon::SetTabKeyTip(std::string_view id, std::string_view keys) {

@@ -3,6 +3,7 @@
 // keys run. The public members forward here. Not installed.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -22,6 +23,7 @@
 #include "skins/theme.h"
 #include "ui/accessibility/accessible.h"
 #include "ui/core/overlay_mark.h"
+#include "ui/core/popup.h"
 #include "ui/core/surface.h"
 #include "zelribbon/zel_ribbon.h"
 
@@ -29,6 +31,7 @@ namespace zel {
 
 class RibbonControl;
 struct MenuLook;
+class PanelPopup;
 
 // The listener of the accessibility tree and the tree it was last told.
 struct AccessibleWatch {
@@ -161,6 +164,30 @@ struct [[gnu::visibility("hidden")]] ZelRibbon::Impl {
   bool DoMenuAction(std::string_view node_id, std::string_view action);
   static constexpr std::string_view kMenuPrefix = "menu:";
 
+  // ---- The minimised ribbon and blocks of the panel in a popup (ribbon/minimized/) ------
+
+  void SetMinimized(bool minimized);
+  // The control's height by the height rule: the tab strip's alone while minimised.
+  float RuleHeight() const;
+  float PanelBottom() const;
+  // After a tab's click: a double-click toggles when the host allows it; minimised, the
+  // selected tab's panel opens under the strip.
+  void AfterTabClick(int index);
+  void OpenMinimizedPanel(int tab);
+  // The panel's area across `blocks`, from under the tab strip to the panel's bottom edge.
+  ui::Bounds PanelArea(const std::vector<int>& blocks) const;
+  void OpenBlocksPopup(ui::PopupKind kind, const std::string& owner, const std::vector<int>& blocks,
+                       const ui::Bounds& anchor);
+  void OpenPanelPopup(ui::PopupKind kind, const std::string& owner, const ui::Bounds& area,
+                      const ui::Bounds& anchor);
+  // A button's or a launcher's click closes the popup it was shown in.
+  void ClosePanelPopups();
+  const PanelPopup* OpenPanel() const;
+  // Minimised, the panel is in the accessibility tree only while its popup is open.
+  bool PanelInTree() const;
+  std::vector<ui::PopupItem> PanelItems() const;
+  static constexpr float kTabStripHeight = 360;
+
   // ---- Item states, by element index ---------------------------------------------------
 
   int ButtonEntry(int k) const;
@@ -258,6 +285,10 @@ struct [[gnu::visibility("hidden")]] ZelRibbon::Impl {
   ItemMap items_;
   std::map<std::string, std::vector<MenuItem>, std::less<>> menus_;  // by button ID
   bool activating_by_keys_ = false;  // a ClickButton is running, not the pointer
+  bool minimized_ = false;
+  bool tab_double_click_minimizes_ = false;
+  int last_tab_click_ = -1;  // for a double-click: the tab and when
+  std::chrono::steady_clock::time_point last_tab_click_at_;
 };
 
 }  // namespace zel

@@ -40,6 +40,8 @@ using RibbonDropDownEvent =
 // MenuItemClick's handler: the button whose menu it is, the item's ID and its caption.
 using RibbonMenuItemEvent = std::function<void(
     const std::string& ButtonID, const std::string& ItemID, const std::string& Caption)>;
+// SizeChanged's handler: the control's new width and height, in twips.
+using RibbonSizeEvent = std::function<void(float Width, float Height)>;
 
 class ZEL_API ZelRibbon {
  public:
@@ -86,6 +88,8 @@ class ZEL_API ZelRibbon {
   RibbonDropDownEvent ButtonDropDown;
   // An item of a button's menu (SetButtonMenu) was chosen, by pointer, arrows or KeyTip.
   RibbonMenuItemEvent MenuItemClick;
+  // The control's own size changed (it was minimised or restored): the host lays out again.
+  RibbonSizeEvent SizeChanged;
 
   // ---- Lifecycle handlers called by the host's form machinery ------------------------
 
@@ -170,6 +174,17 @@ class ZEL_API ZelRibbon {
   void SetButtonMenu(std::string_view id, std::vector<MenuItem> items);
   // The button's menu; empty for none.
   std::vector<MenuItem> ButtonMenu(std::string_view id) const;
+
+  // ---- The minimised ribbon ---------------------------------------------------------
+  // Minimised, the control is as high as its tab strip, and SizeChanged tells the host. A click
+  // on a tab selects it (TabClick) and opens its panel in a popup under the strip, which closes
+  // after a button's or a launcher's click there (raising ButtonClick or CatClick), a click
+  // outside or Escape. Ctrl+F1 toggles it; so does a double-click on a tab once the host
+  // allows that.
+  void SetMinimized(bool minimized);
+  bool Minimized() const;
+  void SetTabDoubleClickMinimizes(bool allow);
+  bool TabDoubleClickMinimizes() const;
 
   // ---- Picture budget ----------------------------------------------------------------
   // The most the decoded pixels of the ribbon's pictures may take together: its skins, the

@@ -87,7 +87,7 @@ ui::AccessibleNode ZelRibbon::Impl::AccessibleTree(std::string_view name) const 
                  FocusState(focus, KeyItemKind::kTab, i));
     tab.bounds = AccessibleBoundsOf(*hit);
     tab.actions = {"click"};
-    if (selected) tab.children.push_back(AccessiblePanel());
+    if (selected && PanelInTree()) tab.children.push_back(AccessiblePanel());
     tabs.bounds = Union(tabs.bounds, tab.bounds);
     tabs.children.push_back(std::move(tab));
   }

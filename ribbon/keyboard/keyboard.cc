@@ -37,6 +37,10 @@ void ZelRibbon::Impl::KeyDown(Key key, KeyModifiers modifiers) {
     return;
   }
   keyboard_.alt_alone = false;
+  if (key == Key::kF1 && modifiers == KeyModifiers::kControl) {
+    SetMinimized(!minimized_);
+    return;
+  }
   if (key == Key::kF10) {
     ToggleKeyboard();
     return;
