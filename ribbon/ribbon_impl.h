@@ -258,6 +258,8 @@ struct [[gnu::visibility("hidden")]] ZelRibbon::Impl {
   bool OpenFocusedDropDown();
   // What the window draws over the control: the KeyTips and the keyboard focus.
   ui::OverlayMarks Overlay() const;
+  // The KeyTips or the focus ring wherever the items are, the panel's too while minimised.
+  ui::OverlayMarks KeyboardMarks() const;
 
   static void Raise(const RibbonEvent& event, const std::string& id, const std::string& caption);
 

@@ -46,6 +46,7 @@ void ZelRibbon::Impl::OpenPanelPopup(ui::PopupKind kind, const std::string& owne
   };
   popup->on_left = [this] { ClearAllHover(); };
   popup->items = [this] { return PanelItems(); };
+  popup->badges = [this] { return KeyboardMarks(); };
   popup->on_closed = [this](ui::PopupClose) {
     ClearAllHover();
     NotifyAccessible();

@@ -18,6 +18,7 @@ PanelPopup::PanelPopup(ui::PopupKind kind, std::string owner, ui::Surface& sourc
   SetBackColor(back);
   image_(0).SetVisible(false);
   label_(0).SetVisible(false);
+  badge_(0).SetVisible(false);
   ConnectHandlers(image_.Handlers());
   ConnectHandlers(label_.Handlers());
   GetSurface().SetKeyHandler([this](const ui::KeyArgs& args) {
@@ -47,6 +48,7 @@ void PanelPopup::Sync() {
       CopyLook(*from, static_cast<int>(n) + 1);
     }
   }
+  ShowBadges();
   GetSurface().InvalidateAll();
 }
 
@@ -84,6 +86,31 @@ void PanelPopup::CopyLook(const ui::Element& from, int copy) {
   to->SetWidth(from.Width());
   to->SetHeight(from.Height());
   to->SetVisible(from.Visible());
+}
+
+// Loaded afresh each time, so they stay above every copy.
+void PanelPopup::ShowBadges() {
+  for (int i : badge_.LoadedIndexes()) {
+    if (i != 0) badge_.Unload(i);
+  }
+  if (!badges) return;
+  int n = 0;
+  for (const ui::OverlayMark& mark : badges()) {
+    if (mark.kind != ui::OverlayKind::kBadge || !Meets(mark.area, area_)) continue;
+    badge_.Load(++n);
+    ui::LabelElement& badge = badge_(n);
+    badge.SetAutoSize(false);
+    badge.SetCaption(mark.text);
+    badge.SetAlignment(ui::Alignment::kCenter);
+    badge.SetBackStyle(ui::BackStyle::kOpaque);
+    badge.SetBackColor(mark.paper);
+    badge.SetForeColor(mark.ink);
+    badge.SetLeft(mark.area.left - area_.left);
+    badge.SetTop(mark.area.top - area_.top);
+    badge.SetWidth(mark.area.width);
+    badge.SetHeight(mark.area.height);
+    badge.SetVisible(true);
+  }
 }
 
 ui::Element* PanelPopup::Source(int copy) const {

@@ -12,6 +12,7 @@
 #include "ui/core/element_family.h"
 #include "ui/core/image_element.h"
 #include "ui/core/label_element.h"
+#include "ui/core/overlay_mark.h"
 #include "ui/core/popup.h"
 
 namespace zel {
@@ -34,6 +35,8 @@ class PanelPopup : public ui::Popup {
   std::function<void()> on_left;
   // What a dump or a script may point at, in the source's twips.
   std::function<std::vector<ui::PopupItem>()> items;
+  // The KeyTips to show over the blocks, in the source's twips.
+  std::function<ui::OverlayMarks()> badges;
   std::function<void(ui::PopupClose why)> on_closed;
 
   std::vector<ui::PopupItem> Items() const override;
@@ -49,6 +52,7 @@ class PanelPopup : public ui::Popup {
 
   std::vector<Shown> InArea() const;
   void Rebuild(const std::vector<Shown>& shown);
+  void ShowBadges();
   void CopyLook(const ui::Element& from, int copy);
   ui::Element* Source(int copy) const;
   void ConnectHandlers(ui::FamilyHandlers& h);
@@ -60,6 +64,7 @@ class PanelPopup : public ui::Popup {
   std::vector<Shown> shown_;
   ui::ImageFamily image_{GetSurface(), "Panel_image"};
   ui::LabelFamily label_{GetSurface(), "Panel_label"};
+  ui::LabelFamily badge_{GetSurface(), "Panel_keytip"};
 };
 
 }  // namespace zel

@@ -14,6 +14,7 @@
 #include "host/ribbon_file.h"
 #include "ribbon/ribbon_control.h"
 #include "ui/backends/headless_window.h"
+#include "ui/core/label_element.h"
 #include "ui/core/user_control.h"
 #include "ui/script/script_runner.h"
 
@@ -222,6 +223,30 @@ TEST(MinimizedDump, GivesThePanelPopupAndComesBackAsBefore) {
   EXPECT_FALSE(DumpRibbon(form.ribbon).contains("popups"));
   form.ribbon.SetMinimized(false);
   EXPECT_EQ(DumpRibbon(form.ribbon), before);
+}
+
+// The panel's KeyTips go with the panel into its popup, where the strip cannot hold them.
+TEST(MinimizedKeyTips, ThePanelsKeyTipsAreDrawnInItsPopup) {
+  Shown form(Minimized(kRibbon));
+  ui::HeadlessWindow window(form);
+  ui::RunScriptText(window, "key Alt\nkey H\n");
+  ASSERT_FALSE(ControlOf(form.ribbon).Popups().Empty());
+  EXPECT_TRUE(ControlOf(form.ribbon).Overlay().empty());
+  const ui::Popup& popup = *ControlOf(form.ribbon).Popups().Open().front();
+  std::vector<std::string> shown;
+  const ui::FamilyBase* badges = popup.GetSurface().Family("Panel_keytip");
+  ASSERT_NE(badges, nullptr);
+  for (int i : badges->LoadedIndexes()) {
+    const auto& badge = static_cast<const ui::LabelElement&>(badges->At(i));
+    if (i == 0 || !badge.Visible()) continue;
+    shown.push_back(badge.Caption());
+    EXPECT_GE(badge.Top(), 0);
+    EXPECT_LE(badge.Top() + badge.Height(), popup.Rect().height);
+  }
+  std::vector<std::string> expected;
+  for (const ShownKeyTip& tip : form.ribbon.ShownKeyTips()) expected.push_back(tip.keys);
+  EXPECT_EQ(shown, expected);
+  EXPECT_EQ(shown.size(), 3u);  // Paste, Cut and the launcher
 }
 
 TEST(MinimizedAccessibility, GivesThePanelOnlyWhileItsPopupIsOpen) {
