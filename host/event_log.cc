@@ -1,6 +1,8 @@
 #include "host/event_log.h"
 
 #include <cerrno>
+#include <iomanip>
+#include <sstream>
 #include <system_error>
 
 #include "ui/data/echo_text.h"
@@ -64,6 +66,12 @@ std::string MenuItemLine(std::string_view button, std::string_view item, std::st
          EscapeEventText(caption);
 }
 
+std::string SizeLine(float width, float height) {
+  std::ostringstream line;
+  line << std::setprecision(9) << "SizeChanged\t" << width << "\t" << height;
+  return line.str();
+}
+
 void EventLog::State::Print(const std::string& line) {
   errno = 0;
   *out << line << std::endl;
@@ -90,6 +98,9 @@ EventLog::EventLog(ZelRibbon& ribbon, std::ostream& out)
   ribbon.MenuItemClick = [state = state_](const std::string& button, const std::string& item,
                                           const std::string& caption) {
     state->Print(MenuItemLine(button, item, caption));
+  };
+  ribbon.SizeChanged = [state = state_](float width, float height) {
+    state->Print(SizeLine(width, height));
   };
 }
 

@@ -20,6 +20,8 @@ std::string EventLine(std::string_view event, std::string_view id, std::string_v
 std::string DropDownLine(std::string_view id, std::string_view caption, const PixelRect& rect);
 // The same for MenuItemClick: the button's ID, the item's ID, the item's caption.
 std::string MenuItemLine(std::string_view button, std::string_view item, std::string_view caption);
+// "SizeChanged\tWIDTH\tHEIGHT", the control's new size in twips.
+std::string SizeLine(float width, float height);
 
 // Prints every event the ribbon raises to `out`, flushed at once, and remembers whether a
 // line was lost (standard output full or closed).

@@ -134,6 +134,7 @@ ordered_json DumpRibbon(const ZelRibbon& ribbon) {
   state["Height"] = ribbon.Height();
   // Only a mirrored ribbon says so, so every other dump stays as it was.
   if (ribbon.RightToLeft()) state["RightToLeft"] = true;
+  if (ribbon.Minimized()) state["Minimized"] = true;
   if (ordered_json items = DumpItemStates(t); !items.is_null()) state["Items"] = std::move(items);
 
   // z is the rank among all loaded elements, hidden ones included, 0 at the bottom.

@@ -312,7 +312,8 @@ RibbonFile ParseRibbonFile(std::string_view text, std::string_view file_name) {
   const json doc = json::parse(text, nullptr, /*allow_exceptions=*/false);
   r.OnlyKeys(doc, "",
              {"theme", "colorScheme", "buttonCenter", "width", "pixelWidth", "height", "tabs",
-              "categories", "buttons", "selected", "rightToLeft", "tabGroups", "collapseToFit"});
+              "categories", "buttons", "selected", "rightToLeft", "tabGroups", "collapseToFit",
+              "minimized"});
   RibbonFile f;
   if (doc.contains("theme")) ReadTheme(r, doc.at("theme"), f);
   if (doc.contains("colorScheme")) {
@@ -339,6 +340,7 @@ RibbonFile ParseRibbonFile(std::string_view text, std::string_view file_name) {
   ReadSelected(r, doc, f);
   f.right_to_left = r.OptionalBool(doc, "", "rightToLeft").value_or(false);
   f.collapse_to_fit = ReadCollapseToFit(doc, file_name);
+  f.minimized = r.OptionalBool(doc, "", "minimized");
   return f;
 }
 
@@ -366,6 +368,7 @@ int ApplyRibbonFile(const RibbonFile& f, ZelRibbon& ribbon, std::ostream& errors
   if (f.collapse_to_fit) ribbon.SetCollapseGroupsToFit(*f.collapse_to_fit);
   AddItems(f, ribbon, call);
   ApplyItemStates(f, ribbon, call, icons);
+  if (f.minimized) ribbon.SetMinimized(*f.minimized);
   return refused;
 }
 

@@ -13,6 +13,8 @@
 // "icon": 3, "enabled": false, "checked": true, "separator": false}], all but the id and the
 // caption optional, "icon" an item of the image list. "tabGroups" declares contextual tab
 // groups (host/ribbon_file_tab_groups.h) and "group" on a tab puts it in one.
+// "minimized": true folds the ribbon to its tab strip once everything is added; either value
+// lets Ctrl+F1 fold and unfold it.
 #pragma once
 
 #include <optional>
@@ -66,6 +68,7 @@ struct RibbonFile {
   std::optional<std::string> selected;
   bool right_to_left = false;
   std::optional<bool> collapse_to_fit;
+  std::optional<bool> minimized;
   // What the file asks for that is shown otherwise than it reads ("theme: ..."), in file order.
   std::vector<std::string> warnings;
 };

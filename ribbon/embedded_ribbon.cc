@@ -112,8 +112,9 @@ const ZelRibbon& EmbeddedRibbon::Ribbon() const { return impl_->ribbon; }
 int EmbeddedRibbon::PixelWidth() const {
   return ui::TwipsToPixel(impl_->form.ClientWidth(), impl_->scale);
 }
+// The control's own: minimising it changes it before the next Render fits the form.
 int EmbeddedRibbon::PixelHeight() const {
-  return ui::TwipsToPixel(impl_->form.ClientHeight(), impl_->scale);
+  return ui::TwipsToPixel(ControlOf(impl_->ribbon).Height(), impl_->scale);
 }
 int EmbeddedRibbon::Width() const { return PixelWidth(); }
 int EmbeddedRibbon::Height() const { return PixelHeight(); }

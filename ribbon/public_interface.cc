@@ -43,7 +43,7 @@ void ZelRibbon::Impl::SetButtonCenter(const ui::Variant& New_BC) {
   PropertyChanged("ButtonCenter");
 }
 
-void ZelRibbon::Impl::ApplyHeightRule() { SetHeight(elements_.Barra2(0).Height() - 390); }
+void ZelRibbon::Impl::ApplyHeightRule() { SetHeight(RuleHeight()); }
 
 void ZelRibbon::Impl::UserControl_Resize() {
   ApplyHeightRule();

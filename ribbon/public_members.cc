@@ -125,6 +125,16 @@ bool ZelRibbon::CollapseGroupsToFit() const { return impl_->CollapseGroupsToFit(
 void ZelRibbon::SetCatPicture(std::string_view id, ui::PicturePtr picture) {
   impl_->SetCatPicture(id, std::move(picture));
 }
+void ZelRibbon::SetMinimized(bool minimized) {
+  impl_->minimizing_asked_ = true;
+  impl_->SetMinimized(minimized);
+}
+bool ZelRibbon::Minimized() const { return impl_->minimized_; }
+void ZelRibbon::SetTabDoubleClickMinimizes(bool allow) {
+  impl_->minimizing_asked_ = true;
+  impl_->tab_double_click_minimizes_ = allow;
+}
+bool ZelRibbon::TabDoubleClickMinimizes() const { return impl_->tab_double_click_minimizes_; }
 
 void ZelRibbon::KeyDown(Key key, KeyModifiers modifiers) { impl_->KeyDown(key, modifiers); }
 void ZelRibbon::KeyUp(Key key, KeyModifiers modifiers) { impl_->KeyUp(key, modifiers); }

@@ -3,6 +3,7 @@
 // keys run. The public members forward here. Not installed.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -24,6 +25,7 @@
 #include "skins/theme.h"
 #include "ui/accessibility/accessible.h"
 #include "ui/core/overlay_mark.h"
+#include "ui/core/popup.h"
 #include "ui/core/surface.h"
 #include "zelribbon/tab_group.h"
 #include "zelribbon/zel_ribbon.h"
@@ -33,6 +35,7 @@ namespace zel {
 class RibbonControl;
 struct MenuLook;
 struct CollapseState;
+class PanelPopup;
 
 // The listener of the accessibility tree and the tree it was last told.
 struct AccessibleWatch {
@@ -203,6 +206,30 @@ struct [[gnu::visibility("hidden")]] ZelRibbon::Impl {
   // After the keys activated an item of the group they opened, the group closes.
   void CloseGroupReachedByKeys();
 
+  // ---- The minimised ribbon and blocks of the panel in a popup (ribbon/minimized/) ------
+
+  void SetMinimized(bool minimized);
+  // The control's height by the height rule: the tab strip's alone while minimised.
+  float RuleHeight() const;
+  float PanelBottom() const;
+  // After a tab's click: a double-click toggles when the host allows it; minimised, the
+  // selected tab's panel opens under the strip.
+  void AfterTabClick(int index);
+  void OpenMinimizedPanel(int tab);
+  // The panel's area across `blocks`, from under the tab strip to the panel's bottom edge.
+  ui::Bounds PanelArea(const std::vector<int>& blocks) const;
+  void OpenBlocksPopup(ui::PopupKind kind, const std::string& owner, const std::vector<int>& blocks,
+                       const ui::Bounds& anchor);
+  void OpenPanelPopup(ui::PopupKind kind, const std::string& owner, const ui::Bounds& area,
+                      const ui::Bounds& anchor);
+  // A button's or a launcher's click closes the popup it was shown in.
+  void ClosePanelPopups();
+  const PanelPopup* OpenPanel() const;
+  // Minimised, the panel is in the accessibility tree only while its popup is open.
+  bool PanelInTree() const;
+  std::vector<ui::PopupItem> PanelItems() const;
+  static constexpr float kTabStripHeight = 360;
+
   // ---- Item states, by element index ---------------------------------------------------
 
   int ButtonEntry(int k) const;
@@ -287,6 +314,8 @@ struct [[gnu::visibility("hidden")]] ZelRibbon::Impl {
   bool OpenFocusedDropDown();
   // What the window draws over the control: the KeyTips and the keyboard focus.
   ui::OverlayMarks Overlay() const;
+  // The KeyTips or the focus ring wherever the items are, the panel's too while minimised.
+  ui::OverlayMarks KeyboardMarks() const;
 
   static void Raise(const RibbonEvent& event, const std::string& id, const std::string& caption);
 
@@ -319,6 +348,11 @@ struct [[gnu::visibility("hidden")]] ZelRibbon::Impl {
   // Null until the first AddTabGroup.
   std::unique_ptr<ContextualGroups> tab_groups_;
   std::unique_ptr<CollapseState> collapse_;  // null until collapsing is first turned on
+  bool minimized_ = false;
+  bool minimizing_asked_ = false;  // the host called SetMinimized or SetTabDoubleClickMinimizes
+  bool tab_double_click_minimizes_ = false;
+  int last_tab_click_ = -1;  // for a double-click: the tab and when
+  std::chrono::steady_clock::time_point last_tab_click_at_;
 };
 
 }  // namespace zel

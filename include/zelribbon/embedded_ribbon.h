@@ -40,7 +40,7 @@ class ZEL_API EmbeddedRibbon {
   const ZelRibbon& Ribbon() const;
 
   // The ribbon's size in the buffer's pixels; the height follows the control (1740 twips,
-  // 116 pixels at scale 1).
+  // 116 pixels at scale 1; its tab strip's 360 while minimised, which SizeChanged tells).
   int PixelWidth() const;
   int PixelHeight() const;
   [[deprecated("use PixelWidth")]] int Width() const;

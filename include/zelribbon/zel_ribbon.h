@@ -42,6 +42,8 @@ using RibbonDropDownEvent =
 // MenuItemClick's handler: the button whose menu it is, the item's ID and its caption.
 using RibbonMenuItemEvent = std::function<void(
     const std::string& ButtonID, const std::string& ItemID, const std::string& Caption)>;
+// SizeChanged's handler: the control's new width and height, in twips.
+using RibbonSizeEvent = std::function<void(float Width, float Height)>;
 
 class ZEL_API ZelRibbon {
  public:
@@ -88,6 +90,8 @@ class ZEL_API ZelRibbon {
   RibbonDropDownEvent ButtonDropDown;
   // An item of a button's menu (SetButtonMenu) was chosen, by pointer, arrows or KeyTip.
   RibbonMenuItemEvent MenuItemClick;
+  // The control's own size changed (it was minimised or restored): the host lays out again.
+  RibbonSizeEvent SizeChanged;
 
   // ---- Lifecycle handlers called by the host's form machinery ------------------------
 
@@ -209,6 +213,18 @@ class ZEL_API ZelRibbon {
   // The picture a collapsed group's button shows instead of its first button's icon; shown
   // at the next Refresh or change of width. A null picture raises error 5 and changes nothing.
   void SetCatPicture(std::string_view id, ui::PicturePtr picture);
+
+  // ---- The minimised ribbon ---------------------------------------------------------
+  // Minimised, the control is as high as its tab strip, and SizeChanged tells the host. A click
+  // on a tab selects it (TabClick) and opens its panel in a popup under the strip, which closes
+  // after a button's or a launcher's click there (raising ButtonClick or CatClick), a click
+  // outside or Escape. Once the host has called SetMinimized or SetTabDoubleClickMinimizes
+  // (with either value), Ctrl+F1 toggles it; a double-click on a tab does once the host
+  // allows that.
+  void SetMinimized(bool minimized);
+  bool Minimized() const;
+  void SetTabDoubleClickMinimizes(bool allow);
+  bool TabDoubleClickMinimizes() const;
 
   // ---- Picture budget ----------------------------------------------------------------
   // The most the decoded pixels of the ribbon's pictures may take together: its skins, the

@@ -91,7 +91,7 @@ ui::AccessibleNode ZelRibbon::Impl::AccessibleTree(std::string_view name) const 
       tab.description = CleanLineBreaks(group->caption);
     }
     tab.actions = {"click"};
-    if (selected) tab.children.push_back(AccessiblePanel());
+    if (selected && PanelInTree()) tab.children.push_back(AccessiblePanel());
     tabs.bounds = Union(tabs.bounds, tab.bounds);
     tabs.children.push_back(std::move(tab));
   }

@@ -113,6 +113,7 @@ void ZelRibbon::Impl::TabMouse_Click(int Index) {
   const std::string id = tables_.TabID[Index];
   const std::string caption = tables_.TabCaption[Index];
   Raise(owner_.TabClick, id, caption);
+  AfterTabClick(Index);
 }
 
 // Every step of a click on tab Index but the event.

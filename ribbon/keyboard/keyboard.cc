@@ -37,6 +37,12 @@ void ZelRibbon::Impl::KeyDown(Key key, KeyModifiers modifiers) {
     return;
   }
   keyboard_.alt_alone = false;
+  // Ctrl+F1 folds the ribbon only for a host that asked for folding at all, so that one that
+  // never did sees the key do what it always did.
+  if (key == Key::kF1 && modifiers == KeyModifiers::kControl && minimizing_asked_) {
+    SetMinimized(!minimized_);
+    return;
+  }
   if (key == Key::kF10) {
     ToggleKeyboard();
     return;

@@ -1,6 +1,8 @@
 // What keyboard access shows over the ribbon: a badge per KeyTip in KeyTip mode, a ring
 // around the focused item in focus mode. Drawn by the window over the elements, so nothing
 // of the ribbon's own look changes.
+#include <algorithm>
+
 #include "ribbon/keyboard/keytip_place.h"
 #include "ribbon/ribbon_impl.h"
 #include "ui/render/caption_ink.h"
@@ -69,6 +71,12 @@ ui::Color Opposite(ui::Color ink) {
 }  // namespace
 
 ui::OverlayMarks ZelRibbon::Impl::Overlay() const {
+  // Minimised, the panel's KeyTips are drawn in the popup that shows the panel.
+  if (minimized_ && keyboard_.mode == KeyboardMode::kKeyTips && keyboard_.in_panel) return {};
+  return KeyboardMarks();
+}
+
+ui::OverlayMarks ZelRibbon::Impl::KeyboardMarks() const {
   if (keyboard_.mode == KeyboardMode::kNone) return {};
   ui::OverlayMarks marks;
   if (keyboard_.mode == KeyboardMode::kFocus) {
@@ -91,7 +99,10 @@ ui::OverlayMarks ZelRibbon::Impl::Overlay() const {
   AddCaptionInk(elements_.Button_Caption, taken);
   AddCaptionInk(elements_.Cat_Caption, taken);
   AddShownImages(elements_.Glip_off, taken);
-  const ui::Bounds within{0, 0, GetSurface().Width(), GetSurface().Height()};
+  const float bottom = minimized_ && keyboard_.in_panel
+                           ? std::max(PanelBottom(), GetSurface().Height())
+                           : GetSurface().Height();
+  const ui::Bounds within{0, 0, GetSurface().Width(), bottom};
   const std::vector<KeyItem>& items = LevelItems(keyboard_.in_panel);
   const std::vector<std::string>& keys = LevelKeyTips(keyboard_.in_panel);
   const bool dark = color_scheme_ == ColorScheme::kDark;

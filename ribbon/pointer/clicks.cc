@@ -44,6 +44,7 @@ void ZelRibbon::Impl::ButMouse_Click(int index) {
   // Copies: the host's handler may rebuild the panel and unload these elements.
   const std::string id = ButtonID(index);
   const std::string caption = elements_.Button_Caption(index).Caption();
+  ClosePanelPopups();
   Raise(owner_.ButtonClick, id, caption);
 }
 
@@ -63,6 +64,7 @@ void ZelRibbon::Impl::CatDlgOver_Click(int index) {
   if (!LauncherUsable(index)) return;
   const std::string id = BlockID(index);
   const std::string caption = elements_.Cat_Caption(index).Caption();
+  ClosePanelPopups();
   Raise(owner_.CatClick, id, caption);
 }
 

@@ -217,6 +217,35 @@ TEST_F(EmbeddedRibbonTest, AHoverWritesOnlyPartOfTheRibbon) {
   EXPECT_LT(area, kWidth * 116 / 4);
 }
 
+// The host hears of the new height while it is already the one PixelHeight() gives, and the
+// next Render writes the strip alone, at every scale.
+class MinimizeTest : public EmbeddedRibbonTest, public testing::WithParamInterface<double> {};
+
+TEST_P(MinimizeTest, TheHeightFollowsAndTheHostIsTold) {
+  const double scale = GetParam();
+  EmbeddedRibbon host(kWidth, scale);
+  FillLikeTheDemo(host.Ribbon(), icons_, true);
+  std::vector<uint8_t> pixels = Buffer(host);
+  RenderInto(host, pixels);
+  std::vector<int> told;
+  host.Ribbon().SizeChanged = [&](float, float height) {
+    told.push_back(static_cast<int>(height));
+    EXPECT_EQ(host.PixelHeight(), static_cast<int>(height / 15 * scale));
+  };
+  host.Ribbon().SetMinimized(true);
+  host.Ribbon().SetMinimized(true);  // already: nothing to tell
+  EXPECT_EQ(host.PixelHeight(), static_cast<int>(24 * scale));
+  pixels = Buffer(host);
+  for (const PixelRect& r : RenderInto(host, pixels)) {
+    EXPECT_LE(r.y + r.height, host.PixelHeight());
+  }
+  host.Ribbon().SetMinimized(false);
+  EXPECT_EQ(host.PixelHeight(), static_cast<int>(116 * scale));
+  EXPECT_EQ(told, (std::vector<int>{360, 1740}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, MinimizeTest, testing::Values(1.0, 2.0));
+
 TEST_F(EmbeddedRibbonTest, AResizeWritesEverythingAtTheNewWidth) {
   EmbeddedRibbon host(kWidth);
   FillLikeTheDemo(host.Ribbon(), icons_, true);

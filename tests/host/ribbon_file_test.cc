@@ -127,6 +127,7 @@ const MalformedCase kMalformed[] = {
     {"TooltipNumber",
      R"({"buttons": [{"id": "b", "category": "c", "caption": "B", "icon": 1, "tooltip": 2}]})",
      "buttons[0].tooltip: not a string"},
+    {"MinimizedNumber", R"({"minimized": 1})", "minimized: not true or false"},
 };
 
 class MalformedRibbonFileTest : public ::testing::TestWithParam<MalformedCase> {};
