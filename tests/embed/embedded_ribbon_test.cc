@@ -433,7 +433,9 @@ TEST_F(EmbeddedRibbonTest, TooltipReportsTheBoxDrawnAndARichOnesDescription) {
                                           {r.x + r.width / 2, r.y}}) {
       EXPECT_EQ(pixel(x, y), border) << x << "," << y;
     }
-    EXPECT_NE(pixel(r.x + r.width / 2, r.y + 1), border) << "the fill inside the border";
+    const int thickness = static_cast<int>(scale);  // one pixel of the design
+    EXPECT_EQ(pixel(r.x + r.width / 2, r.y + thickness - 1), border);
+    EXPECT_NE(pixel(r.x + r.width / 2, r.y + thickness), border) << "the fill inside the border";
   }
 }
 

@@ -495,7 +495,8 @@ TEST_F(ItemStateTest, DescriptionMakesTheTooltipRichFromTheNextRefreshAndEmptyTa
   EXPECT_EQ(Label(r_, "ButMouse", s::kCut).ToolTipText(), "Cut Selection") << "the title";
   EXPECT_TRUE(Label(r_, "ButMouse", s::kPaste).ToolTipDescription().empty()) << "others plain";
   const auto described = [&] {
-    const ui::AccessibleNode* cut = r_.AccessibleTree("Ribbon").Find("button/cut");
+    const ui::AccessibleNode tree = r_.AccessibleTree("Ribbon");
+    const ui::AccessibleNode* cut = tree.Find("button/cut");
     return cut ? cut->description : std::string("(no node)");
   };
   EXPECT_EQ(described(), "Moves the selection to the clipboard");
