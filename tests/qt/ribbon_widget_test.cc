@@ -318,6 +318,8 @@ class RibbonWidgetTest : public QObject {
     ZelRibbon& r = demo.widget.Ribbon();
     r.SetButtonToolTipDescription(r.Tables().ButID[0], "Opens a session");
     r.Refresh();
+    // From the other button first: a move to where the pointer already is moves nothing.
+    QTest::mouseMove(&demo.widget, ButtonCentre(r, "SALIDA"));
     QTest::mouseMove(&demo.widget, ButtonCentre(r, "INGRESO"));
     QTRY_VERIFY(demo.widget.Embedded().Tooltip().has_value());
     QCOMPARE(demo.widget.Embedded().Tooltip()->description, std::string("Opens a session"));
