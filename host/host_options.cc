@@ -122,6 +122,8 @@ int ShowForm(ui::Form& form, ZelRibbon& ribbon, const HostOptions& o, int* warni
     window.SetScale(o.scale);
     if (!o.script.empty()) ui::RunCommands(window, CheckedScript(o));
     window.WritePng(o.headless_png);
+    // While the window is there, so that a tooltip a script's wait brought up is in it.
+    if (!o.dump.empty()) WriteRibbonDump(ribbon, o.dump, o.program, &window);
   } else {
     std::unique_ptr<ui::SdlWindow> opened =
         o.scale_given || ui::StatedScale() > 0
@@ -132,12 +134,11 @@ int ShowForm(ui::Form& form, ZelRibbon& ribbon, const HostOptions& o, int* warni
     const AccessibleWindow accessible(window, ribbon, o.program, form.Caption());
     window.SetExitAfterFirstFrame(o.exit_after_first_frame);
     if (!o.script.empty()) ui::RunCommands(window, CheckedScript(o));
-    if (!o.dump.empty()) WriteRibbonDump(ribbon, o.dump, o.program);
+    if (!o.dump.empty()) WriteRibbonDump(ribbon, o.dump, o.program, &window);
     if (!o.a11y.empty()) WriteAccessibleTree(ribbon, o.a11y, o.program);
     window.Run();
     return 0;
   }
-  if (!o.dump.empty()) WriteRibbonDump(ribbon, o.dump, o.program);
   if (!o.a11y.empty()) WriteAccessibleTree(ribbon, o.a11y, o.program);
   return 0;
 }

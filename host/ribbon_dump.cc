@@ -7,6 +7,7 @@
 #include "host/keyboard_dump.h"
 #include "host/popup_dump.h"
 #include "host/tab_group_dump.h"
+#include "host/tooltip_dump.h"
 #include "ui/core/element_family.h"
 #include "ui/core/image_element.h"
 #include "ui/core/label_element.h"
@@ -119,7 +120,7 @@ ordered_json DumpItemStates(const RibbonTables& t) {
 
 }  // namespace
 
-ordered_json DumpRibbon(const ZelRibbon& ribbon) {
+ordered_json DumpRibbon(const ZelRibbon& ribbon, const ui::Window* window) {
   const RibbonTables& t = ribbon.Tables();
   ordered_json state;
   state["TabCount"] = t.TabCount;
@@ -162,11 +163,17 @@ ordered_json DumpRibbon(const ZelRibbon& ribbon) {
   if (ordered_json popups = DumpPopups(ControlOf(ribbon)); !popups.is_null()) {
     out["popups"] = std::move(popups);
   }
+  if (window != nullptr) {
+    if (ordered_json tip = DumpTooltip(window->GetTooltip(), window->Scale()); !tip.is_null()) {
+      out["tooltip"] = std::move(tip);
+    }
+  }
   return out;
 }
 
-void WriteRibbonDump(const ZelRibbon& ribbon, const std::string& path, const char* source) {
-  ui::WriteWholeFile(path, DumpRibbon(ribbon).dump(2) + "\n", source);
+void WriteRibbonDump(const ZelRibbon& ribbon, const std::string& path, const char* source,
+                     const ui::Window* window) {
+  ui::WriteWholeFile(path, DumpRibbon(ribbon, window).dump(2) + "\n", source);
 }
 
 }  // namespace zel::host

@@ -6,12 +6,15 @@
 #include <string>
 
 #include "ribbon/zel_ribbon.h"
+#include "ui/window/window.h"
 
 namespace zel::host {
 
-nlohmann::ordered_json DumpRibbon(const ZelRibbon& ribbon);
+// With `window`, the tooltip it shows, if any, as "tooltip".
+nlohmann::ordered_json DumpRibbon(const ZelRibbon& ribbon, const ui::Window* window = nullptr);
 // Writes the dump whole or not at all (ui::WriteWholeFile); raises kErrFileIo from `source`
 // naming the file and the system's reason.
-void WriteRibbonDump(const ZelRibbon& ribbon, const std::string& path, const char* source);
+void WriteRibbonDump(const ZelRibbon& ribbon, const std::string& path, const char* source,
+                     const ui::Window* window = nullptr);
 
 }  // namespace zel::host

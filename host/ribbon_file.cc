@@ -163,7 +163,7 @@ std::vector<RibbonFileMenuItem> ReadMenu(const Reader& r, const json& button,
 RibbonFileButton ReadButton(const Reader& r, const json& button, const std::string& at) {
   r.OnlyKeys(button, at,
              {"id", "category", "caption", "icon", "more", "tooltip", "enabled", "checked", "split",
-              "menu"});
+              "menu", "description"});
   if (!button.contains("icon")) r.Fail(at + ".icon", "missing");
   RibbonFileButton b;
   b.id = r.String(button, at, "id");
@@ -176,6 +176,7 @@ RibbonFileButton ReadButton(const Reader& r, const json& button, const std::stri
   b.checked = r.OptionalBool(button, at, "checked");
   b.split = r.OptionalBool(button, at, "split");
   b.menu = ReadMenu(r, button, at);
+  b.description = r.String(button, at, "description", std::string());
   return b;
 }
 
@@ -247,6 +248,9 @@ void ApplyItemStates(const RibbonFile& f, ZelRibbon& ribbon, Call&& call,
     if (b.checked) call(at + ".checked", [&] { ribbon.SetButtonChecked(b.id, *b.checked); });
     if (b.split) call(at + ".split", [&] { ribbon.SetButtonSplit(b.id, *b.split); });
     if (!b.menu.empty()) call(at + ".menu", [&] { ribbon.SetButtonMenu(b.id, MenuOf(b, icons)); });
+    if (!b.description.empty()) {
+      call(at + ".description", [&] { ribbon.SetButtonToolTipDescription(b.id, b.description); });
+    }
   }
   if (f.selected) call("selected", [&] { ribbon.SelectTab(*f.selected); });
 }

@@ -53,6 +53,7 @@ struct RibbonFileButton {
   std::string icon_file = {};  // "icon" given as a path, as written in the file
   std::optional<bool> enabled = std::nullopt, checked = std::nullopt, split = std::nullopt;
   std::vector<RibbonFileMenuItem> menu = {};
+  std::string description = {};  // a rich tooltip's, under the tooltip as its title
 };
 
 struct RibbonFile {

@@ -213,7 +213,9 @@ void EmbeddedRibbon::SetNeedsRender(std::function<void()> callback) {
 std::optional<TooltipInfo> EmbeddedRibbon::Tooltip() const {
   const ui::Tooltip& tip = impl_->surface->GetTooltip();
   if (!tip.Visible()) return std::nullopt;
-  return TooltipInfo{tip.Text(), tip.Rect().x0, tip.Rect().y0};
+  const ui::PixelBox box = tip.Rect();
+  return TooltipInfo{
+      tip.Text(), box.x0, box.y0, {box.x0, box.y0, box.Width(), box.Height()}, tip.Description()};
 }
 
 void EmbeddedRibbon::SetColorScheme(ColorScheme scheme) {

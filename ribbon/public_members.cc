@@ -101,6 +101,9 @@ void ZelRibbon::SetButtonPicture(std::string_view id, ui::PicturePtr picture) {
 void ZelRibbon::SetButtonToolTip(std::string_view id, std::string_view tooltip) {
   impl_->SetButtonToolTip(id, tooltip);
 }
+void ZelRibbon::SetButtonToolTipDescription(std::string_view id, std::string_view description) {
+  impl_->SetButtonToolTipDescription(id, description);
+}
 void ZelRibbon::SetButtonMenu(std::string_view id, std::vector<MenuItem> items) {
   impl_->SetButtonMenu(id, std::move(items));
 }

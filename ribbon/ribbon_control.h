@@ -10,6 +10,7 @@
 #include "ribbon/ribbon_impl.h"
 #include "skins/resource_picture.h"
 #include "skins/theme.h"
+#include "skins/tooltip_colors.h"
 #include "ui/core/overlay_mark.h"
 #include "ui/core/user_control.h"
 #include "zelribbon/zel_ribbon.h"
@@ -26,6 +27,7 @@ class RibbonControl : public ui::UserControl {
   }
 
   ui::OverlayMarks Overlay() const override { return owner_.Overlay(); }
+  ui::TooltipColors TipColors() const override { return skins::TooltipColorsOf(owner_.Theme_); }
 
  protected:
   void OnResize() override { owner_.UserControl_Resize(); }

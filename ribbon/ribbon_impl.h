@@ -93,6 +93,7 @@ struct [[gnu::visibility("hidden")]] ZelRibbon::Impl {
   void SetButtonPicture(std::string_view id, int16_t picture);
   void SetButtonPicture(std::string_view id, ui::PicturePtr picture);
   void SetButtonToolTip(std::string_view id, std::string_view tooltip);
+  void SetButtonToolTipDescription(std::string_view id, std::string_view description);
   void SetButtonMenu(std::string_view id, std::vector<MenuItem> items);
   std::vector<MenuItem> ButtonMenu(std::string_view id) const;
 

@@ -182,6 +182,16 @@ struct RibbonWidget::Impl final : RibbonEventSink {
     }
     if (height_before != -1 && height_before != frame.height()) self.updateGeometry();
     popups.Render();
+    FollowTooltip();
+  }
+
+  // The widget's tool tip is the one the ribbon draws, its description on a line of its own, so
+  // a host or a test reading toolTip() sees what the user sees; Qt's own box stays away.
+  void FollowTooltip() {
+    const std::optional<TooltipInfo> tip = ribbon.Tooltip();
+    QString text;
+    if (tip) text = Q(tip->description.empty() ? tip->text : tip->text + "\n" + tip->description);
+    if (text != self.toolTip()) self.setToolTip(text);
   }
 
   // The change callback runs in the middle of a change: the render waits for the loop.
@@ -323,6 +333,8 @@ bool RibbonWidget::event(QEvent* event) {
       }
       break;
     }
+    case QEvent::ToolTip:
+      return true;  // the ribbon draws its tooltips itself
     case QEvent::Enter:
       impl_->clock.start();
       impl_->clock_timer.start();

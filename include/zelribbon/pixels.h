@@ -22,11 +22,15 @@ struct PixelRect {
   bool operator==(const PixelRect&) const = default;
 };
 
-// A tooltip that is showing: its text and the top-left corner of its box in ribbon pixels.
+// A tooltip that is showing: its text and the top-left corner of its box in ribbon pixels;
+// then the box drawn (its shadow left out) and, for a rich tooltip, the description shown
+// under the text, which is then its title.
 struct TooltipInfo {
   std::string text;
   int x = 0;
   int y = 0;
+  PixelRect rect;
+  std::string description;
   bool operator==(const TooltipInfo&) const = default;
 };
 

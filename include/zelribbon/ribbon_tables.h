@@ -49,6 +49,8 @@ struct RibbonTables {
   std::array<bool, kMaxButtons> ButSplit{};
   // Whether the tooltip was given (else it follows the caption when the caption changes).
   std::array<bool, kMaxButtons> ButToolTipGiven{};
+  // A rich tooltip's description, under the tooltip as its title; empty for a plain tooltip.
+  std::array<std::string, kMaxButtons> ButToolTipDescription;
 
   // Append one entry each. A full table raises error 9 and stores nothing (the count is put
   // back, so counts always equal the stored entries).

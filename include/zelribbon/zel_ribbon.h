@@ -165,6 +165,10 @@ class ZEL_API ZelRibbon {
   // picture raises error 5 and changes nothing.
   void SetButtonPicture(std::string_view id, ui::PicturePtr picture);
   void SetButtonToolTip(std::string_view id, std::string_view tooltip);
+  // Makes the button's tooltip a rich one: the tooltip as a bold title and `description`
+  // under it, wrapped, in a smaller secondary style; also the button's accessible description.
+  // Empty makes it plain again. Shown at the next Refresh.
+  void SetButtonToolTipDescription(std::string_view id, std::string_view description);
   // Hangs a drop-down menu on the button; an empty list takes it away. A click on a button
   // with the drop-down mark (not split), or on a split button's lower part, raises
   // ButtonDropDown and then opens the menu under the button; choosing an item closes it and

@@ -153,7 +153,9 @@ void ZelRibbon::Impl::AddAccessibleButtons(int block, ui::AccessibleNode& group)
         FocusState(focus, KeyItemKind::kButton, j);
     AccessibleNode button = Node(kButtonPrefix + ButtonID(j), AccessibleRole::kPushButton,
                                  CleanLineBreaks(caption->Caption()), states);
-    button.description = ui::SanitizeUtf8(hit->ToolTipText());
+    // A rich tooltip's description says more than its title, which the name mostly repeats.
+    button.description = ui::SanitizeUtf8(
+        hit->ToolTipDescription().empty() ? hit->ToolTipText() : hit->ToolTipDescription());
     button.bounds = AccessibleBoundsOf(*hit);
     if (usable) button.actions = {kClick};
     if (usable && ButtonIsSplit(j)) button.actions.push_back(kOpenMenu);

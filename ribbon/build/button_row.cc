@@ -131,9 +131,12 @@ void SizeButtonFrame(const RibbonElements& e, int k, float content) {
 
 // At rest a button shows its icon, its caption and, when it has one, its mark.
 void ShowButton(const RibbonElements& e, ItemMap& items, int k, const std::string& tooltip,
-                bool mark) {
+                const std::string& description, bool mark) {
   const bool kept = k < static_cast<int>(items.button_shown.size());
-  Attempt([&] { e.ButMouse(k).SetToolTipText(tooltip); });
+  Attempt([&] {
+    e.ButMouse(k).SetToolTipText(tooltip);
+    e.ButMouse(k).SetToolTipDescription(description);
+  });
   Attempt([&] { e.Button_Icon(k).SetVisible(true); });
   Attempt([&] { e.Button_Caption(k).SetVisible(true); });
   Attempt([&] {
@@ -180,7 +183,7 @@ void ZelRibbon::Impl::BuildButton(int k, int entry, bool first, int16_t row_left
   StackButtonContent(e, k, ButtonCenter_, t.ButMore[entry]);
   const float content = CentreButtonContent(e, k);
   SizeButtonFrame(e, k, content);
-  ShowButton(e, items_, k, t.ButToolTip[entry], t.ButMore[entry]);
+  ShowButton(e, items_, k, t.ButToolTip[entry], t.ButToolTipDescription[entry], t.ButMore[entry]);
 }
 
 }  // namespace zel

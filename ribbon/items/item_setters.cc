@@ -1,5 +1,5 @@
-// Changing a button's caption, picture and tooltip after it was added, by the rules AddButton
-// follows; the builders read the tables, so each shows at the next Refresh.
+// Changing a button's caption, picture, tooltip and its description after it was added, by the
+// rules AddButton follows; the builders read the tables, so each shows at the next Refresh.
 #include "ribbon/ribbon_impl.h"
 #include "ui/data/error.h"
 #include "ui/data/error_numbers.h"
@@ -39,6 +39,11 @@ void ZelRibbon::Impl::SetButtonToolTip(std::string_view id, std::string_view too
     tables_.ButToolTipGiven[i] = !tooltip.empty();
     tables_.ButToolTip[i] = CleanLineBreaks(tooltip.empty() ? tables_.ButCaption[i] : tooltip);
   }
+}
+
+void ZelRibbon::Impl::SetButtonToolTipDescription(std::string_view id,
+                                                  std::string_view description) {
+  for (int i : ButtonEntries(id)) tables_.ButToolTipDescription[i] = description;
 }
 
 }  // namespace zel

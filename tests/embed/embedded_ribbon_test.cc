@@ -426,6 +426,48 @@ TEST_F(EmbeddedRibbonTest, TooltipShowsAfterItsDelayInsideTheRibbon) {
   EXPECT_FALSE(host.Tooltip());
 }
 
+// What Tooltip() reports is what the buffer shows: the box's border on its rectangle's edges,
+// inside the buffer, and a rich tooltip's description beside its text.
+TEST_F(EmbeddedRibbonTest, TooltipReportsTheBoxDrawnAndARichOnesDescription) {
+  for (double scale : {1.0, 2.0}) {
+    SCOPED_TRACE(scale);
+    EmbeddedRibbon host(kWidth, scale);
+    FillLikeTheDemo(host.Ribbon(), icons_, true);
+    const std::string id = host.Ribbon().Tables().ButID[0];
+    host.Ribbon().SetButtonToolTipDescription(id, "Opens a session for the user chosen");
+    host.Ribbon().Refresh();
+    MoveOnto("ButMouse", 1).run(host);
+    host.AdvanceTime(500);
+    const std::optional<TooltipInfo> tip = host.Tooltip();
+    ASSERT_TRUE(tip);
+    EXPECT_EQ(tip->text, "Log in");
+    EXPECT_EQ(tip->description, "Opens a session for the user chosen");
+    const PixelRect r = tip->rect;
+    EXPECT_EQ(r.x, tip->x);
+    EXPECT_EQ(r.y, tip->y);
+    ASSERT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.width <= host.PixelWidth() &&
+                r.y + r.height <= host.PixelHeight());
+    std::vector<uint8_t> buffer = Buffer(host);
+    RenderInto(host, buffer);
+    const int stride = host.PixelWidth() * 4;
+    const auto pixel = [&](int x, int y) {
+      const uint8_t* p = &buffer[static_cast<size_t>(y) * stride + static_cast<size_t>(x) * 4];
+      return ui::Rgb(p[0], p[1], p[2]);
+    };
+    const uint32_t border = pixel(r.x, r.y);
+    for (const auto& [x, y] :
+         std::vector<std::pair<int, int>>{{r.x + r.width - 1, r.y},
+                                          {r.x, r.y + r.height - 1},
+                                          {r.x + r.width - 1, r.y + r.height - 1},
+                                          {r.x + r.width / 2, r.y}}) {
+      EXPECT_EQ(pixel(x, y), border) << x << "," << y;
+    }
+    const int thickness = static_cast<int>(scale);  // one pixel of the design
+    EXPECT_EQ(pixel(r.x + r.width / 2, r.y + thickness - 1), border);
+    EXPECT_NE(pixel(r.x + r.width / 2, r.y + thickness), border) << "the fill inside the border";
+  }
+}
+
 // A host may pass any amount of time: the clock stops at its end rather than wrapping round,
 // and the tooltip that came due on the way still shows.
 struct LongWaitCase {

@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "host/form1.h"
+#include "ribbon/ribbon_control.h"
 #include "tests/host/support/temp_dir.h"
+#include "ui/backends/headless_window.h"
 #include "ui/core/element_family.h"
 #include "ui/core/image_element.h"
 #include "ui/core/label_element.h"
@@ -54,6 +56,45 @@ TEST_F(RibbonDumpTest, KeyNames) {
       KeysOf(d["families"]["Tab_caption"][0]),
       ElementsAre("index", "kind", "Left", "Top", "Width", "Height", "Visible", "z", "Caption",
                   "Tag", "ToolTipText", "ForeColor", "BackColor", "BackStyle", "faces", "glyphs"));
+}
+
+// "tooltip" is there only while a window shows one: its text, a rich one's description, and
+// the box in the form's twips, as the window placed it in its pixels at its scale.
+TEST_F(RibbonDumpTest, TooltipWhileOneShows) {
+  for (double scale : {1.0, 2.0}) {
+    SCOPED_TRACE(scale);
+    Form1 form{BuiltInFormDesign()};
+    form.Form_Load();
+    ui::HeadlessWindow window(form);
+    window.SetScale(scale);
+    EXPECT_FALSE(DumpRibbon(form.ZelRibbon1, &window).contains("tooltip"));
+    const ui::Element& hit = *ControlOf(form.ZelRibbon1).GetSurface().Find("ButMouse", 1);
+    const auto pixel = [&](float twips) { return static_cast<int>(twips / 15 * scale); };
+    window.MoveTo(pixel(hit.Left() + hit.Width() / 2), pixel(hit.Top() + hit.Height() / 2));
+    window.Wait(ui::Tooltip::kDelayMs);
+    ASSERT_TRUE(window.GetTooltip().Visible());
+    EXPECT_FALSE(DumpRibbon(form.ZelRibbon1).contains("tooltip")) << "no window, no tooltip";
+    const ordered_json tip = DumpRibbon(form.ZelRibbon1, &window).at("tooltip");
+    EXPECT_THAT(KeysOf(tip), ElementsAre("text", "rect"));
+    EXPECT_EQ(tip["text"], hit.ToolTipText());
+    const ui::PixelBox r = window.GetTooltip().Rect();
+    const auto twips = [&](int pixels) { return pixels * 15.0 / scale; };
+    EXPECT_EQ(tip["rect"],
+              ordered_json::array({twips(r.x0), twips(r.y0), twips(r.Width()), twips(r.Height())}));
+    EXPECT_GE(tip["rect"][1].get<double>(), form.ZelRibbon1.Height()) << "under the ribbon";
+
+    form.ZelRibbon1.SetButtonToolTipDescription(form.ZelRibbon1.Tables().ButID[0],
+                                                "Opens a session");
+    form.ZelRibbon1.Refresh();
+    window.MoveTo(0, 0);
+    window.MoveTo(pixel(hit.Left() + hit.Width() / 2), pixel(hit.Top() + hit.Height() / 2));
+    window.Wait(ui::Tooltip::kDelayMs);
+    const ordered_json rich = DumpRibbon(form.ZelRibbon1, &window).at("tooltip");
+    EXPECT_THAT(KeysOf(rich), ElementsAre("text", "description", "rect"));
+    EXPECT_EQ(rich["description"], "Opens a session");
+    window.Leave();
+    EXPECT_FALSE(DumpRibbon(form.ZelRibbon1, &window).contains("tooltip"));
+  }
 }
 
 // What each caption was drawn with: the face files by base name in order of first use, and the

@@ -128,6 +128,9 @@ const MalformedCase kMalformed[] = {
      R"({"buttons": [{"id": "b", "category": "c", "caption": "B", "icon": 1, "tooltip": 2}]})",
      "buttons[0].tooltip: not a string"},
     {"MinimizedNumber", R"({"minimized": 1})", "minimized: not true or false"},
+    {"DescriptionNumber",
+     R"({"buttons": [{"id": "b", "category": "c", "caption": "B", "icon": 1, "description": 2}]})",
+     "buttons[0].description: not a string"},
 };
 
 class MalformedRibbonFileTest : public ::testing::TestWithParam<MalformedCase> {};
@@ -209,6 +212,25 @@ TEST_F(ApplyRibbonFileTest, FullTabTableIsReportedAndTheRestStillShown) {
   EXPECT_EQ(s.Find("TabMouse", 31), nullptr);
   ASSERT_NE(s.Find("ButMouse", 1), nullptr);
   EXPECT_TRUE(s.Find("ButMouse", 1)->Visible());
+}
+
+TEST_F(ApplyRibbonFileTest, ADescriptionMakesTheButtonsTooltipRich) {
+  const RibbonFile f = ParseRibbonFile(R"({
+      "tabs": [{"id": "1", "caption": "Home"}],
+      "categories": [{"id": "c", "tab": "1", "caption": "Clipboard"}],
+      "buttons": [{"id": "p", "category": "c", "caption": "Paste", "icon": 7,
+                   "tooltip": "Paste it", "description": "From the clipboard, as it was"},
+                  {"id": "x", "category": "c", "caption": "Cut", "icon": 6}]})",
+                                       "rich.json");
+  EXPECT_EQ(f.buttons[0].description, "From the clipboard, as it was");
+  EXPECT_EQ(f.buttons[1].description, "");
+  std::ostringstream errors;
+  EXPECT_EQ(ApplyRibbonFile(f, ribbon_, errors, &icons_), 0) << errors.str();
+  ribbon_.Refresh();
+  const ui::Surface& s = ControlOf(ribbon_).GetSurface();
+  EXPECT_EQ(s.Find("ButMouse", 1)->ToolTipText(), "Paste it");
+  EXPECT_EQ(s.Find("ButMouse", 1)->ToolTipDescription(), "From the clipboard, as it was");
+  EXPECT_EQ(s.Find("ButMouse", 2)->ToolTipDescription(), "");
 }
 
 TEST_F(ApplyRibbonFileTest, EachRefusedCallIsReportedWithItsOwnErrorAndTheOthersGoOn) {

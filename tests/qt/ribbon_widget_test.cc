@@ -329,6 +329,24 @@ class RibbonWidgetTest : public QObject {
     QVERIFY(!demo.widget.Embedded().Tooltip());
   }
 
+  // A rich tooltip's description reaches the host both ways: through Tooltip() and as the
+  // widget's own tool tip, under its title.
+  void richTooltipIsTheWidgetsToolTipWithItsDescription() {
+    DemoWidget demo;
+    ZelRibbon& r = demo.widget.Ribbon();
+    r.SetButtonToolTipDescription(r.Tables().ButID[0], "Opens a session");
+    r.Refresh();
+    // From the other button first: a move to where the pointer already is moves nothing.
+    QTest::mouseMove(&demo.widget, ButtonCentre(r, "SALIDA"));
+    QTest::mouseMove(&demo.widget, ButtonCentre(r, "INGRESO"));
+    QTRY_VERIFY(demo.widget.Embedded().Tooltip().has_value());
+    QCOMPARE(demo.widget.Embedded().Tooltip()->description, std::string("Opens a session"));
+    QTRY_COMPARE(demo.widget.toolTip(), QStringLiteral("Log in\nOpens a session"));
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&demo.widget, &leave);
+    QTRY_VERIFY(demo.widget.toolTip().isEmpty());
+  }
+
   void sizeHintFollowsTheRibbonsHeight() {
     DemoWidget demo;
     QCOMPARE(demo.widget.sizeHint().height(), 116);

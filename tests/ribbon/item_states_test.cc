@@ -94,6 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
          [](ZelRibbon& r) { r.SetButtonPicture("nope", r.Tables().ButPicture[0]); }, 9},
         {"SetButtonNullPicture", [](ZelRibbon& r) { r.SetButtonPicture("cut", nullptr); }, 5},
         {"SetButtonToolTip", [](ZelRibbon& r) { r.SetButtonToolTip("nope", "x"); }, 9},
+        {"SetButtonToolTipDescription",
+         [](ZelRibbon& r) { r.SetButtonToolTipDescription("nope", "x"); }, 9},
         {"SplitWithoutTheMark", [](ZelRibbon& r) { r.SetButtonSplit("cut", true); }, 5},
         {"UnsplitWithoutTheMark", [](ZelRibbon& r) { r.SetButtonSplit("cut", false); }, 5},
         {"IdsCompareExactly", [](ZelRibbon& r) { r.SetButtonEnabled("Paste", false); }, 9},
@@ -482,6 +484,26 @@ TEST_F(ItemStateTest, SettersFollowAddButtonsRulesFromTheNextRefresh) {
   r_.SetButtonToolTip("paste", "");
   r_.Refresh();
   EXPECT_EQ(Label(r_, "ButMouse", s::kPaste).ToolTipText(), "Put");
+}
+
+TEST_F(ItemStateTest, DescriptionMakesTheTooltipRichFromTheNextRefreshAndEmptyTakesItAway) {
+  r_.SetButtonToolTipDescription("cut", "Moves the selection to the clipboard");
+  EXPECT_TRUE(Label(r_, "ButMouse", s::kCut).ToolTipDescription().empty());
+  r_.Refresh();
+  EXPECT_EQ(Label(r_, "ButMouse", s::kCut).ToolTipDescription(),
+            "Moves the selection to the clipboard");
+  EXPECT_EQ(Label(r_, "ButMouse", s::kCut).ToolTipText(), "Cut Selection") << "the title";
+  EXPECT_TRUE(Label(r_, "ButMouse", s::kPaste).ToolTipDescription().empty()) << "others plain";
+  const auto described = [&] {
+    const ui::AccessibleNode tree = r_.AccessibleTree("Ribbon");
+    const ui::AccessibleNode* cut = tree.Find("button/cut");
+    return cut ? cut->description : std::string("(no node)");
+  };
+  EXPECT_EQ(described(), "Moves the selection to the clipboard");
+  r_.SetButtonToolTipDescription("cut", "");
+  r_.Refresh();
+  EXPECT_TRUE(Label(r_, "ButMouse", s::kCut).ToolTipDescription().empty());
+  EXPECT_EQ(described(), "Cut Selection") << "the tooltip again";
 }
 
 }  // namespace

@@ -270,7 +270,9 @@ TEST(ScaledWindowTest, PointerInFramePixelsIsRoutedInOneXPixels) {
   window.MoveTo(41, 5);  // 1x pixel 20
   window.Wait(1000);
   ASSERT_TRUE(window.GetTooltip().Visible());
-  EXPECT_GE(window.GetTooltip().Rect().y0, 5 + 2 * 20) << "offset from the pointer at 2x";
+  EXPECT_EQ(window.GetTooltip().Rect().y0, 2 * 10 + 2 * Tooltip::kGap)
+      << "under the label, the label and the gap both at 2x";
+  EXPECT_LE(window.GetTooltip().Rect().x1, 80) << "inside the frame at 2x";
 }
 
 }  // namespace

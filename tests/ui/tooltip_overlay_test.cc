@@ -31,7 +31,7 @@ class TooltipOverlayTest : public ::testing::Test {
     overlay_.Update(&labels_(0), 0, kW, kH);
     // Rested long enough: the tip shows on this update.
     EXPECT_TRUE(overlay_.Update(&labels_(0), Tooltip::kDelayMs, kW, kH).Empty());
-    tip_ = overlay_.Tip().Rect();
+    tip_ = overlay_.Tip().Extent();  // the box and its shadow
   }
 
   // What Overlay adds to `present` after the scene repainted `repainted`.
@@ -74,7 +74,7 @@ TEST_F(TooltipOverlayTest, ChangedTextIsDrawnAgainInPlace) {
   labels_(0).SetToolTipText("Ingreso de datos");
   const PixelBox old = overlay_.Update(&labels_(0), Tooltip::kDelayMs + 10, kW, kH);
   EXPECT_EQ(old, tip_) << "the old box comes back from the scene";
-  EXPECT_EQ(DrawnAfter({old}), std::vector<PixelBox>{overlay_.Tip().Rect()});
+  EXPECT_EQ(DrawnAfter({old}), std::vector<PixelBox>{overlay_.Tip().Extent()});
 }
 
 }  // namespace

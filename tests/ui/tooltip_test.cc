@@ -49,21 +49,40 @@ class TooltipTest : public ::testing::Test {
   HeadlessWindow window_{form_};
 };
 
-TEST_F(TooltipTest, ShowsAfterTheDelayBelowRightOfThePointer) {
+TEST_F(TooltipTest, ShowsAfterTheDelayUnderTheElementOnItsLeftEdge) {
   window_.MoveTo(20, 20);
   window_.Wait(Tooltip::kDelayMs - 1);
   EXPECT_FALSE(Tip().Visible());
   window_.Wait(1);
   ASSERT_TRUE(Tip().Visible());
   EXPECT_EQ(Tip().Text(), "Ingreso");
+  EXPECT_TRUE(Tip().Description().empty());
+  // The control fills the window, so the tip goes under the element itself.
   const PixelBox r = Tip().Rect();
-  EXPECT_GE(r.x0, 20);
-  EXPECT_EQ(r.y0, 20 + Tooltip::kOffsetY);
-  // Drawn into the frame: a 1 px border in the info text colour around the info background.
+  EXPECT_EQ(r.x0, 10);
+  EXPECT_EQ(r.y0, 50 + Tooltip::kGap);
+  // Drawn into the frame as reported: a 1 px border round the fill, the shadow beyond it.
   const Framebuffer& f = window_.Frame();
-  EXPECT_EQ(f.At(r.x0, r.y0), ResolveColor(0x80000017u));
-  EXPECT_EQ(f.At(r.x1 - 1, r.y1 - 1), ResolveColor(0x80000017u));
-  EXPECT_EQ(f.At(r.x0 + 1, r.y0 + 1), ResolveColor(0x80000018u));
+  const TooltipColors& c = kPlainTooltipColors;
+  EXPECT_EQ(f.At(r.x0, r.y0), ResolveColor(c.border));
+  EXPECT_EQ(f.At(r.x1 - 1, r.y1 - 1), ResolveColor(c.border));
+  EXPECT_EQ(f.At(r.x0 + 1, r.y0 + 1), ResolveColor(c.top));
+  EXPECT_EQ(f.At(r.x0 - 1, r.y0), ResolveColor(control_.BackColor())) << "nothing left of it";
+  EXPECT_NE(f.At(r.x1, r.y1), ResolveColor(control_.BackColor())) << "the shadow";
+  EXPECT_EQ(f.At(r.x1 + Tooltip::kShadow, r.y1), ResolveColor(control_.BackColor()))
+      << "the shadow ends";
+}
+
+TEST_F(TooltipTest, ShadowDarkensTheSceneOnceWhenTheSceneRepaintsUnderIt) {
+  window_.MoveTo(20, 20);
+  window_.Wait(Tooltip::kDelayMs);
+  const PixelBox r = Tip().Rect();
+  const uint32_t shaded = window_.Frame().At(r.x1, r.y1 - 1);
+  // A change under the tip: the scene repaints there and the tip and its shadow come back.
+  control_.SetBackColor(Rgb(40, 40, 41));
+  control_.SetBackColor(Rgb(40, 40, 40));
+  window_.Wait(0);
+  EXPECT_EQ(window_.Frame().At(r.x1, r.y1 - 1), shaded);
 }
 
 TEST_F(TooltipTest, RestingStartsAgainWhenThePointerMovesBeforeItShows) {
@@ -155,7 +174,7 @@ TEST_F(TooltipTest, StaysInsideTheWindowNearItsEdges) {
   EXPECT_LE(r.x1, 200);
   EXPECT_LE(r.y1, 100);
   EXPECT_GE(r.x0, 0);
-  EXPECT_LE(r.y1, 98) << "flipped above the pointer rather than under it";
+  EXPECT_LE(r.y1, 55 - Tooltip::kGap) << "above the element, with no room under it";
 }
 
 // The surface's clock stops at its end rather than wrapping round to the past, and a tip

@@ -14,10 +14,18 @@ Element::Element(Surface& surface, ElementKind kind, std::string_view name, int 
   surface_->Attach(this);
 }
 
-const std::string& Element::ToolTipText() const {
+namespace {
+
+const std::string& NoText() {
   static const std::string kNone;
   return kNone;
 }
+
+}  // namespace
+
+const std::string& Element::ToolTipText() const { return NoText(); }
+
+const std::string& Element::ToolTipDescription() const { return NoText(); }
 
 Element::~Element() {
   Invalidate();

@@ -49,6 +49,9 @@ class Element {
   virtual void Accept(ElementVisitor& visitor) const = 0;
   // The text shown when the pointer rests on the element; empty for none.
   virtual const std::string& ToolTipText() const;
+  // Shown under the text, in a smaller secondary style, when not empty; the text is then the
+  // tip's title.
+  virtual const std::string& ToolTipDescription() const;
 
   const std::string& Tag() const { return tag_; }
   void SetTag(std::string v) { tag_ = std::move(v); }

@@ -73,6 +73,7 @@ void LabelElement::CopyFrom(const LabelElement& other) {
   auto_size_ = other.auto_size_;
   font_ = other.font_;
   tool_tip_text_ = other.tool_tip_text_;
+  tool_tip_description_ = other.tool_tip_description_;
 }
 
 }  // namespace zel::ui

@@ -35,6 +35,8 @@ class LabelElement : public Element {
   void SetFont(ui::Font v);
   const std::string& ToolTipText() const override { return tool_tip_text_; }
   void SetToolTipText(std::string v) { tool_tip_text_ = std::move(v); }
+  const std::string& ToolTipDescription() const override { return tool_tip_description_; }
+  void SetToolTipDescription(std::string v) { tool_tip_description_ = std::move(v); }
 
   // A hidden copy of the template's current values.
   void CopyFrom(const LabelElement& other);
@@ -50,6 +52,7 @@ class LabelElement : public Element {
   bool auto_size_ = false;
   ui::Font font_;
   std::string tool_tip_text_;
+  std::string tool_tip_description_;
 };
 
 }  // namespace zel::ui

@@ -7,6 +7,7 @@
 #include "ui/core/overlay_mark.h"
 #include "ui/core/popup_list.h"
 #include "ui/core/surface.h"
+#include "ui/core/tooltip_colors.h"
 #include "ui/data/color.h"
 #include "ui/pictures/picture.h"
 
@@ -41,6 +42,9 @@ class UserControl {
 
   // What the window draws over the control's elements at each repaint; none by default.
   virtual OverlayMarks Overlay() const { return {}; }
+
+  // What the window draws the tooltips of the control's elements in; neutral by default.
+  virtual TooltipColors TipColors() const { return kPlainTooltipColors; }
 
   // The popups the control has open (ui/core/popup.h); none unless it opens some.
   PopupList& Popups() { return popups_; }

@@ -38,6 +38,10 @@ const Element* PointerRouter::ElementUnderPointer() const {
   return c->GetSurface().HitTestPixel(x_ - box.x0, y_ - box.y0);
 }
 
+const UserControl* PointerRouter::ControlUnderPointer() const {
+  return inside_ ? ControlAt(x_, y_) : nullptr;
+}
+
 void PointerRouter::Post(UserControl* control, InputType type, MouseButton button) {
   const PixelBox box = BoxOf(*control);
   control->GetSurface().PostInput({type, x_ - box.x0, y_ - box.y0, button});

@@ -33,6 +33,8 @@ class PointerRouter {
   UserControl* ControlAt(int x, int y) const;
   // The element under the pointer, after the handlers ran; nullptr outside.
   const Element* ElementUnderPointer() const;
+  // The control that element belongs to; nullptr outside every control.
+  const UserControl* ControlUnderPointer() const;
 
  private:
   // Whether the control is still on the form (a handler may have taken it away).

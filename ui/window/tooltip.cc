@@ -2,11 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
-#include <vector>
+#include <exception>
 
 #include "ui/core/element.h"
-#include "ui/data/color.h"
 #include "ui/render/painter.h"
 #include "ui/render/system_colors.h"
 #include "ui/text/font_face.h"
@@ -15,9 +13,6 @@
 
 namespace zel::ui {
 namespace {
-
-constexpr Color kInfoText = 0x80000017u;
-constexpr Color kInfoBackground = 0x80000018u;
 
 const std::string* TipOf(const Element* e) {
   if (!e) return nullptr;
@@ -29,8 +24,26 @@ std::shared_ptr<const ShapedText> ShapedOr(const Font& font, const std::string& 
   try {
     return ShapeText(font, text);
   } catch (const std::exception&) {
-    return nullptr;  // the box still shows, empty, rather than failing the repaint
+    return nullptr;  // the box still shows, without that line, rather than failing the repaint
   }
+}
+
+uint32_t Mix(uint32_t from, uint32_t to, int step, int steps) {
+  if (steps <= 0) return from;
+  const auto channel = [&](int shift) {
+    const int a = static_cast<int>((from >> shift) & 0xFFu);
+    const int b = static_cast<int>((to >> shift) & 0xFFu);
+    return static_cast<uint32_t>(a + (b - a) * step / steps) << shift;
+  };
+  return 0xFF000000u | channel(0) | channel(8) | channel(16);
+}
+
+uint32_t Darken(uint32_t pixel, int alpha) {
+  const auto channel = [&](int shift) {
+    const uint32_t c = (pixel >> shift) & 0xFFu;
+    return (c * static_cast<uint32_t>(255 - alpha) / 255u) << shift;
+  };
+  return (pixel & 0xFF000000u) | channel(0) | channel(8) | channel(16);
 }
 
 }  // namespace
@@ -52,7 +65,8 @@ void Tooltip::PointerLeft() {
   has_text_ = false;
 }
 
-bool Tooltip::Update(const Element* element, int64_t now_ms, int frame_width, int frame_height) {
+bool Tooltip::Update(const Element* element, int64_t now_ms, int frame_width, int frame_height,
+                     const TooltipAnchor& anchor, const TooltipColors& colors) {
   const bool was_visible = visible_;
   const Target now = element ? Target{&element->Owner(), element->Id()} : Target{};
   if (!(now == target_)) {
@@ -68,12 +82,13 @@ bool Tooltip::Update(const Element* element, int64_t now_ms, int frame_width, in
     return was_visible;
   }
   if (visible_) {
-    if (*tip == text_) return false;
-    Show(*tip, frame_width, frame_height);  // the text changed under a shown tip
+    if (*tip == text_ && element->ToolTipDescription() == description_) return false;
+    // The text changed under a shown tip.
+    Show(*element, frame_width, frame_height, anchor, colors);
     return true;
   }
   if (suppressed_ || now_ms - rest_since_ms_ < kDelayMs) return was_visible;
-  Show(*tip, frame_width, frame_height);
+  Show(*element, frame_width, frame_height, anchor, colors);
   return true;
 }
 
@@ -92,52 +107,102 @@ int Tooltip::Px(int pixels) const {
   return scale_ == 1 ? pixels : static_cast<int>(std::lround(pixels * scale_));
 }
 
-void Tooltip::Show(const std::string& text, int frame_width, int frame_height) {
-  text_ = text;
-  int text_w = 0;
-  int lines = 0;
-  int line_h = 0;
-  if (const std::shared_ptr<const ShapedText> shaped = ShapedOr(ScaledFont(font_, scale_), text)) {
-    text_w = shaped->WidestPx();
-    lines = static_cast<int>(shaped->lines.size());
-    line_h = shaped->face->LineHeightPx();
+PixelBox Tooltip::Extent() const {
+  if (!visible_) return {};
+  return {rect_.x0, rect_.y0, rect_.x1 + Px(kShadow), rect_.y1 + Px(kShadow)};
+}
+
+int Tooltip::AddLines(const Font& font, const std::string& text, int top, int wrap,
+                      bool secondary) {
+  const Font scaled = ScaledFont(font, scale_);
+  for (const std::string& line : WrapText(scaled, text, wrap)) {
+    std::shared_ptr<const ShapedText> shaped = ShapedOr(scaled, line);
+    if (!shaped || shaped->lines.empty()) continue;
+    const int baseline = top + shaped->face->AscenderPx();
+    top += shaped->face->LineHeightPx();
+    lines_.push_back({std::move(shaped), 0, baseline, secondary});
   }
-  const int w = text_w + 2 * (Px(1) + Px(kPaddingX));
-  const int h = lines * line_h + 2 * (Px(1) + Px(kPaddingY));
-  int x = pointer_x_ + Px(kOffsetX);
-  int y = pointer_y_ + Px(kOffsetY);
-  // Kept inside the window: slide left at the right edge, flip above the pointer at the
-  // bottom, and never past the top-left corner.
-  x = std::max(0, std::min(x, frame_width - w));
-  if (y + h > frame_height) y = pointer_y_ - h;
-  y = std::max(0, std::min(y, frame_height - h));
-  rect_ = {x, y, x + w, y + h};
+  return top;
+}
+
+void Tooltip::Show(const Element& element, int frame_width, int frame_height,
+                   const TooltipAnchor& anchor, const TooltipColors& colors) {
+  text_ = element.ToolTipText();
+  description_ = element.ToolTipDescription();
+  colors_ = colors;
+  lines_.clear();
+  const int inset_x = Px(1) + Px(kPaddingX);
+  const int inset_y = Px(1) + Px(kPaddingY);
+  // Narrower in a small frame, so that the box still fits.
+  const int wrap = std::max(1, std::min(Px(kWrapWidth), frame_width - 2 * inset_x));
+  int bottom = inset_y;
+  if (description_.empty()) {
+    bottom = AddLines(font_, text_, bottom, wrap, false);
+  } else {
+    bottom = AddLines(title_font_, text_, bottom, wrap, false);
+    bottom = AddLines(description_font_, description_, bottom + Px(kTitleGap), wrap, true);
+  }
+  int widest = 0;
+  for (Line& line : lines_) {
+    line.x = inset_x;
+    widest = std::max(widest, line.shaped->lines.front().width_px);
+  }
+  const int w = widest + 2 * inset_x;
+  const int h = bottom + inset_y;
+  TooltipAnchor place = anchor;
+  if (place.item.Empty()) {
+    // Nothing to line up with: under the pointer, clear of an arrow cursor.
+    place.item = {pointer_x_, pointer_y_, pointer_x_ + 1, pointer_y_ + Px(18)};
+    place.control = place.item;
+  }
+  const PixelBox box = PlaceTooltip(w, h, place, frame_width, frame_height, Px(kGap));
+  rect_ = box;
   visible_ = true;
 }
 
-void Tooltip::Draw(Framebuffer& frame, const PixelBox& clip) const {
-  Painter painter(frame);
-  painter.ClipTo(clip);
-  Draw(painter);
+void Tooltip::Draw(Framebuffer& frame, const std::vector<PixelBox>& unshaded) const {
+  if (!visible_) return;
+  DrawShadow(frame, unshaded);
+  DrawBox(frame);
 }
 
-void Tooltip::Draw(Painter& painter) const {
-  if (!visible_) return;
-  Painter::Saver saver(painter);
+void Tooltip::DrawShadow(Framebuffer& frame, const std::vector<PixelBox>& unshaded) const {
+  const int s = Px(kShadow);
+  const PixelBox area = Extent().Intersect(frame.Bounds());
+  for (int y = area.y0; y < area.y1; ++y) {
+    uint32_t* row = frame.Row(y);
+    for (int x = area.x0; x < area.x1; ++x) {
+      // The shadow falls s pixels down and right of the box, fading outwards.
+      if (rect_.Contains(x, y) || x < rect_.x0 + s || y < rect_.y0 + s) continue;
+      if (std::none_of(unshaded.begin(), unshaded.end(),
+                       [&](const PixelBox& r) { return r.Contains(x, y); })) {
+        continue;
+      }
+      const int beyond = std::max(x - rect_.x1 + 1, y - rect_.y1 + 1);
+      row[x] = Darken(row[x], colors_.shadow_alpha * (s + 1 - beyond) / (s + 1));
+    }
+  }
+}
+
+void Tooltip::DrawBox(Framebuffer& frame) const {
+  Painter painter(frame);
   painter.ClipTo(rect_);
   if (painter.ClipEmpty()) return;
-  const uint32_t ink = ResolveColor(kInfoText);
-  painter.Fill(rect_, ink);
+  painter.Fill(rect_, ResolveColor(colors_.border));
   const int border = Px(1);
   const PixelBox inner{rect_.x0 + border, rect_.y0 + border, rect_.x1 - border, rect_.y1 - border};
+  const uint32_t top = ResolveColor(colors_.top);
+  const uint32_t bottom = ResolveColor(colors_.bottom);
+  for (int y = inner.y0; y < inner.y1; ++y) {
+    painter.Fill({inner.x0, y, inner.x1, y + 1},
+                 Mix(top, bottom, y - inner.y0, std::max(1, inner.Height() - 1)));
+  }
   painter.ClipTo(inner);
-  painter.Fill(inner, ResolveColor(kInfoBackground));
-  const std::shared_ptr<const ShapedText> shaped = ShapedOr(ScaledFont(font_, scale_), text_);
-  if (!shaped) return;
-  int top = inner.y0 + Px(kPaddingY);
-  for (const ShapedLine& line : shaped->lines) {
-    painter.DrawTextLine(line, inner.x0 + Px(kPaddingX), top + shaped->face->AscenderPx(), ink);
-    top += shaped->face->LineHeightPx();
+  const uint32_t text = ResolveColor(colors_.text);
+  const uint32_t secondary = ResolveColor(colors_.secondary);
+  for (const Line& line : lines_) {
+    painter.DrawTextLine(line.shaped->lines.front(), rect_.x0 + line.x, rect_.y0 + line.baseline,
+                         line.secondary ? secondary : text);
   }
 }
 

@@ -23,7 +23,10 @@ class TooltipOverlay {
   // Before the scene renders: brings the tip up to date for the element now under the pointer
   // (nullptr for none) and returns the area the frame must take back from the scene because
   // the tip drawn there last moved, changed or went; empty if none.
-  PixelBox Update(const Element* under, int64_t now_ms, int frame_width, int frame_height);
+  // `anchor` and `colors` are those of the element's control, for a tip that shows.
+  PixelBox Update(const Element* under, int64_t now_ms, int frame_width, int frame_height,
+                  const TooltipAnchor& anchor = {},
+                  const TooltipColors& colors = kPlainTooltipColors);
   // After the scene rendered the areas in `present`: draws the tip over the frame if it is
   // new or the scene painted over it, and adds what it drew to `present`.
   void Overlay(Framebuffer& frame, std::vector<PixelBox>& present);
@@ -32,8 +35,9 @@ class TooltipOverlay {
   bool Changed() const;
 
   Tooltip tooltip_;
-  PixelBox drawn_;  // where the tip was last drawn over the frame
+  PixelBox drawn_;  // where the tip and its shadow were last drawn over the frame
   std::string drawn_text_;
+  std::string drawn_description_;
 };
 
 }  // namespace zel::ui

@@ -4,11 +4,24 @@
 #include <cmath>
 #include <iterator>
 
+#include "ui/core/element.h"
 #include "ui/core/surface.h"
 #include "ui/core/user_control.h"
 #include "ui/render/png_writer.h"
 
 namespace zel::ui {
+namespace {
+
+// The element and its control in frame pixels at `scale`.
+TooltipAnchor TooltipAnchorOf(const Element* element, const UserControl* control, double scale) {
+  if (!element || !control) return {};
+  const Bounds& e = element->GetBounds();
+  return {
+      ToPixelBox({control->Left() + e.left, control->Top() + e.top, e.width, e.height}, scale),
+      ToPixelBox({control->Left(), control->Top(), control->Width(), control->Height()}, scale)};
+}
+
+}  // namespace
 
 Window::Window(Form& form) : form_(form), renderer_(form), router_(form) { HookSurfaces(); }
 
@@ -245,9 +258,12 @@ void Window::Refresh() {
   } done{refresh_depth_};
   HookSurfaces();
   // Whatever the old tip covered comes back from the scene.
-  renderer_.Invalidate(tooltip_.Update(router_.ElementUnderPointer(), now_ms_,
-                                       TwipsToPixel(form_.ClientWidth(), Scale()),
-                                       TwipsToPixel(form_.ClientHeight(), Scale())));
+  const Element* under = router_.ElementUnderPointer();
+  const UserControl* owner = under ? router_.ControlUnderPointer() : nullptr;
+  renderer_.Invalidate(tooltip_.Update(under, now_ms_, TwipsToPixel(form_.ClientWidth(), Scale()),
+                                       TwipsToPixel(form_.ClientHeight(), Scale()),
+                                       TooltipAnchorOf(under, owner, Scale()),
+                                       owner ? owner->TipColors() : kPlainTooltipColors));
   for (const PixelBox& r : marks_.Update(form_, renderer_.Scale())) renderer_.Invalidate(r);
   popup_input_.SetRooms();
   if (!apart_) {

@@ -1,6 +1,7 @@
 // The ribbon as a Qt widget: put it across the top of a window, fill Ribbon() and connect its
 // signals. It paints through a QImage, repaints only what changed, forwards the pointer, keys
-// and resizes, shows the ribbon's tooltips, follows the screen's device pixel ratio and the
+// and resizes, shows the ribbon's tooltips (toolTip() is the one shown, a rich tooltip's
+// description on a line under its title), follows the screen's device pixel ratio and the
 // palette's darkness (the dark colour scheme while QPalette::Window is dark) and hands the
 // ribbon's accessibility tree to Qt's accessibility.
 #pragma once
