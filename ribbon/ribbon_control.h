@@ -27,7 +27,9 @@ class RibbonControl : public ui::UserControl {
   }
 
   ui::OverlayMarks Overlay() const override { return owner_.Overlay(); }
-  ui::TooltipColors TipColors() const override { return skins::TooltipColorsOf(owner_.Theme_); }
+  ui::TooltipColors TipColors() const override {
+    return skins::TooltipColorsOf(owner_.Theme_, owner_.color_scheme_);
+  }
 
  protected:
   void OnResize() override { owner_.UserControl_Resize(); }

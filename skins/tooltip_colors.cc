@@ -22,10 +22,22 @@ constexpr std::array<ui::TooltipColors, kThemeCount> kTooltipColors = {{
      Rgb(0x52, 0x58, 0x5E), 56},
 }};
 
+// The dark scheme's: a box a step lighter than the dark panel, so it stands off it, with light
+// text (above 4.5:1 over both ends of the fill) and a deeper shadow.
+constexpr std::array<ui::TooltipColors, kThemeCount> kDarkTooltipColors = {{
+    {Rgb(0x42, 0x42, 0x42), Rgb(0x36, 0x36, 0x36), Rgb(0x70, 0x70, 0x70), Rgb(0xF0, 0xF0, 0xF0),
+     Rgb(0xC8, 0xC8, 0xC8), 96},
+    {Rgb(0x3C, 0x44, 0x50), Rgb(0x31, 0x38, 0x42), Rgb(0x6A, 0x7F, 0x9C), Rgb(0xF0, 0xF0, 0xF0),
+     Rgb(0xC4, 0xCC, 0xD8), 96},
+    {Rgb(0x40, 0x44, 0x48), Rgb(0x34, 0x38, 0x3C), Rgb(0x72, 0x78, 0x7F), Rgb(0xF0, 0xF0, 0xF0),
+     Rgb(0xC6, 0xCA, 0xCE), 96},
+}};
+
 }  // namespace
 
-const ui::TooltipColors& TooltipColorsOf(int16_t theme) {
-  return kTooltipColors[theme < kThemeBlack || theme > kThemeSilver ? kThemeBlack : theme];
+const ui::TooltipColors& TooltipColorsOf(int16_t theme, ColorScheme scheme) {
+  const auto& table = scheme == ColorScheme::kDark ? kDarkTooltipColors : kTooltipColors;
+  return table[theme < kThemeBlack || theme > kThemeSilver ? kThemeBlack : theme];
 }
 
 }  // namespace zel::skins

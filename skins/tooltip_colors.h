@@ -6,11 +6,12 @@
 #include <cstdint>
 
 #include "ui/core/tooltip_colors.h"
+#include "zelribbon/color_scheme.h"
 
 namespace zel::skins {
 
 // A value that is no theme gets theme 0's, as the control shows theme 0 for it: a tooltip is
 // drawn in the middle of a repaint, where nothing may raise.
-const ui::TooltipColors& TooltipColorsOf(int16_t theme);
+const ui::TooltipColors& TooltipColorsOf(int16_t theme, ColorScheme scheme = ColorScheme::kLight);
 
 }  // namespace zel::skins
