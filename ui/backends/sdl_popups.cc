@@ -13,7 +13,12 @@ SdlPopups::~SdlPopups() {
 
 void SdlPopups::Free(Shown& shown) {
   if (shown.source) Sdl().FreeSurface(shown.source);
-  if (shown.window) Sdl().DestroyWindow(shown.window);
+  if (shown.window) {
+    Sdl().DestroyWindow(shown.window);
+    // Requests still in flight for the window now gone fail (BadWindow), and SDL may have put
+    // back the handler it found while it took the window down: report them, never exit.
+    KeepXErrorsNonFatal();
+  }
   shown = {};
 }
 
