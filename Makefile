@@ -83,6 +83,9 @@ screenshots: build
 	@build/host/ribbon-view tests/golden/fixtures/rich_blue.json --scale 2 --headless docs/ribbon-rich-2x.png
 	@build/host/ribbon-view tests/golden/fixtures/rich_blue.json --dark --headless docs/ribbon-rich-dark.png
 	@build/host/ribbon-view tests/golden/fixtures/rich_blue.json --dark --scale 2 --headless docs/ribbon-rich-dark-2x.png
+	@build/host/ribbon-view tests/golden/fixtures/rtl_blue.json --headless docs/ribbon-rtl.png
+	@build/host/ribbon-view docs/screenshots/minimized.json --script docs/screenshots/minimized.script \
+	  --headless docs/minimized.png
 
 # Each fuzz target for FUZZ_SECONDS (60 by default); clang with libFuzzer and the sanitizers.
 fuzz: deps
