@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include "adapters/qt/device_pixels.h"
+#include "adapters/qt/mouse_buttons.h"
 #include "adapters/qt/qt_keys.h"
 #include "adapters/qt/safely.h"
 
@@ -63,7 +64,7 @@ class PopupWidget : public QWidget {
   void mousePressEvent(QMouseEvent* event) override {
     // Outside it, Qt's popup rule holds: the press closes it (and closeEvent tells the ribbon).
     if (!rect().contains(event->position().toPoint())) return QWidget::mousePressEvent(event);
-    const MouseButton button = ButtonOf(event->button());
+    const MouseButton button = RibbonButtonOf(event->button());
     if (button == MouseButton::kNone) return;
     Input([&] {
       Move(event);
@@ -72,7 +73,7 @@ class PopupWidget : public QWidget {
   }
 
   void mouseReleaseEvent(QMouseEvent* event) override {
-    const MouseButton button = ButtonOf(event->button());
+    const MouseButton button = RibbonButtonOf(event->button());
     if (button == MouseButton::kNone) return;
     Input([&] {
       Move(event);
@@ -94,19 +95,6 @@ class PopupWidget : public QWidget {
   }
 
  private:
-  static MouseButton ButtonOf(Qt::MouseButton button) {
-    switch (button) {
-      case Qt::LeftButton:
-        return MouseButton::kLeft;
-      case Qt::RightButton:
-        return MouseButton::kRight;
-      case Qt::MiddleButton:
-        return MouseButton::kMiddle;
-      default:
-        return MouseButton::kNone;
-    }
-  }
-
   void Move(QMouseEvent* event) {
     const QPoint p = DevicePoint(event->position(), frame_.devicePixelRatio());
     ribbon_.PopupPointerMove(id_, p.x(), p.y());

@@ -22,6 +22,7 @@
 #include "adapters/qt/device_pixels.h"
 #include "adapters/qt/event_taps.h"
 #include "adapters/qt/layout_direction.h"
+#include "adapters/qt/mouse_buttons.h"
 #include "adapters/qt/palette_scheme.h"
 #include "adapters/qt/popup_widgets.h"
 #include "adapters/qt/qt_keys.h"
@@ -39,19 +40,6 @@ constexpr int kPreferredWidth = 635;
 double ClampedRatio(double ratio) { return std::clamp(ratio, 1.0, 4.0); }
 
 int ClampedWidth(int device) { return std::clamp(device, 1, EmbeddedRibbon::kMaxWidth); }
-
-MouseButton RibbonButtonOf(Qt::MouseButton button) {
-  switch (button) {
-    case Qt::LeftButton:
-      return MouseButton::kLeft;
-    case Qt::RightButton:
-      return MouseButton::kRight;
-    case Qt::MiddleButton:
-      return MouseButton::kMiddle;
-    default:
-      return MouseButton::kNone;
-  }
-}
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 

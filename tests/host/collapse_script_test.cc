@@ -16,6 +16,7 @@
 #include "host/ribbon_dump.h"
 #include "host/ribbon_file.h"
 #include "ribbon/ribbon_control.h"
+#include "tests/host/support/ribbon_file_form.h"
 #include "ui/backends/headless_window.h"
 #include "ui/core/user_control.h"
 #include "ui/data/error.h"
@@ -27,21 +28,7 @@ namespace {
 
 using nlohmann::ordered_json;
 
-struct Shown : ui::Form {
-  explicit Shown(const RibbonFile& file) {
-    SetClientSize(file.width, file.height);
-    ribbon.UserControl_InitProperties();
-    ControlOf(ribbon).SetSize(file.width, ribbon.Height());
-    AddControl(&ControlOf(ribbon));
-    FillDemoImageList(icons);
-    ribbon.SetImageList(&icons);
-    std::ostringstream refused;
-    EXPECT_EQ(ApplyRibbonFile(file, ribbon, refused, &icons), 0) << refused.str();
-    ribbon.Refresh();
-  }
-  ui::ImageList icons;
-  ZelRibbon ribbon;
-};
+using Shown = RibbonFileForm;
 
 RibbonFile Fixture(const std::string& name, std::optional<int> pixel_width) {
   RibbonFile f =

@@ -13,6 +13,7 @@
 #include "host/ribbon_dump.h"
 #include "host/ribbon_file.h"
 #include "ribbon/ribbon_control.h"
+#include "tests/host/support/ribbon_file_form.h"
 #include "ui/backends/headless_window.h"
 #include "ui/core/label_element.h"
 #include "ui/core/user_control.h"
@@ -37,21 +38,9 @@ constexpr const char* kRibbon = R"({
 constexpr float kFullHeight = 1740;
 constexpr float kStripHeight = 360;
 
-struct Shown : ui::Form {
-  explicit Shown(const std::string& json) {
-    const RibbonFile file = ParseRibbonFile(json, "minimized.json");
-    SetClientSize(file.width, file.height);
-    ribbon.UserControl_InitProperties();
-    ControlOf(ribbon).SetSize(file.width, ribbon.Height());
-    AddControl(&ControlOf(ribbon));
-    FillDemoImageList(icons);
-    ribbon.SetImageList(&icons);
-    std::ostringstream refused;
-    EXPECT_EQ(ApplyRibbonFile(file, ribbon, refused, &icons), 0) << refused.str();
-    ribbon.Refresh();
-  }
-  ui::ImageList icons;  // before the ribbon, which holds it
-  ZelRibbon ribbon;
+// The test's ribbon file, shown in a form of its own.
+struct Shown : RibbonFileForm {
+  explicit Shown(const std::string& json) : RibbonFileForm(json, "minimized.json") {}
 };
 
 std::string Minimized(std::string json) {
