@@ -172,6 +172,21 @@ TEST(RightToLeftMenus, OpenAlignedToTheMirroredButton) {
   }
 }
 
+// A mirrored ribbon's tooltip opens under the hovered button where it is drawn, on the right.
+TEST(RightToLeftTooltips, OpenUnderTheButtonWhereItIsDrawn) {
+  auto form = FormOf("rtl_blue", true);
+  ui::HeadlessWindow window(*form);
+  const ElementView hit = form->ribbon.Elements().ButMouse(1);
+  const float centre = hit.Left() + hit.Width() / 2;
+  window.MoveTo(static_cast<int>(centre / ui::kTwipsPerPixel),
+                static_cast<int>((hit.Top() + hit.Height() / 2) / ui::kTwipsPerPixel));
+  window.Wait(2000);
+  const ordered_json tip = host::DumpRibbon(form->ribbon, &window).at("tooltip");
+  const float left = tip.at("rect")[0], width = tip.at("rect")[2];
+  EXPECT_LE(left, centre);
+  EXPECT_GE(left + width, centre) << "the tooltip is not under the button it names";
+}
+
 class RightToLeftGolden : public testing::TestWithParam<std::tuple<std::string, double>> {};
 
 TEST_P(RightToLeftGolden, MatchesTheCommittedImage) {

@@ -15,7 +15,7 @@ namespace {
 // The element and its control in frame pixels at `scale`.
 TooltipAnchor TooltipAnchorOf(const Element* element, const UserControl* control, double scale) {
   if (!element || !control) return {};
-  const Bounds& e = element->GetBounds();
+  const Bounds e = element->DrawnBounds();  // where it is drawn, mirrored or not
   return {
       ToPixelBox({control->Left() + e.left, control->Top() + e.top, e.width, e.height}, scale),
       ToPixelBox({control->Left(), control->Top(), control->Width(), control->Height()}, scale)};
