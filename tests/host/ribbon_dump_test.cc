@@ -68,7 +68,10 @@ TEST_F(RibbonDumpTest, TooltipWhileOneShows) {
     ui::HeadlessWindow window(form);
     window.SetScale(scale);
     EXPECT_FALSE(DumpRibbon(form.ZelRibbon1, &window).contains("tooltip"));
-    const ui::Element& hit = *ControlOf(form.ZelRibbon1).GetSurface().Find("ButMouse", 1);
+    const auto button = [&]() -> const ui::Element& {
+      return *ControlOf(form.ZelRibbon1).GetSurface().Find("ButMouse", 1);
+    };
+    const ui::Element& hit = button();
     const auto pixel = [&](float twips) { return static_cast<int>(twips / 15 * scale); };
     window.MoveTo(pixel(hit.Left() + hit.Width() / 2), pixel(hit.Top() + hit.Height() / 2));
     window.Wait(ui::Tooltip::kDelayMs);
@@ -85,9 +88,11 @@ TEST_F(RibbonDumpTest, TooltipWhileOneShows) {
 
     form.ZelRibbon1.SetButtonToolTipDescription(form.ZelRibbon1.Tables().ButID[0],
                                                 "Opens a session");
-    form.ZelRibbon1.Refresh();
+    form.ZelRibbon1.Refresh();  // builds the elements anew: `hit` is gone
     window.MoveTo(0, 0);
-    window.MoveTo(pixel(hit.Left() + hit.Width() / 2), pixel(hit.Top() + hit.Height() / 2));
+    const ui::Element& rebuilt = button();
+    window.MoveTo(pixel(rebuilt.Left() + rebuilt.Width() / 2),
+                  pixel(rebuilt.Top() + rebuilt.Height() / 2));
     window.Wait(ui::Tooltip::kDelayMs);
     const ordered_json rich = DumpRibbon(form.ZelRibbon1, &window).at("tooltip");
     EXPECT_THAT(KeysOf(rich), ElementsAre("text", "description", "rect"));
