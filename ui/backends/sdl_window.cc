@@ -64,6 +64,7 @@ void SdlWindow::Open(double scale, bool follow_display) {
   // The window surface is a plain memory copy; the accelerated path costs a GL context,
   // many megabytes and several times the time to open and to present, for no gain here.
   Sdl().SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  KeepXErrorsNonFatalFromTheStart();
   if (Sdl().InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("cannot open the display");
   if (DrawsNowhere(Sdl().GetCurrentVideoDriver())) {
     Sdl().QuitSubSystem(SDL_INIT_VIDEO);

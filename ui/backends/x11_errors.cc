@@ -4,6 +4,7 @@
 #include <dlfcn.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace zel::ui {
 namespace {
@@ -15,6 +16,18 @@ int ReportXError(Display*, XErrorEvent* event) {
 }
 
 }  // namespace
+
+void KeepXErrorsNonFatalFromTheStart() {
+  const char* display = std::getenv("DISPLAY");
+  if (display == nullptr || *display == '\0') return;
+  // Kept open for the process: the handler lives in this copy of the library.
+  static void* const x11 = dlopen("libX11.so.6", RTLD_NOW | RTLD_LOCAL);
+  if (!x11) return;
+  using SetHandler = XErrorHandler (*)(XErrorHandler);
+  if (auto set = reinterpret_cast<SetHandler>(dlsym(x11, "XSetErrorHandler"))) {
+    set(&ReportXError);
+  }
+}
 
 void KeepXErrorsNonFatal() {
   // Only the copy SDL already loaded: RTLD_NOLOAD never loads libX11 itself.

@@ -9,4 +9,10 @@ namespace zel::ui {
 // X11 driver has loaded libX11.
 void KeepXErrorsNonFatal();
 
+// The same before SDL's video starts, on an X display: SDL keeps the handler it finds then and
+// puts it back after its own calls (and its safety net hands errors on to it), so a late
+// failing request then reaches ours, not Xlib's exiting default. Loads libX11 for that, as
+// SDL's X11 driver is about to; does nothing without a DISPLAY.
+void KeepXErrorsNonFatalFromTheStart();
+
 }  // namespace zel::ui

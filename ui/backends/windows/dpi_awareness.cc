@@ -8,6 +8,8 @@
 
 namespace zel::ui {
 
+void KeepXErrorsNonFatalFromTheStart() {}
+
 void KeepXErrorsNonFatal() {
   static const bool declared =
       SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2) ||
